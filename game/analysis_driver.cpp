@@ -1,0 +1,103 @@
+// The driver: the subset rule for sizes 1 to 4 over all regions, the
+// box-line rule over rows and then columns, the trial rule; back to the
+// start after every deduction, until solved, stuck or stopped.
+#include "game/analysis.h"
+
+namespace sudoku {
+
+namespace {
+
+// Marks the analysis as running for as long as the driver is on the stack.
+class TRunning {
+public:
+    explicit TRunning(bool &flag) : flag_(flag) { flag_ = true; }
+    ~TRunning() { flag_ = false; }
+    TRunning(const TRunning &) = delete;
+    TRunning &operator=(const TRunning &) = delete;
+
+private:
+    bool &flag_;
+};
+
+} // namespace
+
+void TAnalysis::runAnalysis()
+{
+    const TRunning running(running_);
+    TStepFlags &flags = view_.flags();
+    flags.stopFlag = 0;
+    flags.waitingFlag = 0;
+
+    enum class TEnd { enSolved, enStopped, enStuck };
+    auto analyse = [&]() -> TEnd {
+        for (;;) {
+            bool changed = false;
+            bool restart = false;
+
+            for (int k = 1; k <= 4 && !restart; ++k) {
+                for (int r = 1; r <= 27; ++r) {
+                    if (subsetStep(k, r)) {
+                        // a missing-options report while stopping does not loop
+                        if (lastFinding_ == fkMissing && flags.stopFlag == 1)
+                            return TEnd::enStopped;
+                        restart = true;
+                        break;
+                    }
+                    if (flags.stopFlag == 1)
+                        break;
+                }
+                if (!restart && flags.stopFlag == 1)
+                    break;
+            }
+            if (restart)
+                continue;
+            if (isSolved(board_))
+                return TEnd::enSolved;
+            if (flags.stopFlag == 1)
+                return TEnd::enStopped;
+
+            for (int form = 0; form <= 1; ++form) {
+                for (int line = 1; line <= 9; ++line) {
+                    for (int t = 1; t <= 3; ++t) {
+                        if (!changed)
+                            changed = form == 0 ? rowTripleRule(t, line) : columnTripleRule(line, t);
+                        if (flags.stopFlag == 1)
+                            break;
+                    }
+                    if (changed || flags.stopFlag == 1)
+                        break;
+                }
+                if (flags.stopFlag == 1)
+                    return TEnd::enStopped;
+                if (isSolved(board_))
+                    return TEnd::enSolved;
+                if (changed)
+                    break;
+            }
+            if (changed)
+                continue;
+
+            changed = trialRule() == 1;
+            if (flags.stopFlag == 1)
+                return TEnd::enStopped;
+            if (changed)
+                continue;
+            return isSolved(board_) ? TEnd::enSolved : TEnd::enStuck;
+        }
+    };
+
+    switch (analyse()) {
+    case TEnd::enSolved:
+        view_.showStatus("game solved");
+        view_.waitForStep();
+        break;
+    case TEnd::enStopped:
+        view_.showStatus(" analyse ended");
+        view_.waitForStep();
+        break;
+    case TEnd::enStuck:
+        break;
+    }
+}
+
+} // namespace sudoku

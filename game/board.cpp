@@ -1,0 +1,70 @@
+#include "game/board.h"
+
+namespace sudoku {
+
+void recalcOptions(TBoard &board)
+{
+    std::array<TOptionSet, 10> columns, rows, groups;
+    columns.fill(allOptions);
+    rows.fill(allOptions);
+    groups.fill(allOptions);
+    for (int n = 1; n <= 81; ++n) {
+        const int d = board.cell(n).digit;
+        if (d == 0)
+            continue;
+        const auto [c, r] = cellColumnRow(n);
+        const TOptionSet keep = TOptionSet(~optionBit(d));
+        columns[c] &= keep;
+        rows[r] &= keep;
+        groups[groupOf(n)] &= keep;
+    }
+    for (int n = 1; n <= 81; ++n) {
+        TCell &cell = board.cell(n);
+        const auto [c, r] = cellColumnRow(n);
+        cell.options = cell.digit != 0 ? optionBit(cell.digit)
+                                       : TOptionSet(columns[c] & rows[r] & groups[groupOf(n)]);
+    }
+}
+
+void strikePeers(TBoard &board, int n, TOptionSet s)
+{
+    const TOptionSet keep = TOptionSet(allOptions & ~s);
+    const auto [c, r] = cellColumnRow(n);
+    const int g = groupOf(n);
+    for (int k = 1; k <= 9; ++k) {
+        board.at(c, k).options &= keep;
+        board.at(k, r).options &= keep;
+        board.cell(groupCell(g, k)).options &= keep;
+    }
+}
+
+bool isSolved(const TBoard &board)
+{
+    // only rows are tested, and only options: an empty set never conflicts
+    for (int r = 1; r <= 9; ++r) {
+        TOptionSet seen = 0;
+        for (int c = 1; c <= 9; ++c) {
+            const TOptionSet o = board.at(c, r).options;
+            if (o & seen)
+                return false;
+            seen |= o;
+        }
+    }
+    return true;
+}
+
+bool boardFull(const TBoard &board)
+{
+    int filled = 0;
+    for (int n = 1; n <= 81; ++n)
+        filled += board.cell(n).digit != 0;
+    return filled == 81;
+}
+
+void clearCells(TBoard &board)
+{
+    for (int n = 1; n <= 81; ++n)
+        board.cell(n) = TCell{ckOpen, 0, allOptions};
+}
+
+} // namespace sudoku

@@ -1,0 +1,220 @@
+#include "game/completion.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace sudoku {
+
+namespace {
+
+// Units 0..8 are the rows, 9..17 the columns, 18..26 the groups; cells are
+// numbered 0..80 here.
+struct TTables {
+    std::array<std::array<TByte, 3>, 81> unitsOf{};
+    std::array<std::array<TByte, 9>, 27> cellsOf{};
+    std::array<std::array<TByte, 20>, 81> peers{};
+
+    TTables()
+    {
+        for (int i = 0; i < 81; ++i) {
+            const int n = i + 1;
+            const auto [c, r] = cellColumnRow(n);
+            unitsOf[i] = {TByte(r - 1), TByte(9 + c - 1), TByte(18 + groupOf(n) - 1)};
+        }
+        for (int u = 0; u < 27; ++u)
+            for (int p = 1; p <= 9; ++p)
+                cellsOf[u][p - 1] = TByte(regionCell(u + 1, p) - 1);
+        for (int i = 0; i < 81; ++i) {
+            int k = 0;
+            for (int j = 0; j < 81; ++j) {
+                if (j == i)
+                    continue;
+                const auto &a = unitsOf[i];
+                const auto &b = unitsOf[j];
+                if (a[0] == b[0] || a[1] == b[1] || a[2] == b[2])
+                    peers[i][k++] = TByte(j);
+            }
+        }
+    }
+};
+
+const TTables tables;
+
+class TCellSet {
+public:
+    void insert(int i) { bits_[i >> 6] |= std::uint64_t(1) << (i & 63); }
+    void erase(int i) { bits_[i >> 6] &= ~(std::uint64_t(1) << (i & 63)); }
+    bool contains(int i) const { return bits_[i >> 6] >> (i & 63) & 1; }
+    bool empty() const { return (bits_[0] | bits_[1]) == 0; }
+    template <class F> void forEach(F &&visit) const
+    {
+        for (int w = 0; w < 2; ++w)
+            for (std::uint64_t b = bits_[w]; b != 0; b &= b - 1)
+                visit(w * 64 + std::countr_zero(b));
+    }
+
+private:
+    std::array<std::uint64_t, 2> bits_{};
+};
+
+struct TState {
+    std::array<TOptionSet, 81> candidates{};
+    std::array<TOptionSet, 27> needed{}; // digits a tight unit still has to place
+    TCellSet open;
+};
+
+class TSearch {
+public:
+    TSearch(std::array<bool, 27> tight, TCompletion &found) : tight_(tight), found_(found) {}
+
+    bool solve(const TState &from);
+
+private:
+    void assign(TState &s, int i, int d);
+    bool propagate(TState &s);
+
+    // A unit is tight when its open cells must take exactly the digits it
+    // lacks; only then does "this digit has one place left" hold. Units
+    // whose fixed digits conflict or leave a hole are not tight.
+    std::array<bool, 27> tight_;
+    TCompletion &found_;
+};
+
+void TSearch::assign(TState &s, int i, int d)
+{
+    const TOptionSet bit = optionBit(d);
+    s.open.erase(i);
+    found_[i + 1] = TByte(d);
+    for (const TByte u : tables.unitsOf[i])
+        s.needed[u] &= TOptionSet(~bit);
+    for (const TByte p : tables.peers[i])
+        s.candidates[p] &= TOptionSet(~bit);
+}
+
+bool TSearch::propagate(TState &s)
+{
+    for (bool progress = true; progress;) {
+        progress = false;
+        bool dead = false;
+        s.open.forEach([&](int i) {
+            if (dead || !s.open.contains(i))
+                return;
+            const TOptionSet c = s.candidates[i];
+            if (c == 0) {
+                dead = true;
+            } else if (std::has_single_bit(unsigned(c))) {
+                assign(s, i, std::countr_zero(unsigned(c)));
+                progress = true;
+            }
+        });
+        if (dead)
+            return false;
+        for (int u = 0; u < 27; ++u) {
+            if (!tight_[u] || s.needed[u] == 0)
+                continue;
+            TOptionSet once = 0, twice = 0;
+            for (const TByte i : tables.cellsOf[u])
+                if (s.open.contains(i)) {
+                    twice |= once & s.candidates[i];
+                    once |= s.candidates[i];
+                }
+            if (s.needed[u] & ~once)
+                return false;
+            for (unsigned singles = s.needed[u] & once & ~twice; singles != 0; singles &= singles - 1) {
+                const int d = std::countr_zero(singles);
+                for (const TByte i : tables.cellsOf[u])
+                    if (s.open.contains(i) && (s.candidates[i] & optionBit(d))) {
+                        assign(s, i, d);
+                        progress = true;
+                        break;
+                    }
+            }
+        }
+    }
+    return true;
+}
+
+bool TSearch::solve(const TState &from)
+{
+    TState s = from;
+    if (!propagate(s))
+        return false;
+    int best = -1;
+    int bestCount = 10;
+    s.open.forEach([&](int i) {
+        const int count = optionCount(s.candidates[i]);
+        if (count < bestCount) {
+            bestCount = count;
+            best = i;
+        }
+    });
+    if (best < 0)
+        return true;
+    for (unsigned c = s.candidates[best]; c != 0; c &= c - 1) {
+        TState next = s;
+        assign(next, best, std::countr_zero(c));
+        if (solve(next))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TUnitDigits::TUnitDigits(const TBoard &board)
+{
+    for (int n = 1; n <= 81; ++n)
+        add(n, board.cell(n).digit);
+}
+
+void TUnitDigits::add(int n, int d)
+{
+    if (d == 0)
+        return;
+    for (const TByte u : tables.unitsOf[n - 1])
+        if (count_[u][d]++ == 0)
+            used_[u] |= optionBit(d);
+}
+
+void TUnitDigits::remove(int n, int d)
+{
+    if (d == 0)
+        return;
+    for (const TByte u : tables.unitsOf[n - 1])
+        if (--count_[u][d] == 0)
+            used_[u] &= TOptionSet(~optionBit(d));
+}
+
+TOptionSet TUnitDigits::taken(int n) const
+{
+    const auto &u = tables.unitsOf[n - 1];
+    return used_[u[0]] | used_[u[1]] | used_[u[2]];
+}
+
+bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TCompletion &found)
+{
+    TState s;
+    std::array<int, 27> openCount{};
+    for (int m = n + 1; m <= 81; ++m) {
+        const TCell &cell = board.cell(m);
+        if (cell.kind != ckOpen || cell.digit != 0)
+            continue;
+        const int i = m - 1;
+        s.open.insert(i);
+        s.candidates[i] = TOptionSet(allOptions & ~units.taken(m));
+        for (const TByte u : tables.unitsOf[i])
+            ++openCount[u];
+    }
+    std::array<bool, 27> tight{};
+    for (int u = 0; u < 27; ++u) {
+        s.needed[u] = TOptionSet(allOptions & ~units.used(u));
+        const int lacking = optionCount(s.needed[u]);
+        if (lacking < openCount[u])
+            return false; // more cells than digits left for them
+        tight[u] = lacking == openCount[u];
+    }
+    TSearch search(tight, found);
+    return search.solve(s);
+}
+
+} // namespace sudoku

@@ -1,0 +1,39 @@
+// The completion check behind the fast solve: can the open cells after a
+// given cell all be filled, each with a digit that none of its row, column
+// and group holds, no two alike in one of them? A small propagating search
+// (single options and single places, smallest choice first) answers it and
+// hands back one such filling as a witness.
+#pragma once
+
+#include "game/board.h"
+
+#include <array>
+
+namespace sudoku {
+
+// How often each digit stands in each row, column and group. Counts, not
+// sets: digits that conflict must be able to leave one at a time.
+class TUnitDigits {
+public:
+    explicit TUnitDigits(const TBoard &board);
+
+    void add(int n, int d);
+    void remove(int n, int d);
+    // the digits present in n's row, column and group
+    TOptionSet taken(int n) const;
+    bool allows(int n, int d) const { return !(taken(n) & optionBit(d)); }
+    TOptionSet used(int unit) const { return used_[unit]; }
+
+private:
+    std::array<std::array<TByte, 10>, 27> count_{};
+    std::array<TOptionSet, 27> used_{};
+};
+
+// digits by cell number 1..81
+using TCompletion = std::array<TByte, 82>;
+
+// True when the open, empty cells after cell n can all be filled; fills
+// those cells of `found` with one way to do it.
+bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TCompletion &found);
+
+} // namespace sudoku

@@ -1,0 +1,41 @@
+#include "game/puzzle_text.h"
+
+namespace sudoku {
+
+std::optional<TBoard> parsePuzzleText(std::string_view text, bool allowGridDrawing)
+{
+    TBoard board;
+    clearCells(board);
+    int n = 0;
+    for (const char ch : text) {
+        if (allowGridDrawing
+            && (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '|' || ch == '-'
+                || ch == '+'))
+            continue;
+        if (n == 81)
+            return std::nullopt;
+        if (ch >= '1' && ch <= '9')
+            board.cell(n + 1) = TCell{ckOriginal, TByte(ch - '0'), 0};
+        else if (ch != '0' && ch != '.')
+            return std::nullopt;
+        ++n;
+    }
+    if (n != 81)
+        return std::nullopt;
+    recalcOptions(board);
+    return board;
+}
+
+std::string puzzleText(const TBoard &board, bool givensOnly)
+{
+    std::string text;
+    text.reserve(81);
+    for (int n = 1; n <= 81; ++n) {
+        const TCell &cell = board.cell(n);
+        const bool shown = cell.digit != 0 && (!givensOnly || cell.kind == ckOriginal);
+        text += shown ? char('0' + cell.digit) : '.';
+    }
+    return text;
+}
+
+} // namespace sudoku

@@ -1,0 +1,21 @@
+// Puzzles as players pass them around: 81 characters row by row, '1'-'9' a
+// given, '0' or '.' an empty cell.
+#pragma once
+
+#include "game/board.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sudoku {
+
+// Givens of an 81-character line, row by row. With grid drawing allowed,
+// white space and '|', '-', '+' around the cells are passed over.
+std::optional<TBoard> parsePuzzleText(std::string_view text, bool allowGridDrawing = false);
+
+// The board's digits as one line, '.' for an empty cell; only the givens
+// when givensOnly.
+std::string puzzleText(const TBoard &board, bool givensOnly = false);
+
+} // namespace sudoku

@@ -1,0 +1,1 @@
+file(WRITE ${WORK}/x "")

@@ -1,0 +1,198 @@
+// Board drawing: the grid, the cells, the cursor frame, the marks of the
+// analysis and the hover frame, and the bevel and numbers around the board.
+#include "ui/main_window.h"
+
+#include "ui/layout.h"
+
+namespace sudoku::ui {
+
+namespace {
+
+TFontSpec boardFont(int height, TColour colour)
+{
+    return {QString::fromLatin1(boardFontFamily), height, false, colour};
+}
+
+TColour digitColour(TByte kind)
+{
+    switch (kind) {
+    case ckOriginal:
+        return clMaroon;
+    case ckPlayer:
+        return clBlack;
+    default:
+        return clFuchsia;
+    }
+}
+
+} // namespace
+
+TRect TForm1::cellRect(int n)
+{
+    const auto [c, r] = cellColumnRow(n);
+    const int left = cellPitch * (c - 1) + 2;
+    const int top = cellPitch * (r - 1) + 2;
+    return {left, top, left + 61, top + 61};
+}
+
+void TForm1::drawGrid()
+{
+    TCanvas canvas = boardCanvas();
+    const int w = boardPlace.width;
+    const int h = boardPlace.height;
+    canvas.brush = {clWhite, TBrushStyle::bsSolid};
+    canvas.fillRect(0, 0, w, h);
+    canvas.pen = {clBlack, 1};
+    // the same bound serves both directions: the board is square
+    for (int x = cellPitch; x < w; x += cellPitch) {
+        canvas.moveTo(x, 0);
+        canvas.lineTo(x, h);
+        canvas.moveTo(0, x);
+        canvas.lineTo(w, x);
+    }
+    canvas.pen.width = 3;
+    for (int x = 3 * cellPitch; x < w; x += 3 * cellPitch) {
+        canvas.moveTo(x, 0);
+        canvas.lineTo(x, h);
+        canvas.moveTo(0, x);
+        canvas.lineTo(w, x);
+    }
+    boardDrawn();
+}
+
+void TForm1::fillCell(int n, TColour colour)
+{
+    TCanvas canvas = boardCanvas();
+    const TRect rect = cellRect(n);
+    canvas.brush = {colour, TBrushStyle::bsSolid};
+    canvas.fillRect(rect.left, rect.top, rect.right, rect.bottom);
+    boardDrawn();
+}
+
+void TForm1::drawCellContent(int n)
+{
+    TCanvas canvas = boardCanvas();
+    const TRect rect = cellRect(n);
+    const TCell &cell = board.cell(n);
+    canvas.brush.style = TBrushStyle::bsClear;
+    if (cell.digit != 0) {
+        canvas.font = boardFont(digitHeight, digitColour(cell.kind));
+        canvas.textOut(rect.left + 20, rect.top + 10, QString::number(cell.digit));
+    } else if (optionbox->isChecked()) {
+        canvas.font = boardFont(optionHeight, clGray);
+        for (int d = 1; d <= 9; ++d)
+            if (cell.options & optionBit(d))
+                canvas.textOut(rect.left + optionOffsetX[d], rect.top + optionOffsetY[d],
+                               QString::number(d));
+    }
+    if ((mode == mdNewGame || mode == mdPlay) && n == cursorCell)
+        frameCell(n, cursorColour);
+    boardDrawn();
+}
+
+void TForm1::drawCell(int n)
+{
+    fillCell(n, clWhite);
+    drawCellContent(n);
+}
+
+void TForm1::drawAllCells()
+{
+    for (int n = 1; n <= 81; ++n)
+        drawCell(n);
+}
+
+void TForm1::setCursor(int n)
+{
+    if (n == cursorCell)
+        return;
+    if (cursorCell != 0)
+        frameCell(cursorCell, clWhite);
+    cursorCell = TByte(n);
+    if (n != 0)
+        frameCell(n, cursorColour);
+}
+
+void TForm1::frameCell(int n, TColour colour)
+{
+    TCanvas canvas = boardCanvas();
+    canvas.pen = {colour, 1};
+    const TRect rc = cellRect(n);
+    for (int i = 0; i <= 2; ++i) {
+        canvas.moveTo(rc.left + i, rc.top + i);
+        canvas.lineTo(rc.left + i, rc.bottom - 1 - i);
+        canvas.lineTo(rc.right - 1 - i, rc.bottom - 1 - i);
+        canvas.lineTo(rc.right - 1 - i, rc.top + i);
+        canvas.lineTo(rc.left + i, rc.top + i);
+    }
+    boardDrawn();
+}
+
+void TForm1::frameOption(int n, int d, TColour colour)
+{
+    TCanvas canvas = boardCanvas();
+    const TRect rc = cellRect(n);
+    const int x = rc.left + optionOffsetX[d] - 2;
+    const int y = rc.top + optionOffsetY[d];
+    canvas.pen = {colour, 1};
+    canvas.brush.style = TBrushStyle::bsClear;
+    canvas.rectangle(x, y, x + 12, y + 16);
+    boardDrawn();
+}
+
+void TForm1::crossOption(int n, int d)
+{
+    TCanvas canvas = boardCanvas();
+    const TRect rc = cellRect(n);
+    const int x = rc.left + optionOffsetX[d];
+    const int y = rc.top + optionOffsetY[d];
+    canvas.pen = {crossColour, 1};
+    canvas.moveTo(x - 2, y);
+    canvas.lineTo(x + 10, y + 16);
+    canvas.moveTo(x - 2, y + 15);
+    canvas.lineTo(x + 10, y - 1);
+    frameOption(n, d, clRed);
+}
+
+void TForm1::bigRedDigit(int n, int d)
+{
+    TCanvas canvas = boardCanvas();
+    const TRect rc = cellRect(n);
+    canvas.font = boardFont(digitHeight, clRed);
+    canvas.brush.style = TBrushStyle::bsClear;
+    canvas.textOut(rc.left, rc.top, QString::number(d));
+    boardDrawn();
+}
+
+void TForm1::PaintBox1Paint()
+{
+    drawGrid();
+    drawAllCells();
+}
+
+void TForm1::FormPaint(QImage &image)
+{
+    const int x1 = boardPlace.left - 2;
+    const int y1 = boardPlace.top - 2;
+    const int x2 = boardPlace.left + boardPlace.width + 1;
+    const int y2 = boardPlace.top + boardPlace.height + 1;
+    TCanvas canvas(image);
+    canvas.pen.width = 1;
+    for (int i = 0; i <= 1; ++i) {
+        canvas.pen.colour = clBlack;
+        canvas.moveTo(x2 - i, y1 + i);
+        canvas.lineTo(x1 + i, y1 + i);
+        canvas.lineTo(x1 + i, y2 - i);
+        canvas.pen.colour = clGray;
+        canvas.lineTo(x2 - i, y2 - i);
+        canvas.lineTo(x2 - i, y1 + i);
+    }
+    canvas.font = boardFont(numberHeight, clBlack);
+    canvas.brush.style = TBrushStyle::bsClear;
+    for (int n = 1; n <= 9; ++n) {
+        canvas.textOut(10, cellPitch * n + 35, QString::number(n));
+        canvas.textOut(cellPitch * n - 5, 50, QString::number(n));
+    }
+}
+
+} // namespace sudoku::ui

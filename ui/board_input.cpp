@@ -1,0 +1,222 @@
+// Board input: hover tracking, clicks, the cursor keys and typed digits.
+#include "ui/main_window.h"
+
+#include "ui/layout.h"
+
+#include <QKeyEvent>
+
+namespace sudoku::ui {
+
+int TForm1::cellAtPixel(int x, int y)
+{
+    x = std::max(x, 0);
+    y = std::max(y, 0);
+    if (x >= boardPlace.width || y >= boardPlace.height)
+        return 0;
+    const int xm = x % cellPitch;
+    const int ym = y % cellPitch;
+    // a band around every grid line belongs to no cell
+    if (xm <= 4 || xm >= 61 || ym <= 4 || ym >= 61)
+        return 0;
+    return cellAt(x / cellPitch + 1, y / cellPitch + 1);
+}
+
+void TForm1::trackHover(int x, int y)
+{
+    const int n = cellAtPixel(x, y);
+    if (!optionbox->isChecked()) {
+        hoverCell = TByte(n);
+        hoverOption = 0;
+        return;
+    }
+    int h = 0;
+    if (n != 0) {
+        const TRect rc = cellRect(n);
+        for (int d = 1; d <= 9; ++d) {
+            const int bx = rc.left + optionOffsetX[d];
+            const int by = rc.top + optionOffsetY[d];
+            if (bx < x && x < bx + 10 && by < y && y < by + 16) {
+                const TCell &cell = board.cell(n);
+                if (cell.kind == ckOpen && (cell.options & optionBit(d)))
+                    h = d;
+                break;
+            }
+        }
+    }
+    if (hoverOption != 0 && (n != hoverCell || h != hoverOption))
+        frameOption(hoverCell, hoverOption, clWhite);
+    if (h != 0)
+        frameOption(n, h, clRed);
+    hoverOption = TByte(h);
+    hoverCell = TByte(n);
+}
+
+void TForm1::PaintBox1MouseMove(int x, int y)
+{
+    if (mode == mdNewGame || mode == mdPlay)
+        trackHover(x, y);
+}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button)
+{
+    if (hoverCell == 0)
+        return;
+    if (hoverOption == 0) {
+        if (mode == mdNewGame || mode == mdPlay) {
+            setCursor(hoverCell);
+            frameCell(hoverCell, cursorColour);
+        }
+        return;
+    }
+    const int n = hoverCell;
+    if (mode == mdPlay && button == Qt::RightButton) {
+        if (optionCount(board.cell(n).options) > 1)
+            removeOption(n, hoverOption);
+        setCursor(n);
+    } else if (mode == mdNewGame || mode == mdPlay) {
+        enterDigit(n, hoverOption);
+        setCursor(n);
+        advanceCursor();
+    }
+}
+
+void TForm1::FormKeyDown(int key)
+{
+    if (mode == mdAnalyse) {
+        if (key == vkEscape) {
+            stepFlags.stopFlag = 1;
+            stepFlags.waitingFlag = 0;
+            setMode(mdPlay);
+        } else if (key == vkSpace) {
+            stepFlags.waitingFlag = 0;
+        }
+    }
+    if (mode != mdNewGame && mode != mdPlay)
+        return;
+    int b = cursorCell;
+    switch (key) {
+    case vkBack:
+    case vkLeft:
+        b = b > 1 ? b - 1 : 81;
+        break;
+    case vkSpace:
+    case vkRight:
+        b = b + 1 > 81 ? 1 : b + 1;
+        break;
+    case vkUp:
+        b = b >= 10 ? b - 9 : b + 72;
+        break;
+    case vkDown:
+        b = b + 9 > 81 ? b + 9 - 81 : b + 9;
+        break;
+    case vkDelete:
+        deleteDigit();
+        break;
+    default:
+        break;
+    }
+    setCursor(b);
+}
+
+void TForm1::FormKeyPress(QChar character)
+{
+    if (cursorCell == 0 || character < QLatin1Char('1') || character > QLatin1Char('9'))
+        return;
+    const int d = character.digitValue();
+    const TCell &cell = board.cell(cursorCell);
+    if (cell.kind != ckOpen)
+        return;
+    if (cell.options & optionBit(d)) {
+        if (mode == mdNewGame || mode == mdPlay) {
+            enterDigit(cursorCell, d);
+            advanceCursor();
+        }
+    } else if (mode == mdPlay && optionbox->isChecked()) {
+        addOption(cursorCell, d);
+    }
+}
+
+void TForm1::advanceCursor()
+{
+    if (cursorCell != 0)
+        setCursor(cursorCell + 1 > 81 ? 1 : cursorCell + 1);
+}
+
+void TForm1::enterDigit(int n, int d)
+{
+    TCell &cell = board.cell(n);
+    cell.digit = TByte(d);
+    if (mode == mdNewGame)
+        cell.kind = ckOriginal;
+    else if (mode == mdPlay)
+        cell.kind = ckPlayer;
+    strikePeers(board, n, optionBit(d));
+    cell.options = optionBit(d);
+    drawAllCells();
+    if (mode == mdPlay)
+        setStatus(boardFull(board) ? gameSolvedText : nextMoveText);
+}
+
+void TForm1::deleteDigit()
+{
+    if (cursorCell != 0) {
+        TCell &cell = board.cell(cursorCell);
+        if (cell.digit != 0 && (mode == mdNewGame || (mode == mdPlay && cell.kind == ckPlayer))) {
+            cell.digit = 0;
+            cell.kind = ckOpen;
+            recalcOptions(board);
+            drawAllCells();
+        }
+    }
+    if (mode == mdPlay)
+        setStatus(nextMoveText);
+}
+
+void TForm1::addOption(int n, int d)
+{
+    board.cell(n).options |= optionBit(d);
+    drawCell(n);
+}
+
+void TForm1::removeOption(int n, int d)
+{
+    TCell &cell = board.cell(n);
+    if (optionCount(cell.options) < 2)
+        return;
+    cell.options &= TOptionSet(optionBit(d) ^ allOptions);
+    drawCell(n);
+}
+
+int keyCodeOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return vkBack;
+    case Qt::Key_Escape:
+        return vkEscape;
+    case Qt::Key_Space:
+        return vkSpace;
+    case Qt::Key_Left:
+        return vkLeft;
+    case Qt::Key_Up:
+        return vkUp;
+    case Qt::Key_Right:
+        return vkRight;
+    case Qt::Key_Down:
+        return vkDown;
+    case Qt::Key_Delete:
+        return vkDelete;
+    default:
+        return 0;
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyDown(keyCodeOf(event->key()));
+    const QString text = event->text();
+    if (text.size() == 1)
+        FormKeyPress(text.front());
+}
+
+} // namespace sudoku::ui

@@ -1,0 +1,68 @@
+// A drawing canvas over an off-screen image, with the board's pixel rules:
+// a fill from (x1, y1) to (x2, y2) covers x1..x2-1; a line stops just before
+// its end point, which becomes the current point; an outline lies within
+// x1..x2-1 for a one-pixel pen and a wider pen is centred on it; a clear
+// brush leaves backgrounds alone; text at (x, y) puts the top-left corner of
+// its line box there. Nothing is antialiased, so the pixels are exact.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+namespace sudoku::ui {
+
+// Colours as stored values 0x00BBGGRR.
+using TColour = std::uint32_t;
+QColor toQColor(TColour colour);
+
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TPen {
+    TColour colour = 0x000000;
+    int width = 1;
+};
+
+struct TBrush {
+    TColour colour = 0xFFFFFF;
+    TBrushStyle style = TBrushStyle::bsSolid;
+};
+
+// A positive height is the whole line height ("cell height"), a negative one
+// the em size in pixels.
+struct TFontSpec {
+    QString family = QStringLiteral("arial");
+    int height = -11;
+    bool bold = false;
+    TColour colour = 0x000000;
+};
+
+QFont makeFont(const TFontSpec &spec);
+
+class TCanvas {
+public:
+    explicit TCanvas(QImage &image) : image_(image) {}
+
+    TPen pen;
+    TBrush brush;
+    TFontSpec font;
+
+    void fillRect(int x1, int y1, int x2, int y2);
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    void textOut(int x, int y, const QString &text);
+
+private:
+    void plot(int x, int y);
+
+    QImage &image_;
+    int penX_ = 0;
+    int penY_ = 0;
+};
+
+} // namespace sudoku::ui

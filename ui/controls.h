@@ -1,0 +1,58 @@
+// The few controls the window needs beyond Qt's own: a paint box that shows
+// an off-screen image, a speed button that never takes the focus, and a
+// clickable image.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+namespace sudoku::ui {
+
+// Shows its image. Drawing primitives paint into image() and call show();
+// a repaint that the platform asks for (first show, expose, un-minimise)
+// calls onPaint first, which rebuilds the image from the data.
+class TPaintBox : public QWidget {
+public:
+    TPaintBox(QWidget *parent, int width, int height);
+
+    QImage &image() { return image_; }
+    const QImage &image() const { return image_; }
+    // ask for the image to be shown as it stands, without a rebuild
+    void showDrawing();
+
+    std::function<void()> onPaint;
+    std::function<void(QMouseEvent *)> onMouseDown;
+    std::function<void(int x, int y)> onMouseMove;
+    std::function<void()> onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage image_;
+    bool drawingPending_ = false;
+};
+
+// Drawn like a push button, never takes the keyboard focus.
+class TSpeedButton : public QPushButton {
+public:
+    TSpeedButton(const QString &caption, QWidget *parent);
+};
+
+class TImage : public QLabel {
+public:
+    explicit TImage(QWidget *parent);
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+} // namespace sudoku::ui

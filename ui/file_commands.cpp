@@ -1,0 +1,59 @@
+// The "open" and "save" commands.
+#include "ui/main_window.h"
+
+#include "ui/layout.h"
+
+namespace sudoku::ui {
+
+void TForm1::openBtnClick()
+{
+    takeFocusFromControls();
+    if (busyGuard())
+        return;
+    if (mode == mdAnalyse) {
+        setStatus(busyText);
+        return;
+    }
+    setStatus(QString());
+    switch (files_.openPuzzle(board, *dialogs_)) {
+    case io::frDone:
+        setMode(mdPlay);
+        solveState = ssStart;
+        setStatus(openedText + files_.lastFileName());
+        setWindowTitle(titlePrefix + files_.lastFileName());
+        break;
+    case io::frFailed:
+        setStatus(readErrorText);
+        setWindowTitle(titlePrefix);
+        break;
+    case io::frCancelled:
+        break;
+    }
+    recalcOptions(board);
+    drawAllCells();
+}
+
+void TForm1::saveBtnClick()
+{
+    takeFocusFromControls();
+    if (busyGuard())
+        return;
+    if (mode == mdAnalyse) {
+        setStatus(busyText);
+        return;
+    }
+    setStatus(QString());
+    switch (files_.savePuzzle(board, *dialogs_)) {
+    case io::frDone:
+        setStatus(savedText + files_.lastFileName());
+        setWindowTitle(titlePrefix + files_.lastFileName());
+        break;
+    case io::frFailed:
+        setStatus(saveFailedText);
+        break;
+    case io::frCancelled:
+        break;
+    }
+}
+
+} // namespace sudoku::ui

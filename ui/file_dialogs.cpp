@@ -1,0 +1,42 @@
+#include "ui/file_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace sudoku::ui {
+
+QString TQtFileDialogs::ask(const io::TDialogSettings &settings, bool save)
+{
+    QFileDialog dialog(QApplication::activeWindow(), settings.title);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // an existing file is replaced without asking, as the program always has
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(settings.filter);
+    if (!settings.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(settings.defaultExtension);
+    if (!lastChosen_.isEmpty()) {
+        dialog.selectFile(lastChosen_);
+    } else {
+        // the initial folder is named by the program file's path
+        const QFileInfo program(settings.initialFolder);
+        dialog.setDirectory(program.isDir() ? program.absoluteFilePath() : program.absolutePath());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    lastChosen_ = dialog.selectedFiles().constFirst();
+    return lastChosen_;
+}
+
+QString TQtFileDialogs::chooseSaveFile(const io::TDialogSettings &settings)
+{
+    return ask(settings, true);
+}
+
+QString TQtFileDialogs::chooseOpenFile(const io::TDialogSettings &settings)
+{
+    return ask(settings, false);
+}
+
+} // namespace sudoku::ui

@@ -1,0 +1,74 @@
+// The window's fixed layout, colours and texts, in one place.
+#pragma once
+
+#include "ui/canvas.h"
+
+#include <QString>
+
+#include <array>
+
+namespace sudoku::ui {
+
+inline constexpr TColour clBlack = 0x000000;
+inline constexpr TColour clMaroon = 0x000080;
+inline constexpr TColour clGreen = 0x008000;
+inline constexpr TColour clGray = 0x808080;
+inline constexpr TColour clRed = 0x0000FF;
+inline constexpr TColour clFuchsia = 0xFF00FF;
+inline constexpr TColour clWhite = 0xFFFFFF;
+inline constexpr TColour cursorColour = 0x00A0FF;
+inline constexpr TColour crossColour = 0x4040FF;
+
+inline constexpr int clientWidth = 755;
+inline constexpr int clientHeight = 724;
+
+struct TPlace {
+    int left, top, width, height;
+};
+inline constexpr TPlace openBtnPlace{32, 8, 81, 25};
+inline constexpr TPlace saveBtnPlace{128, 8, 81, 25};
+inline constexpr TPlace helpBtnPlace{224, 8, 81, 25};
+inline constexpr TPlace logoPlace{624, 8, 79, 19};
+inline constexpr TPlace versionLabelPlace{624, 36, 123, 15};
+inline constexpr TPlace boardPlace{32, 72, 585, 585};
+inline constexpr TPlace selectboxPlace{632, 72, 105, 90};
+inline constexpr TPlace solveBtnPlace{632, 176, 105, 25};
+inline constexpr TPlace optionboxPlace{632, 360, 113, 17};
+inline constexpr TPlace recalcbuttonPlace{632, 384, 97, 25};
+inline constexpr TPlace orgBtnPlace{632, 552, 97, 25};
+inline constexpr TPlace userBtnPlace{632, 592, 97, 25};
+inline constexpr TPlace clearBtnPlace{632, 632, 97, 25};
+inline constexpr TPlace msglabelPlace{32, 680, 697, 25};
+
+// board geometry
+inline constexpr int cellPitch = 65;
+inline constexpr std::array<int, 10> optionOffsetX{0, 8, 24, 40, 8, 24, 40, 8, 24, 40};
+inline constexpr std::array<int, 10> optionOffsetY{0, 5, 5, 5, 22, 22, 22, 40, 40, 40};
+inline constexpr int digitHeight = 48;
+inline constexpr int optionHeight = 18;
+inline constexpr int numberHeight = 16;
+inline constexpr int selectorFontHeight = 20;
+inline constexpr char boardFontFamily[] = "arial";
+
+inline const QString creationCaption = QStringLiteral("Soduko Melvane");
+inline const QString titlePrefix = QStringLiteral("Sudoku-Melvane : ");
+inline const QString versionText = QStringLiteral("Sudoku Melvane V2.0");
+inline const QString welcomeText = QStringLiteral("welcome at the Sudoku-Melvane : ");
+inline const QString newGameText = QStringLiteral("new game");
+inline const QString nextMoveText = QStringLiteral("next move...");
+inline const QString gameSolvedText = QStringLiteral("game solved");
+inline const QString analyseEndedText = QStringLiteral("analyse ended");
+inline const QString busyText = QStringLiteral("exit analyse mode");
+inline const QString playOnlyText = QStringLiteral("only allowed in PLAY mode");
+inline const QString noSolutionText = QStringLiteral("no solution");
+inline const QString solutionText = QStringLiteral("solution  ");
+inline const QString openedText = QStringLiteral("opened : ");
+inline const QString savedText = QStringLiteral("saved : ");
+inline const QString readErrorText = QStringLiteral("read error");
+inline const QString saveFailedText = QStringLiteral("saving failed");
+
+// The two web pages the program opens in the user's browser.
+inline const QString helpPageAddress = QStringLiteral("https://github.com/sudoku-melvane/sudoku-melvane#readme");
+inline const QString homePageAddress = QStringLiteral("https://github.com/sudoku-melvane");
+
+} // namespace sudoku::ui

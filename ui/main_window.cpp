@@ -1,0 +1,339 @@
+// The window frame: controls at their fixed places, start-up, close, the
+// mode switch and the mode selector.
+#include "ui/main_window.h"
+
+#include "ui/layout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+namespace sudoku::ui {
+
+namespace {
+
+QFont controlFont(int emHeight, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(emHeight);
+    font.setBold(bold);
+    return font;
+}
+
+template <class W> W *placed(W *widget, const TPlace &place)
+{
+    widget->setGeometry(place.left, place.top, place.width, place.height);
+    return widget;
+}
+
+void setTextColour(QWidget *widget, TColour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::ButtonText, toQColor(colour));
+    palette.setColor(QPalette::WindowText, toQColor(colour));
+    widget->setPalette(palette);
+}
+
+QPushButton *pushButton(QWidget *parent, const QString &caption, const TPlace &place, TColour colour)
+{
+    auto *button = placed(new QPushButton(caption, parent), place);
+    button->setFont(controlFont(16, true));
+    // the window works with no focused control: keys reach only its handlers
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    if (colour != clBlack)
+        setTextColour(button, colour);
+    return button;
+}
+
+TSpeedButton *speedButton(QWidget *parent, const QString &caption, const TPlace &place, TColour colour)
+{
+    auto *button = placed(new TSpeedButton(caption, parent), place);
+    button->setFont(controlFont(16, true));
+    setTextColour(button, colour);
+    return button;
+}
+
+QPixmap logoPixmap()
+{
+    QImage image(logoPlace.width, logoPlace.height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    // a small 3x3 grid of squares followed by the name
+    for (int i = 0; i < 9; ++i) {
+        painter.setBrush(i == 4 ? toQColor(clFuchsia) : toQColor(clMaroon));
+        painter.drawRect(1 + (i % 3) * 6, 1 + (i / 3) * 6, 5, 5);
+    }
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(toQColor(clMaroon));
+    painter.drawText(QRect(21, 0, 58, 19), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Melvane"));
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QIcon programIcon()
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(toQColor(clMaroon), 4));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 6, 6);
+    painter.setPen(QPen(toQColor(clMaroon), 2));
+    for (int k : {22, 42}) {
+        painter.drawLine(k, 4, k, 60);
+        painter.drawLine(4, k, 60, k);
+    }
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(18);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(toQColor(clFuchsia));
+    painter.drawText(QRect(22, 22, 20, 20), Qt::AlignCenter, QStringLiteral("5"));
+    return QIcon(QPixmap::fromImage(image));
+}
+
+TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
+    : files_(std::move(arguments)), dialogs_(std::move(dialogs)), analysis_(board, *this)
+{
+    setWindowTitle(creationCaption);
+    setFixedSize(clientWidth, clientHeight);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFocusPolicy(Qt::StrongFocus);
+    QFont defaultFont(QStringLiteral("MS Sans Serif"));
+    defaultFont.setPixelSize(11);
+    setFont(defaultFont);
+    openAddress = [](const QString &address) { QDesktopServices::openUrl(QUrl(address)); };
+    buildControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildControls()
+{
+    openBtn = pushButton(this, QStringLiteral("open"), openBtnPlace, clBlack);
+    saveBtn = pushButton(this, QStringLiteral("save"), saveBtnPlace, clBlack);
+    helpBtn = pushButton(this, QStringLiteral("help"), helpBtnPlace, clGreen);
+
+    logoImage = placed(new TImage(this), logoPlace);
+    logoImage->setPixmap(logoPixmap());
+
+    Label5 = new QLabel(versionText, this);
+    Label5->setFont(controlFont(12, false));
+    Label5->move(versionLabelPlace.left, versionLabelPlace.top);
+    Label5->adjustSize();
+
+    PaintBox1 = new TPaintBox(this, boardPlace.width, boardPlace.height);
+    PaintBox1->move(boardPlace.left, boardPlace.top);
+    PaintBox1->setMouseTracking(true);
+
+    selectbox = new TPaintBox(this, selectboxPlace.width, selectboxPlace.height);
+    selectbox->move(selectboxPlace.left, selectboxPlace.top);
+    selectbox->setCursor(Qt::PointingHandCursor);
+
+    solveBtn = speedButton(this, QStringLiteral("solve"), solveBtnPlace, clFuchsia);
+
+    optionbox = placed(new QCheckBox(QStringLiteral("show options"), this), optionboxPlace);
+    optionbox->setFont(controlFont(15, false));
+    optionbox->setFocusPolicy(Qt::NoFocus);
+
+    recalcbutton = speedButton(this, QStringLiteral("reset"), recalcbuttonPlace, clGreen);
+    orgBtn = speedButton(this, QStringLiteral("origininal"), orgBtnPlace, clMaroon);
+    userBtn = speedButton(this, QStringLiteral("org. player"), userBtnPlace, clBlack);
+    clearBtn = speedButton(this, QStringLiteral("clear"), clearBtnPlace, clRed);
+
+    msglabel = placed(new QLabel(this), msglabelPlace);
+    msglabel->setFont(controlFont(16, false));
+    msglabel->setTextFormat(Qt::PlainText);
+
+    PaintBox1->onPaint = [this] { PaintBox1Paint(); };
+    PaintBox1->onMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
+    PaintBox1->onMouseDown = [this](QMouseEvent *event) { PaintBox1MouseDown(event->button()); };
+    selectbox->onPaint = [this] { selectboxPaint(); };
+    selectbox->onMouseDown = [this](QMouseEvent *event) {
+        selectboxMouseDown(event->position().toPoint().y());
+    };
+
+    connect(openBtn, &QPushButton::clicked, this, [this] { openBtnClick(); });
+    connect(saveBtn, &QPushButton::clicked, this, [this] { saveBtnClick(); });
+    connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
+    logoImage->onClick = [this] { logoImageClick(); };
+    connect(solveBtn, &QPushButton::clicked, this, [this] { solveBtnClick(); });
+    // toggled also fires when the program itself changes the box
+    connect(optionbox, &QCheckBox::toggled, this, [this] { optionboxClick(); });
+    connect(recalcbutton, &QPushButton::clicked, this, [this] { recalcbuttonClick(); });
+    connect(orgBtn, &QPushButton::clicked, this, [this] { orgBtnClick(); });
+    connect(userBtn, &QPushButton::clicked, this, [this] { userBtnClick(); });
+    connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
+}
+
+void TForm1::takeFocusFromControls()
+{
+    if (QWidget *focused = focusWidget(); focused && focused != this)
+        focused->clearFocus();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::setStatus(const QString &text) { msglabel->setText(text); }
+
+QString TForm1::status() const { return msglabel->text(); }
+
+void TForm1::showStatus(const std::string &text) { setStatus(QString::fromStdString(text)); }
+
+void TForm1::clearBoard()
+{
+    clearCells(board);
+    cursorCell = 0;
+    hoverCell = 0;
+    hoverOption = 0;
+    solveState = ssStart;
+}
+
+void TForm1::FormCreate()
+{
+    takeFocusFromControls();
+    clearBoard();
+    setStatus(welcomeText);
+    bool loaded = false;
+    try {
+        loaded = files_.loadCommandLinePuzzle(board);
+    } catch (const io::TPuzzleFileError &error) {
+        // the error report of the platform: a message box that does not hold
+        // up start-up; the rest of the start-up is skipped
+        auto *box = new QMessageBox(QMessageBox::Critical, creationCaption,
+                                    QString::fromStdString(error.what()), QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        QMetaObject::invokeMethod(box, &QWidget::show, Qt::QueuedConnection);
+        return;
+    }
+    if (loaded) {
+        recalcOptions(board);
+        setWindowTitle(titlePrefix + files_.lastFileName());
+    } else {
+        setWindowTitle(titlePrefix);
+    }
+    mode = mdNewGame;
+    setCursor(1);
+}
+
+void TForm1::FormClose() { stepFlags.stopFlag = 1; }
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+bool TForm1::focusNextPrevChild(bool) { return false; }
+
+void TForm1::setMode(TByte newMode)
+{
+    if (mode == mdNewGame || mode == mdPlay) {
+        setCursor(0);
+    } else if (mode == mdAnalyse) {
+        stepFlags.stopFlag = 1;
+        stepFlags.waitingFlag = 0;
+    }
+    mode = newMode;
+    selectbox->update();
+    switch (newMode) {
+    case mdNewGame:
+        setStatus(newGameText);
+        setCursor(1);
+        break;
+    case mdPlay:
+        setStatus(nextMoveText);
+        setCursor(1);
+        break;
+    case mdAnalyse:
+        setCursor(0);
+        startAnalysis();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::selectboxMouseDown(int y)
+{
+    setMode(y < 30 ? mdNewGame : y < 60 ? mdPlay : mdAnalyse);
+}
+
+void TForm1::selectboxPaint()
+{
+    const int w = selectboxPlace.width;
+    const int h = selectboxPlace.height;
+    TCanvas canvas(selectbox->image());
+    canvas.brush = {clWhite, TBrushStyle::bsSolid};
+    canvas.fillRect(0, 0, w, h);
+    canvas.pen.width = 1;
+    canvas.font = {QString::fromLatin1(boardFontFamily), selectorFontHeight, true, clBlack};
+    for (int i = 0; i <= 1; ++i) {
+        canvas.pen.colour = clBlack;
+        canvas.moveTo(w - 1 - i, i);
+        canvas.lineTo(i, i);
+        canvas.lineTo(i, h - 1 - i);
+        canvas.pen.colour = clGray;
+        canvas.lineTo(w - 1 - i, h - 1 - i);
+        canvas.lineTo(w - 1 - i, i);
+    }
+    const struct {
+        const char *text;
+        TColour colour;
+        int x, y;
+    } lines[] = {{"new game", clMaroon, 10, 10}, {"play", clBlack, 35, 35}, {"analyse", clFuchsia, 25, 60}};
+    for (const auto &line : lines) {
+        canvas.font.colour = line.colour;
+        canvas.textOut(line.x, line.y, QString::fromLatin1(line.text));
+    }
+    if (mode == mdNewGame)
+        frameMode(5);
+    else if (mode == mdPlay)
+        frameMode(30);
+    else if (mode == mdAnalyse)
+        frameMode(55);
+}
+
+void TForm1::frameMode(int y)
+{
+    TCanvas canvas(selectbox->image());
+    canvas.pen = {clGray, 3};
+    canvas.brush.style = TBrushStyle::bsClear;
+    canvas.roundRect(5, y, selectboxPlace.width - 5, y + 30, 10, 10);
+}
+
+void TForm1::paintEvent(QPaintEvent *)
+{
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Window));
+    FormPaint(image);
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+}
+
+void TForm1::helpBtnClick()
+{
+    takeFocusFromControls();
+    if (busyGuard())
+        return;
+    openAddress(helpPageAddress);
+}
+
+void TForm1::logoImageClick() { openAddress(homePageAddress); }
+
+} // namespace sudoku::ui

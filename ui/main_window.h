@@ -1,0 +1,150 @@
+// The main window: its controls, the shared window state, the mode switch,
+// board drawing, board input, the commands and the stepping wait.
+#pragma once
+
+#include "game/analysis.h"
+#include "game/board.h"
+#include "game/solver.h"
+#include "io/puzzle_file.h"
+#include "ui/canvas.h"
+#include "ui/controls.h"
+
+#include <QCheckBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace sudoku::ui {
+
+enum TMode : TByte { mdNewGame = 1, mdPlay = 2, mdAnalyse = 3 };
+
+struct TRect {
+    int left, top, right, bottom;
+};
+
+// Key codes of the keys the window handles.
+enum TKeyCode : int {
+    vkBack = 8, vkEscape = 27, vkSpace = 32, vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40,
+    vkDelete = 46,
+};
+
+class TForm1 : public QWidget, private TAnalysisView {
+public:
+    // arguments as the program got them (argument 0 = the program file)
+    TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs);
+    ~TForm1() override;
+
+    // shared window state
+    TBoard board;
+    TByte mode = mdNewGame;
+    TByte cursorCell = 0;
+    TByte hoverCell = 0;
+    TByte hoverOption = 0;
+    TSolveState solveState = ssStart;
+    std::uint16_t solutionCount = 0;
+    TStepFlags stepFlags;
+
+    // controls
+    QPushButton *openBtn, *saveBtn, *helpBtn;
+    TImage *logoImage;
+    QLabel *Label5;
+    TPaintBox *PaintBox1, *selectbox;
+    TSpeedButton *solveBtn, *recalcbutton, *orgBtn, *userBtn, *clearBtn;
+    QCheckBox *optionbox;
+    QLabel *msglabel;
+
+    // opens a web address; the desktop's browser unless a test replaces it
+    std::function<void(const QString &)> openAddress;
+
+    // start-up and modes
+    void FormCreate();
+    void FormClose();
+    void setMode(TByte newMode);
+    void selectboxPaint();
+    void selectboxMouseDown(int y);
+    void frameMode(int y);
+    void startAnalysis();
+
+    // drawing
+    static TRect cellRect(int n);
+    void drawGrid();
+    void fillCell(int n, TColour colour);
+    void drawCellContent(int n);
+    void drawCell(int n) override;
+    void drawAllCells() override;
+    void setCursor(int n);
+    void frameCell(int n, TColour colour) override;
+    void frameOption(int n, int d, TColour colour) override;
+    void crossOption(int n, int d) override;
+    void bigRedDigit(int n, int d) override;
+    void PaintBox1Paint();
+    void FormPaint(QImage &image);
+
+    // input
+    static int cellAtPixel(int x, int y);
+    void trackHover(int x, int y);
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseDown(Qt::MouseButton button);
+    void FormKeyDown(int key);
+    void FormKeyPress(QChar character);
+    void advanceCursor();
+    void enterDigit(int n, int d);
+    void deleteDigit();
+    void addOption(int n, int d);
+    void removeOption(int n, int d);
+
+    // stepping
+    void waitForStep() override;
+    bool busyGuard();
+    void hintstopBtnClick();
+
+    // commands
+    void solveBtnClick();
+    void openBtnClick();
+    void saveBtnClick();
+    void clearBtnClick();
+    void orgBtnClick();
+    void userBtnClick();
+    void recalcbuttonClick();
+    void optionboxClick();
+    void helpBtnClick();
+    void logoImageClick();
+    void clearBoard();
+
+    // the status line and the title
+    void setStatus(const QString &text);
+    QString status() const;
+    const io::TPuzzleFiles &puzzleFiles() const { return files_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void buildControls();
+    TCanvas boardCanvas() { return TCanvas(PaintBox1->image()); }
+    void boardDrawn() { PaintBox1->showDrawing(); }
+    void takeFocusFromControls();
+
+    // TAnalysisView
+    void showStatus(const std::string &text) override;
+    TStepFlags &flags() override { return stepFlags; }
+
+    io::TPuzzleFiles files_;
+    std::unique_ptr<io::TFileDialogs> dialogs_;
+    TAnalysis analysis_;
+};
+
+// The window icon: a small board, drawn in code.
+QIcon programIcon();
+
+// Maps a Qt key to the window's key code; 0 for keys it does not handle.
+int keyCodeOf(int qtKey);
+
+} // namespace sudoku::ui

@@ -54,11 +54,18 @@ bool writePuzzleFile(const QString &path, const TGameRecord &record)
         bytes[2 * e + 1] = char(record[e].original);
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // unbuffered, so a short write (a full disk) shows here: a buffered
+    // QSaveFile can commit a file that was cut short
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (file.write(bytes) != recordSize) {
-        file.cancelWriting();
-        return false;
+    qint64 written = 0;
+    while (written < recordSize) {
+        const qint64 n = file.write(bytes.constData() + written, recordSize - written);
+        if (n <= 0) {
+            file.cancelWriting();
+            return false;
+        }
+        written += n;
     }
     return file.commit();
 }

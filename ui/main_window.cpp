@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QUrl>
 
 namespace sudoku::ui {
@@ -117,6 +118,8 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
     defaultFont.setPixelSize(11);
     setFont(defaultFont);
     openAddress = [](const QString &address) { QDesktopServices::openUrl(QUrl(address)); };
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     buildControls();
     FormCreate();
 }

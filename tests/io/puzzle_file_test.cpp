@@ -1,1 +1,251 @@
+#include "io/puzzle_file.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace sudoku::io {
+namespace {
+
+class TPathDialogs : public TFileDialogs {
+public:
+    QString chooseSaveFile(const TDialogSettings &settings) override
+    {
+        last = settings;
+        return answer;
+    }
+    QString chooseOpenFile(const TDialogSettings &settings) override
+    {
+        last = settings;
+        return answer;
+    }
+    QString answer;
+    TDialogSettings last;
+};
+
+class PuzzleFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        clearCells(board);
+    }
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void writeBytes(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readBytes(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    TBoard board;
+    TPathDialogs dialogs;
+    TPuzzleFiles files{{QStringLiteral("/opt/sudoku/sudoku-melvane")}};
+};
+
+TEST_F(PuzzleFileTest, EntriesRunDownTheColumns)
+{
+    board.cell(1) = {ckOriginal, 5, 0};  // column 1, row 1
+    board.cell(19) = {ckPlayer, 3, 0};   // column 1, row 3
+    board.cell(2) = {ckOpen, 8, 0};      // column 2, row 1: a digit of the solve command
+    const TGameRecord record = recordFromBoard(board);
+    EXPECT_EQ(record[0].digit, 5);
+    EXPECT_EQ(record[0].original, 1);
+    EXPECT_EQ(record[1].digit, 0);
+    EXPECT_EQ(record[2].digit, 3);
+    EXPECT_EQ(record[2].original, 0);
+    EXPECT_EQ(record[9].digit, 8); // bytes 18 and 19
+    EXPECT_EQ(record[9].original, 0);
+}
+
+TEST_F(PuzzleFileTest, ReadingAnEntrySetsTheKind)
+{
+    TGameRecord record{};
+    record[0] = {0, 1}; // digit 0 with flag 1: an open empty cell
+    record[1] = {7, 2}; // any flag but 0: a given
+    record[2] = {4, 0};
+    boardFromRecord(record, board);
+    EXPECT_EQ(board.cell(1).kind, ckOpen);
+    EXPECT_EQ(board.cell(1).digit, 0);
+    EXPECT_EQ(board.cell(10).kind, ckOriginal);
+    EXPECT_EQ(board.cell(10).digit, 7);
+    EXPECT_EQ(board.cell(19).kind, ckPlayer);
+}
+
+TEST_F(PuzzleFileTest, SaveThenOpenRestoresDigitsAndKinds)
+{
+    board.cell(1) = {ckOriginal, 5, 0};
+    board.cell(50) = {ckPlayer, 9, 0};
+    board.cell(81) = {ckOpen, 2, 0};
+    dialogs.answer = path("round.sdk");
+    ASSERT_EQ(files.savePuzzle(board, dialogs), frDone);
+    EXPECT_EQ(files.lastFileName(), QStringLiteral("round.sdk"));
+    EXPECT_EQ(readBytes(dialogs.answer).size(), recordSize);
+
+    TBoard read;
+    clearCells(read);
+    ASSERT_EQ(files.openPuzzle(read, dialogs), frDone);
+    EXPECT_EQ(read.cell(1).kind, ckOriginal);
+    EXPECT_EQ(read.cell(50).kind, ckPlayer);
+    EXPECT_EQ(read.cell(81).kind, ckPlayer) << "solve digits come back as player digits";
+    EXPECT_EQ(read.cell(81).digit, 2);
+}
+
+TEST_F(PuzzleFileTest, DialogSettings)
+{
+    dialogs.answer.clear();
+    EXPECT_EQ(files.savePuzzle(board, dialogs), frCancelled);
+    EXPECT_EQ(dialogs.last.title, QStringLiteral("spel opslaan"));
+    EXPECT_EQ(dialogs.last.filter, QStringLiteral("SUDOKU file (*sdk)"));
+    EXPECT_EQ(dialogs.last.defaultExtension, QStringLiteral("sdk"));
+    EXPECT_EQ(dialogs.last.initialFolder, QStringLiteral("/opt/sudoku/sudoku-melvane"));
+    EXPECT_EQ(files.openPuzzle(board, dialogs), frCancelled);
+    EXPECT_EQ(dialogs.last.title, QStringLiteral("spel openen"));
+    EXPECT_TRUE(dialogs.last.defaultExtension.isEmpty());
+}
+
+TEST_F(PuzzleFileTest, SavedFileIsAlways162BytesAlsoOverALongerFile)
+{
+    dialogs.answer = path("long.sdk");
+    writeBytes(dialogs.answer, QByteArray(500, '\x01'));
+    ASSERT_EQ(files.savePuzzle(board, dialogs), frDone);
+    EXPECT_EQ(readBytes(dialogs.answer), QByteArray(162, '\0'));
+}
+
+TEST_F(PuzzleFileTest, FilesThatOpenAndFilesThatDoNot)
+{
+    QByteArray valid(162, '\0');
+    valid[0] = 5;
+    valid[1] = 1;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        TFileResult result;
+    } cases[] = {
+        {"zeros.sdk", QByteArray(162, '\0'), frDone},
+        {"longer.sdk", valid + QByteArray(38, '\x07'), frDone},
+        {"short.sdk", QByteArray(161, '\0'), frFailed},
+        {"empty.sdk", QByteArray(), frFailed},
+        {"digit10.sdk", QByteArray(160, '\0') + QByteArray("\x0a\x00", 2), frFailed},
+        {"text.sdk", QByteArray(162, 'x'), frFailed},
+    };
+    for (const auto &c : cases) {
+        writeBytes(path(c.name), c.bytes);
+        TBoard before;
+        clearCells(before);
+        before.cell(40) = {ckPlayer, 4, 0};
+        TBoard b = before;
+        dialogs.answer = path(c.name);
+        EXPECT_EQ(files.openPuzzle(b, dialogs), c.result) << c.name;
+        if (c.result == frFailed)
+            EXPECT_EQ(b, before) << c.name << ": the board stays as it was";
+        EXPECT_EQ(files.lastFileName(), QString::fromLatin1(c.name));
+    }
+    dialogs.answer = path("missing.sdk");
+    EXPECT_EQ(files.openPuzzle(board, dialogs), frFailed);
+}
+
+TEST_F(PuzzleFileTest, ReadOnlyFileOpens)
+{
+    const QString file = path("readonly.sdk");
+    writeBytes(file, QByteArray(162, '\0'));
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    dialogs.answer = file;
+    EXPECT_EQ(files.openPuzzle(board, dialogs), frDone);
+}
+
+TEST_F(PuzzleFileTest, FailedSaveLeavesTheOldFileByteForByte)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const QString folder = path("locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/kept.sdk");
+    QByteArray old(162, '\0');
+    old[0] = 9;
+    old[1] = 1;
+    writeBytes(file, old);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    board.cell(1) = {ckOriginal, 3, 0};
+    dialogs.answer = file;
+    EXPECT_EQ(files.savePuzzle(board, dialogs), frFailed);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readBytes(file), old);
+}
+
+// A write that fails half way, as on a full disk: the file size limit stops
+// the write after 100 bytes, for root as for anyone.
+TEST_F(PuzzleFileTest, WriteFailingHalfWayLeavesTheOldFileByteForByte)
+{
+    const QString file = path("kept.sdk");
+    QByteArray old(162, '\0');
+    old[0] = 9;
+    old[1] = 1;
+    writeBytes(file, old);
+    board.cell(1) = {ckOriginal, 3, 0};
+    dialogs.answer = file;
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const TFileResult result = files.savePuzzle(board, dialogs);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(result, frFailed);
+    EXPECT_EQ(readBytes(file), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.sdk")})
+        << "no temporary file is left behind";
+}
+
+TEST_F(PuzzleFileTest, SaveIntoAMissingFolderFails)
+{
+    dialogs.answer = path("gone/puzzle.sdk");
+    EXPECT_EQ(files.savePuzzle(board, dialogs), frFailed);
+    EXPECT_EQ(files.lastFileName(), QStringLiteral("puzzle.sdk"));
+}
+
+TEST_F(PuzzleFileTest, CommandLineLoad)
+{
+    QByteArray bytes(162, '\0');
+    bytes[18] = 6; // column 2, row 1
+    bytes[19] = 1;
+    writeBytes(path("start.sdk"), bytes);
+
+    TPuzzleFiles none({QStringLiteral("prog")});
+    EXPECT_FALSE(none.loadCommandLinePuzzle(board));
+    TPuzzleFiles emptyName({QStringLiteral("prog"), QString()});
+    EXPECT_FALSE(emptyName.loadCommandLinePuzzle(board));
+
+    TPuzzleFiles good({QStringLiteral("prog"), path("start.sdk")});
+    EXPECT_TRUE(good.loadCommandLinePuzzle(board));
+    EXPECT_EQ(board.cell(2), (TCell{ckOriginal, 6, allOptions}));
+    EXPECT_EQ(good.lastFileName(), QStringLiteral("start.sdk"));
+
+    writeBytes(path("short.sdk"), QByteArray(100, '\0'));
+    for (const char *bad : {"short.sdk", "missing.sdk"}) {
+        TPuzzleFiles files({QStringLiteral("prog"), path(bad)});
+        const TBoard before = board;
+        EXPECT_THROW(files.loadCommandLinePuzzle(board), TPuzzleFileError) << bad;
+        EXPECT_EQ(board, before);
+        EXPECT_TRUE(files.lastFileName().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace sudoku::io

@@ -1,1 +1,100 @@
+#include "window_fixture.h"
 
+#include "game/puzzle_text.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace sudoku::ui::test {
+
+QString TFakeDialogs::chooseSaveFile(const io::TDialogSettings &settings)
+{
+    lastSettings = settings;
+    ++asked;
+    return saveAnswer;
+}
+
+QString TFakeDialogs::chooseOpenFile(const io::TDialogSettings &settings)
+{
+    lastSettings = settings;
+    ++asked;
+    return openAnswer;
+}
+
+QRgb rgbOf(TColour colour) { return toQColor(colour).rgb() & 0xFFFFFF; }
+
+void WindowTest::open(const QStringList &arguments)
+{
+    form.reset();
+    auto fake = std::make_unique<TFakeDialogs>();
+    dialogs = fake.get();
+    form = std::make_unique<TForm1>(QStringList{QStringLiteral("/usr/bin/sudoku-melvane")} + arguments,
+                                    std::move(fake));
+    form->openAddress = [this](const QString &address) { openedAddresses.push_back(address); };
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    settle();
+}
+
+void WindowTest::TearDown()
+{
+    if (form)
+        form->stepFlags.stopFlag = 1;
+    form.reset();
+}
+
+QImage WindowTest::windowImage() { return form->grab().toImage(); }
+
+int WindowTest::countBoardPixels(int x1, int y1, int x2, int y2, TColour colour) const
+{
+    int count = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            count += boardPixel(x, y) == rgbOf(colour);
+    return count;
+}
+
+void WindowTest::loadGivens(const std::string &line)
+{
+    const auto board = parsePuzzleText(line);
+    ASSERT_TRUE(board.has_value());
+    form->board = *board;
+    form->drawAllCells();
+}
+
+void WindowTest::clickSelector(int y)
+{
+    QTest::mouseClick(form->selectbox, Qt::LeftButton, {}, QPoint(50, y));
+}
+
+void WindowTest::clickButton(QWidget *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void WindowTest::moveOnBoard(int x, int y)
+{
+    // through the window, so no platform cursor is needed
+    lastBoardPoint = QPoint(x, y);
+    QTest::mouseMove(form->windowHandle(), QPoint(boardPlace.left + x, boardPlace.top + y));
+    QApplication::processEvents();
+}
+
+void WindowTest::pressOnBoard(Qt::MouseButton button)
+{
+    QTest::mousePress(form->PaintBox1, button, {}, lastBoardPoint);
+    QTest::mouseRelease(form->PaintBox1, button, {}, lastBoardPoint);
+}
+
+void WindowTest::key(Qt::Key k) { QTest::keyClick(form.get(), k); }
+
+void WindowTest::type(char character) { QTest::keyClick(form.get(), character); }
+
+void WindowTest::settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+} // namespace sudoku::ui::test

@@ -1,0 +1,62 @@
+// A real main window on the offscreen platform, with file dialogs and the
+// browser replaced, and helpers to read its pixels and drive it.
+#pragma once
+
+#include "ui/layout.h"
+#include "ui/main_window.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sudoku::ui::test {
+
+class TFakeDialogs : public io::TFileDialogs {
+public:
+    QString chooseSaveFile(const io::TDialogSettings &settings) override;
+    QString chooseOpenFile(const io::TDialogSettings &settings) override;
+
+    QString saveAnswer; // empty: cancel
+    QString openAnswer;
+    io::TDialogSettings lastSettings;
+    int asked = 0;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { open({}); }
+    void TearDown() override;
+
+    // a new window, started with these arguments after the program's name
+    void open(const QStringList &arguments);
+
+    TForm1 &w() { return *form; }
+    QRgb boardPixel(int x, int y) const { return form->PaintBox1->image().pixel(x, y) & 0xFFFFFF; }
+    QRgb selectorPixel(int x, int y) const { return form->selectbox->image().pixel(x, y) & 0xFFFFFF; }
+    QImage windowImage();
+    // pixels of one colour inside a rectangle of the board image
+    int countBoardPixels(int x1, int y1, int x2, int y2, TColour colour) const;
+
+    void loadGivens(const std::string &line);
+    void clickSelector(int y);
+    void clickButton(QWidget *button);
+    void moveOnBoard(int x, int y);
+    void pressOnBoard(Qt::MouseButton button = Qt::LeftButton);
+    void key(Qt::Key key);
+    void type(char character);
+    // pump the event loop for a moment
+    void settle();
+
+    std::unique_ptr<TForm1> form;
+    TFakeDialogs *dialogs = nullptr;
+    std::vector<QString> openedAddresses;
+    QPoint lastBoardPoint;
+};
+
+QRgb rgbOf(TColour colour);
+
+} // namespace sudoku::ui::test

@@ -1,1 +1,75 @@
+#include "recording_view.h"
 
+#include "game/puzzle_text.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+
+namespace sudoku::test {
+
+void TRecordingView::frameOption(int n, int d, TColour colour)
+{
+    marks.push_back("frame " + std::to_string(n) + " " + std::to_string(d)
+                    + (colour == markGreen ? " green" : colour == clRed ? " red" : " other"));
+}
+
+void TRecordingView::crossOption(int n, int d)
+{
+    marks.push_back("cross " + std::to_string(n) + " " + std::to_string(d));
+}
+
+void TRecordingView::frameCell(int n, TColour colour)
+{
+    marks.push_back("cellframe " + std::to_string(n) + (colour == clRed ? " red" : " other"));
+}
+
+void TRecordingView::bigRedDigit(int n, int d)
+{
+    marks.push_back("bigdigit " + std::to_string(n) + " " + std::to_string(d));
+}
+
+void TRecordingView::drawCell(int) { ++drawnCells; }
+
+void TRecordingView::drawAllCells() { drawnCells += 81; }
+
+void TRecordingView::waitForStep()
+{
+    stepFlags.waitingFlag = 1;
+    waits.push_back({status, marks});
+    marks.clear();
+    if (int(waits.size()) > waitLimit)
+        throw std::runtime_error("too many waits");
+    if (atWait)
+        atWait(int(waits.size()) - 1);
+    stepFlags.waitingFlag = 0;
+}
+
+TBoard boardOf(const std::string &line)
+{
+    const auto board = parsePuzzleText(line);
+    if (!board)
+        throw std::invalid_argument("bad puzzle line");
+    return *board;
+}
+
+TBoard optionsBoard(const std::string &fields)
+{
+    TBoard board;
+    clearCells(board);
+    std::istringstream in(fields);
+    std::string field;
+    for (int n = 1; n <= 81; ++n) {
+        if (!(in >> field))
+            throw std::invalid_argument("fewer than 81 fields");
+        TOptionSet o = 0;
+        if (field != "-")
+            for (char ch : field)
+                o |= optionBit(ch - '0');
+        board.cell(n).options = o;
+    }
+    return board;
+}
+
+} // namespace sudoku::test

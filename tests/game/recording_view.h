@@ -1,0 +1,46 @@
+// A headless view for the rules: records what they draw and say, and lets a
+// test act at each wait (press the space bar, stop, change the board).
+#pragma once
+
+#include "game/analysis.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sudoku::test {
+
+class TRecordingView : public TAnalysisView {
+public:
+    void frameOption(int n, int d, TColour colour) override;
+    void crossOption(int n, int d) override;
+    void frameCell(int n, TColour colour) override;
+    void bigRedDigit(int n, int d) override;
+    void drawCell(int n) override;
+    void drawAllCells() override;
+    void showStatus(const std::string &text) override { status = text; }
+    void waitForStep() override;
+    TStepFlags &flags() override { return stepFlags; }
+
+    struct TWait {
+        std::string status;
+        std::vector<std::string> marks; // drawn since the previous wait
+    };
+    std::vector<TWait> waits;
+    std::vector<std::string> marks;
+    std::string status;
+    TStepFlags stepFlags;
+    int drawnCells = 0;
+    // called at each wait with its number (0 first), after it is recorded
+    std::function<void(int)> atWait;
+    // a runaway analysis fails instead of hanging
+    int waitLimit = 100000;
+};
+
+// A board with these givens ('.' or '0' empty), options recomputed.
+TBoard boardOf(const std::string &line);
+// A board whose options are given cell by cell: 81 fields separated by
+// spaces, each the option digits or '-'; no digits.
+TBoard optionsBoard(const std::string &fields);
+
+} // namespace sudoku::test

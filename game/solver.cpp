@@ -44,7 +44,12 @@ private:
         units_.remove(n, board_.cell(n).digit);
         board_.cell(n).digit = TByte(d);
         units_.add(n, d);
+        if (stale_[n]) {
+            stale_[n] = false;
+            --staleCount_;
+        }
     }
+    bool staleAfter(int n) const;
     // whether the open cells after n can all be filled with d placed at n
     bool completes(int n, int d);
 
@@ -52,23 +57,38 @@ private:
     TUnitDigits units_;
     TCompletion witness_{};
     bool witnessValid_ = false;
-    // open cells up to staleLimit_ may still hold digits from before the
-    // search; while the walk has not reached past them the completion check
-    // does not apply, since the plain search sees those digits
-    int staleLimit_ = 0;
-    int reached_ = 0;
+    // Open cells that still hold a digit from before the search. The plain
+    // search counts such a digit until it overwrites or empties the cell, so
+    // while one stands after the current cell the completion check does not
+    // apply. Boards the program makes never have them: every way back to a
+    // new search empties the open cells.
+    std::array<bool, 82> stale_{};
+    int staleCount_ = 0;
 };
+
+bool TWalk::staleAfter(int n) const
+{
+    if (staleCount_ == 0)
+        return false;
+    for (int m = n + 1; m <= 81; ++m)
+        if (stale_[m])
+            return true;
+    return false;
+}
 
 bool TWalk::completes(int n, int d)
 {
-    if (reached_ < staleLimit_)
+    if (staleAfter(n))
         return true;
     if (witnessValid_ && witness_[n] == d)
         return true;
+    const int old = board_.cell(n).digit; // a stale digit the write replaces
+    units_.remove(n, old);
     units_.add(n, d);
     TCompletion found{};
     const bool ok = findCompletion(board_, units_, n, found);
     units_.remove(n, d);
+    units_.add(n, old);
     if (ok) {
         witness_ = found;
         witness_[n] = TByte(d);
@@ -85,18 +105,26 @@ TSolveState TWalk::step(TSolveState s)
     int d = 1;
     if (s == ssStart) {
         for (int m = 1; m <= 81; ++m)
-            if (isOpen(m) && board_.cell(m).digit != 0)
-                staleLimit_ = m;
+            if (isOpen(m) && board_.cell(m).digit != 0) {
+                stale_[m] = true;
+                ++staleCount_;
+            }
     } else {
         n = 82;
         goto back;
     }
 
 forward:
-    reached_ = std::max(reached_, n);
     if (isOpen(n)) {
     tryDigits:
-        while (!(units_.allows(n, d) && completes(n, d))) {
+        for (;;) {
+            if (units_.allows(n, d)) {
+                if (completes(n, d))
+                    break;
+                // the plain search writes d, fails further on and comes back
+                // here with the cell emptied: the same as emptying it now
+                write(n, 0);
+            }
             if (d == 9)
                 goto back;
             ++d;

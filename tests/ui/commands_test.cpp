@@ -1,1 +1,221 @@
+// "solve" and the board commands against the real window.
+#include "window_fixture.h"
 
+#include "game/puzzle_text.h"
+
+#include <QTest>
+
+namespace sudoku::ui::test {
+namespace {
+
+const char *const solution =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const char *const twoSolutions =
+    "534..8912672195348198342567859..1423426853791713924856961537284287419635345286179";
+
+class CommandsTest : public WindowTest {
+protected:
+    void play() { clickSelector(40); }
+    QString solve()
+    {
+        clickButton(w().solveBtn);
+        return w().status();
+    }
+    std::string digits() const { return puzzleText(form->board); }
+};
+
+TEST_F(CommandsTest, SolveOnlyInPlayMode)
+{
+    loadGivens(twoSolutions);
+    w().PaintBox1Paint();
+    const QImage before = w().PaintBox1->image();
+    EXPECT_EQ(solve(), QStringLiteral("only allowed in PLAY mode"));
+    EXPECT_EQ(w().solveState, ssStart);
+    EXPECT_EQ(w().PaintBox1->image(), before) << "not even the drawing changes";
+    w().mode = mdAnalyse;
+    EXPECT_EQ(solve(), QStringLiteral("only allowed in PLAY mode"));
+}
+
+TEST_F(CommandsTest, EmptyBoardFillsWithTheSmallestDigits)
+{
+    play();
+    EXPECT_EQ(solve(), QStringLiteral("solution  1"));
+    EXPECT_EQ(digits().substr(0, 9), "123456789");
+    // solve digits are fuchsia
+    const TRect rc = TForm1::cellRect(1);
+    EXPECT_GT(countBoardPixels(rc.left, rc.top, rc.right, rc.bottom, clFuchsia), 40);
+}
+
+TEST_F(CommandsTest, UniqueThenNoSolutionThenNothing)
+{
+    std::string givens = solution;
+    givens[0] = givens[40] = givens[80] = '.';
+    loadGivens(givens);
+    play();
+    EXPECT_EQ(solve(), QStringLiteral("solution  1"));
+    EXPECT_EQ(digits(), solution);
+    EXPECT_EQ(solve(), QStringLiteral("no solution"));
+    EXPECT_EQ(digits(), puzzleText(*parsePuzzleText(givens)));
+    EXPECT_EQ(solve(), QStringLiteral("no solution"));
+    EXPECT_EQ(w().solutionCount, 1);
+}
+
+TEST_F(CommandsTest, TwoSolutionsThenTheCounterStays)
+{
+    loadGivens(twoSolutions);
+    play();
+    EXPECT_EQ(solve(), QStringLiteral("solution  1"));
+    EXPECT_EQ(solve(), QStringLiteral("solution  2"));
+    EXPECT_EQ(digits().substr(0, 9), "534768912");
+    EXPECT_EQ(solve(), QStringLiteral("no solution"));
+    EXPECT_EQ(w().solutionCount, 2);
+}
+
+TEST_F(CommandsTest, NoSolutionLeavesTheBoard)
+{
+    loadGivens(".12345678" + std::string(27, '.') + "9" + std::string(44, '.'));
+    play();
+    const TBoard before = w().board;
+    EXPECT_EQ(solve(), QStringLiteral("no solution"));
+    EXPECT_EQ(w().board, before);
+}
+
+TEST_F(CommandsTest, FullBoardIsSolutionOneThenNoSolution)
+{
+    loadGivens(solution);
+    play();
+    EXPECT_EQ(solve(), QStringLiteral("solution  1"));
+    EXPECT_EQ(solve(), QStringLiteral("no solution"));
+}
+
+TEST_F(CommandsTest, CounterStartsAgainAfterEachResettingCommand)
+{
+    const std::vector<std::function<void()>> resets = {
+        [this] { clickButton(w().clearBtn); loadGivens(twoSolutions); },
+        [this] { clickButton(w().orgBtn); },
+        [this] { clickButton(w().userBtn); },
+    };
+    for (const auto &resetBoard : resets) {
+        loadGivens(twoSolutions);
+        w().solveState = ssStart;
+        play();
+        solve();
+        EXPECT_EQ(solve(), QStringLiteral("solution  2"));
+        resetBoard();
+        EXPECT_EQ(w().solveState, ssStart);
+        EXPECT_EQ(solve(), QStringLiteral("solution  1"));
+    }
+}
+
+TEST_F(CommandsTest, ResumeAfterATypedDigit)
+{
+    loadGivens(twoSolutions);
+    play();
+    solve();
+    // cell 4 holds the solve digit 6; the player types 7, one of its options
+    w().board.cell(4).options = optionBit(6) | optionBit(7);
+    w().setCursor(4);
+    type('7');
+    EXPECT_EQ(w().board.cell(4).kind, ckPlayer);
+    // the search goes on from the end of the board with the 7 fixed: the
+    // later open cells have no digits left to try, so there is no more
+    EXPECT_EQ(solve(), QStringLiteral("no solution"));
+    EXPECT_EQ(w().board.cell(4), (TCell{ckPlayer, 7, optionBit(7)}));
+    for (int n : {5, 31, 32})
+        EXPECT_EQ(w().board.cell(n).digit, 0) << n;
+}
+
+TEST_F(CommandsTest, ClearEmptiesAndKeepsTheMode)
+{
+    loadGivens(twoSolutions);
+    play();
+    w().setWindowTitle(QStringLiteral("Sudoku-Melvane : old.sdk"));
+    w().setCursor(30);
+    clickButton(w().clearBtn);
+    EXPECT_EQ(w().mode, mdPlay);
+    EXPECT_EQ(w().cursorCell, 1);
+    EXPECT_TRUE(w().status().isEmpty());
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : "));
+    for (int n = 1; n <= 81; ++n)
+        ASSERT_EQ(w().board.cell(n), (TCell{ckOpen, 0, allOptions}));
+    // after an analysis has ended by itself, "clear" leaves no cursor
+    w().mode = mdAnalyse;
+    clickButton(w().clearBtn);
+    EXPECT_EQ(w().cursorCell, 0);
+}
+
+TEST_F(CommandsTest, OrigininalKeepsOnlyTheGivens)
+{
+    loadGivens(twoSolutions);
+    play();
+    w().setCursor(81);
+    key(Qt::Key_Delete); // a given: stays
+    w().board.cell(81) = {ckPlayer, 9, optionBit(9)}; // a player's digit
+    solve();
+    clickButton(w().orgBtn);
+    EXPECT_EQ(w().board.cell(4).digit, 0);
+    EXPECT_EQ(w().board.cell(81), (TCell{ckOpen, 0, optionBit(9)}));
+    EXPECT_EQ(w().board.cell(1).digit, 5);
+    EXPECT_EQ(w().solveState, ssStart);
+    EXPECT_TRUE(w().status().isEmpty());
+}
+
+TEST_F(CommandsTest, OrgPlayerRemovesOnlySolveDigitsAndKeepsOptions)
+{
+    loadGivens(twoSolutions);
+    play();
+    w().board.cell(5).options = optionBit(7); // an edit made before the solve
+    solve();
+    w().board.cell(80) = {ckPlayer, 7, optionBit(7)};
+    clickButton(w().userBtn);
+    EXPECT_EQ(w().board.cell(4).digit, 0);
+    EXPECT_EQ(w().board.cell(5), (TCell{ckOpen, 0, optionBit(7)}));
+    EXPECT_EQ(w().board.cell(80).digit, 7);
+    EXPECT_EQ(w().solveState, ssStart);
+}
+
+TEST_F(CommandsTest, ResetBringsBackRemovedOptions)
+{
+    play();
+    w().board.cell(10).options = optionBit(2);
+    w().setStatus(QStringLiteral("kept"));
+    w().solveState = ssFound;
+    clickButton(w().recalcbutton);
+    EXPECT_EQ(w().board.cell(10).options, allOptions);
+    EXPECT_EQ(w().status(), QStringLiteral("kept"));
+    EXPECT_EQ(w().solveState, ssFound);
+}
+
+TEST_F(CommandsTest, ShowOptionsTogglesAtOnceOutsideAnalyse)
+{
+    const TRect rc = TForm1::cellRect(40);
+    auto gray = [&] { return countBoardPixels(rc.left, rc.top, rc.right, rc.bottom, clGray); };
+    EXPECT_EQ(gray(), 0);
+    QTest::mouseClick(w().optionbox, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(w().optionbox->isChecked());
+    EXPECT_GT(gray(), 0);
+    QTest::mouseClick(w().optionbox, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_EQ(gray(), 0);
+}
+
+TEST_F(CommandsTest, HelpAndLogoOpenTheirPages)
+{
+    clickButton(w().helpBtn);
+    QTest::mouseClick(w().logoImage, Qt::LeftButton);
+    EXPECT_EQ(openedAddresses, (std::vector<QString>{helpPageAddress, homePageAddress}));
+}
+
+TEST_F(CommandsTest, NoCommandChangesTheSolutionCount)
+{
+    loadGivens(twoSolutions);
+    play();
+    solve();
+    solve();
+    for (QWidget *button : std::initializer_list<QWidget *>{w().clearBtn, w().orgBtn, w().userBtn,
+                                                            w().recalcbutton})
+        clickButton(button);
+    EXPECT_EQ(w().solutionCount, 2);
+}
+
+} // namespace
+} // namespace sudoku::ui::test

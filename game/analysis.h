@@ -8,6 +8,7 @@
 #include "game/board.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace sudoku {
@@ -26,9 +27,12 @@ bool reduceSubsets(TRegionBuf &regionBuf, TOptionSet &posSelection, int k);
 std::string regionLabel(int r);
 std::string fieldsText(TOptionSet s);
 
+class TReductionCache;
+
 class TAnalysis {
 public:
-    TAnalysis(TBoard &board, TAnalysisView &view) : board_(board), view_(view) {}
+    TAnalysis(TBoard &board, TAnalysisView &view);
+    ~TAnalysis();
 
     // the driver
     void runAnalysis();
@@ -80,6 +84,7 @@ private:
     TAnalysisView &view_;
     bool running_ = false;
     TFindingKind lastFinding_ = fkMissing; // of the last finding shown
+    std::unique_ptr<TReductionCache> reductions_;
 };
 
 } // namespace sudoku

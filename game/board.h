@@ -68,7 +68,15 @@ constexpr int regionCell(int r, int p)
     return r <= 9 ? rowCell(r, p) : r <= 18 ? columnCell(r - 9, p) : groupCell(r - 18, p);
 }
 
-constexpr int optionCount(TOptionSet s) { return std::popcount(unsigned(s & allOptions)); }
+// A table rather than std::popcount: without a popcount instruction in the
+// target, the library call costs more than the lookup.
+inline constexpr auto optionCountTable = [] {
+    std::array<TByte, 1024> table{};
+    for (unsigned s = 0; s < 1024; ++s)
+        table[s] = TByte(std::popcount(s));
+    return table;
+}();
+constexpr int optionCount(TOptionSet s) { return optionCountTable[s & allOptions]; }
 
 void recalcOptions(TBoard &board);
 void strikePeers(TBoard &board, int n, TOptionSet s);

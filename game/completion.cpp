@@ -57,6 +57,7 @@ private:
     std::array<std::uint64_t, 2> bits_{};
 };
 
+// Cells that are not open have no candidates, so unit scans need no test.
 struct TState {
     std::array<TOptionSet, 81> candidates{};
     std::array<TOptionSet, 27> needed{}; // digits a tight unit still has to place
@@ -67,7 +68,9 @@ class TSearch {
 public:
     TSearch(std::array<bool, 27> tight, TCompletion &found) : tight_(tight), found_(found) {}
 
-    bool solve(const TState &from);
+    // the number of fillings, counted up to `limit`; the first one found
+    // goes to `found`
+    int count(const TState &from, int limit);
 
 private:
     void assign(TState &s, int i, int d);
@@ -78,13 +81,17 @@ private:
     // whose fixed digits conflict or leave a hole are not tight.
     std::array<bool, 27> tight_;
     TCompletion &found_;
+    TCompletion path_{};
+    int counted_ = 0;
+    int limit_ = 1;
 };
 
 void TSearch::assign(TState &s, int i, int d)
 {
     const TOptionSet bit = optionBit(d);
     s.open.erase(i);
-    found_[i + 1] = TByte(d);
+    s.candidates[i] = 0;
+    path_[i + 1] = TByte(d);
     for (const TByte u : tables.unitsOf[i])
         s.needed[u] &= TOptionSet(~bit);
     for (const TByte p : tables.peers[i])
@@ -97,9 +104,9 @@ bool TSearch::propagate(TState &s)
         progress = false;
         bool dead = false;
         s.open.forEach([&](int i) {
-            if (dead || !s.open.contains(i))
-                return;
             const TOptionSet c = s.candidates[i];
+            if (!s.open.contains(i) || dead)
+                return;
             if (c == 0) {
                 dead = true;
             } else if (std::has_single_bit(unsigned(c))) {
@@ -112,18 +119,18 @@ bool TSearch::propagate(TState &s)
         for (int u = 0; u < 27; ++u) {
             if (!tight_[u] || s.needed[u] == 0)
                 continue;
+            const auto &cells = tables.cellsOf[u];
             TOptionSet once = 0, twice = 0;
-            for (const TByte i : tables.cellsOf[u])
-                if (s.open.contains(i)) {
-                    twice |= once & s.candidates[i];
-                    once |= s.candidates[i];
-                }
+            for (const TByte i : cells) {
+                twice |= once & s.candidates[i];
+                once |= s.candidates[i];
+            }
             if (s.needed[u] & ~once)
                 return false;
-            for (unsigned singles = s.needed[u] & once & ~twice; singles != 0; singles &= singles - 1) {
+            for (unsigned singles = s.needed[u] & ~twice; singles != 0; singles &= singles - 1) {
                 const int d = std::countr_zero(singles);
-                for (const TByte i : tables.cellsOf[u])
-                    if (s.open.contains(i) && (s.candidates[i] & optionBit(d))) {
+                for (const TByte i : cells)
+                    if (s.candidates[i] & optionBit(d)) {
                         assign(s, i, d);
                         progress = true;
                         break;
@@ -134,29 +141,36 @@ bool TSearch::propagate(TState &s)
     return true;
 }
 
-bool TSearch::solve(const TState &from)
+int TSearch::count(const TState &from, int limit)
 {
-    TState s = from;
-    if (!propagate(s))
-        return false;
-    int best = -1;
-    int bestCount = 10;
-    s.open.forEach([&](int i) {
-        const int count = optionCount(s.candidates[i]);
-        if (count < bestCount) {
-            bestCount = count;
-            best = i;
+    limit_ = limit;
+    counted_ = 0;
+    // depth-first, smallest choice first
+    auto search = [&](auto &&self, TState s) -> void {
+        if (!propagate(s))
+            return;
+        int best = -1;
+        int bestCount = 10;
+        s.open.forEach([&](int i) {
+            const int n = optionCount(s.candidates[i]);
+            if (n < bestCount) {
+                bestCount = n;
+                best = i;
+            }
+        });
+        if (best < 0) {
+            if (counted_++ == 0)
+                found_ = path_;
+            return;
         }
-    });
-    if (best < 0)
-        return true;
-    for (unsigned c = s.candidates[best]; c != 0; c &= c - 1) {
-        TState next = s;
-        assign(next, best, std::countr_zero(c));
-        if (solve(next))
-            return true;
-    }
-    return false;
+        for (unsigned c = s.candidates[best]; c != 0 && counted_ < limit_; c &= c - 1) {
+            TState next = s;
+            assign(next, best, std::countr_zero(c));
+            self(self, next);
+        }
+    };
+    search(search, from);
+    return counted_;
 }
 
 } // namespace
@@ -191,30 +205,40 @@ TOptionSet TUnitDigits::taken(int n) const
     return used_[u[0]] | used_[u[1]] | used_[u[2]];
 }
 
-bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TCompletion &found)
+int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                     TCompletion &found, int limit)
 {
     TState s;
     std::array<int, 27> openCount{};
-    for (int m = n + 1; m <= 81; ++m) {
-        const TCell &cell = board.cell(m);
-        if (cell.kind != ckOpen || cell.digit != 0)
-            continue;
+    auto open = [&](int m, TOptionSet candidates) {
         const int i = m - 1;
         s.open.insert(i);
-        s.candidates[i] = TOptionSet(allOptions & ~units.taken(m));
+        s.candidates[i] = TOptionSet(candidates & allOptions & ~units.taken(m));
         for (const TByte u : tables.unitsOf[i])
             ++openCount[u];
+    };
+    open(n, atN);
+    for (int m = n + 1; m <= 81; ++m) {
+        const TCell &cell = board.cell(m);
+        if (cell.kind == ckOpen && cell.digit == 0)
+            open(m, allOptions);
     }
     std::array<bool, 27> tight{};
     for (int u = 0; u < 27; ++u) {
         s.needed[u] = TOptionSet(allOptions & ~units.used(u));
         const int lacking = optionCount(s.needed[u]);
         if (lacking < openCount[u])
-            return false; // more cells than digits left for them
+            return 0; // more cells than digits left for them
         tight[u] = lacking == openCount[u];
     }
     TSearch search(tight, found);
-    return search.solve(s);
+    return search.count(s, limit);
+}
+
+bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                    TCompletion &found)
+{
+    return countCompletions(board, units, n, atN, found, 1) > 0;
 }
 
 } // namespace sudoku

@@ -32,8 +32,15 @@ private:
 // digits by cell number 1..81
 using TCompletion = std::array<TByte, 82>;
 
-// True when the open, empty cells after cell n can all be filled; fills
-// those cells of `found` with one way to do it.
-bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TCompletion &found);
+// True when cell n can take one of the digits `atN` and the open, empty
+// cells after it can then all be filled; fills those cells of `found`
+// (cell n included) with one way to do it. `units` must not count a digit
+// for cell n.
+bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                    TCompletion &found);
+// The number of such fillings, counted up to `limit`; the first one found
+// goes to `found`.
+int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                     TCompletion &found, int limit);
 
 } // namespace sudoku

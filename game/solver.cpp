@@ -84,14 +84,11 @@ bool TWalk::completes(int n, int d)
         return true;
     const int old = board_.cell(n).digit; // a stale digit the write replaces
     units_.remove(n, old);
-    units_.add(n, d);
     TCompletion found{};
-    const bool ok = findCompletion(board_, units_, n, found);
-    units_.remove(n, d);
+    const bool ok = findCompletion(board_, units_, n, optionBit(d), found);
     units_.add(n, old);
     if (ok) {
         witness_ = found;
-        witness_[n] = TByte(d);
         witnessValid_ = true;
     }
     return ok;

@@ -3,7 +3,16 @@
 // is left without options, that option is impossible.
 #include "game/analysis.h"
 
+#include "game/reduction_cache.h"
+
 namespace sudoku {
+
+TAnalysis::TAnalysis(TBoard &board, TAnalysisView &view)
+    : board_(board), view_(view), reductions_(std::make_unique<TReductionCache>())
+{
+}
+
+TAnalysis::~TAnalysis() = default;
 
 void TAnalysis::copyToTrial()
 {
@@ -33,7 +42,7 @@ template <class CellOf> bool TAnalysis::trialPass(TByte &emptyCell, int s, CellO
             const auto [c, r] = cellOf(i, p);
             regionBuf[p] = trialEntry(c, r);
         }
-        const bool changed = reduceSubsets(regionBuf, posSelection, s);
+        const bool changed = reductions_->reduce(regionBuf, posSelection, s);
         if (changed) {
             for (int p = 1; p <= 9; ++p) {
                 const auto [c, r] = cellOf(i, p);

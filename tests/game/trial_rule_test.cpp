@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace sudoku::test {
 namespace {
 
@@ -96,6 +98,128 @@ TEST_F(TrialRuleTest, DepthIsTheOutermostLoop)
     EXPECT_EQ(trial.cell, 1);
     EXPECT_EQ(trial.digit, 3);
     EXPECT_EQ(trial.emptyCell, 75);
+}
+
+} // namespace
+} // namespace sudoku::test
+
+namespace sudoku::test {
+namespace {
+
+// The trial search as the rule describes it, with nothing remembered
+// between reductions: the reference for the cached search.
+struct TReferenceTrial {
+    bool found = false;
+    int depth = 0, cell = 0, digit = 0, emptyCell = 0;
+    std::array<TOptionSet, 82> options{}; // the copy the found trial left, by cell number
+};
+
+TReferenceTrial referenceTrial(const TBoard &board)
+{
+    TReferenceTrial result;
+    std::array<TOptionSet, 82> copy{};
+    TRegionBuf buf{};
+    TOptionSet selection = 0;
+    int emptyCell = 0;
+    auto pass = [&](int kind, int s) {
+        bool any = false;
+        for (int i = 1; i <= 9; ++i) {
+            const int region = i + 9 * kind;
+            for (int p = 1; p <= 9; ++p)
+                buf[p] = copy[regionCell(region, p)];
+            const bool changed = reduceSubsets(buf, selection, s);
+            if (changed)
+                for (int p = 1; p <= 9; ++p) {
+                    if (buf[p] == 0)
+                        emptyCell = regionCell(region, p);
+                    copy[regionCell(region, p)] = buf[p];
+                }
+            any = any || changed;
+            if (emptyCell != 0)
+                break;
+        }
+        return any || emptyCell != 0;
+    };
+    for (int s = 1; s <= 4; ++s)
+        for (int n = 1; n <= 81; ++n) {
+            const TOptionSet o = board.cell(n).options;
+            if (optionCount(o) <= 1)
+                continue;
+            for (int d = 1; d <= 9; ++d) {
+                if (!(o & optionBit(d)))
+                    continue;
+                for (int m = 1; m <= 81; ++m)
+                    copy[m] = board.cell(m).options;
+                const auto [c, r] = cellColumnRow(n);
+                for (int m = 1; m <= 81; ++m) {
+                    const auto [mc, mr] = cellColumnRow(m);
+                    if (mc == c || mr == r || groupOf(m) == groupOf(n))
+                        copy[m] &= TOptionSet(~optionBit(d));
+                }
+                copy[n] = optionBit(d);
+                for (;;) {
+                    bool changed = pass(0, s);
+                    if (emptyCell == 0 && !changed) {
+                        changed = pass(1, s);
+                        if (emptyCell == 0 && !changed)
+                            changed = pass(2, s);
+                    }
+                    if (emptyCell != 0 || !changed)
+                        break;
+                }
+                if (emptyCell != 0) {
+                    result = {true, s, n, d, emptyCell, copy};
+                    return result;
+                }
+            }
+        }
+    return result;
+}
+
+// The cached trial search against the reference, on the boards the
+// analysis of hard puzzles passes through.
+TEST(TrialSearch, SameTrialsAsTheReference)
+{
+    std::ifstream in(std::string(SUDOKU_DATA_DIR) + "/top1465.txt");
+    std::vector<std::string> puzzles;
+    for (std::string line; puzzles.size() < 25 && std::getline(in, line);)
+        if (line.size() >= 81 && line[0] != '#')
+            puzzles.push_back(line.substr(0, 81));
+    if (puzzles.empty())
+        GTEST_SKIP() << "no puzzle collection in " << SUDOKU_DATA_DIR;
+    int compared = 0;
+    int found = 0;
+    for (const std::string &p : puzzles) {
+        TBoard board = boardOf(p);
+        TRecordingView view;
+        TAnalysis analysis(board, view);
+        view.atWait = [&](int wait) {
+            if (wait % 7 != 0) // every seventh board along the way
+                return;
+            const TReferenceTrial expected = referenceTrial(board);
+            TBoard copy = board;
+            TRecordingView quiet;
+            TAnalysis other(copy, quiet);
+            TAnalysis::TTrial trial;
+            const bool got = other.findTrial(trial);
+            ++compared;
+            ASSERT_EQ(got, expected.found) << p << " wait " << wait;
+            if (!got)
+                return;
+            ++found;
+            EXPECT_EQ(trial.depth, expected.depth);
+            EXPECT_EQ(trial.cell, expected.cell);
+            EXPECT_EQ(trial.digit, expected.digit);
+            EXPECT_EQ(trial.emptyCell, expected.emptyCell);
+            for (int m = 1; m <= 81; ++m) {
+                const auto [c, r] = cellColumnRow(m);
+                ASSERT_EQ(other.trialEntry(c, r), expected.options[m]) << p << " cell " << m;
+            }
+        };
+        analysis.runAnalysis();
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_GT(found, 20);
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+// Measures the processor time a waiting analysis uses: the window waits for
+// the space bar for five seconds (offscreen) and getrusage tells the time
+// spent meanwhile.
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+class TNoDialogs : public sudoku::io::TFileDialogs {
+public:
+    QString chooseSaveFile(const sudoku::io::TDialogSettings &) override { return {}; }
+    QString chooseOpenFile(const sudoku::io::TDialogSettings &) override { return {}; }
+};
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    sudoku::ui::TForm1 form({QStringLiteral("sudoku-melvane")}, std::make_unique<TNoDialogs>());
+    form.show();
+    QApplication::processEvents();
+    form.mode = sudoku::ui::mdAnalyse;
+    QTimer::singleShot(5000, &form, [&form] {
+        QApplication::postEvent(&form, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
+                                                     QStringLiteral(" ")));
+    });
+    const double cpuBefore = cpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    form.waitForStep();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = cpuSeconds() - cpuBefore;
+    std::printf("wait of %.2f s used %.4f s of processor time: %.3f%% of one core\n", wall, cpu,
+                100.0 * cpu / wall);
+    return 0;
+}

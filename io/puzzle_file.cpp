@@ -26,13 +26,9 @@ void boardFromRecord(const TGameRecord &record, TBoard &board)
     }
 }
 
-bool readPuzzleFile(const QString &path, TGameRecord &record)
+bool recordFromBytes(const QByteArray &bytes, TGameRecord &record)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(recordSize);
-    if (bytes.size() != recordSize)
+    if (bytes.size() < recordSize)
         return false;
     TGameRecord read;
     for (int e = 0; e < 81; ++e) {
@@ -44,6 +40,14 @@ bool readPuzzleFile(const QString &path, TGameRecord &record)
     }
     record = read;
     return true;
+}
+
+bool readPuzzleFile(const QString &path, TGameRecord &record)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return recordFromBytes(file.read(recordSize), record);
 }
 
 bool writePuzzleFile(const QString &path, const TGameRecord &record)

@@ -5,6 +5,7 @@
 
 #include "game/board.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ enum TFileResult : std::uint8_t { frCancelled = 0, frDone = 1, frFailed = 2 };
 TGameRecord recordFromBoard(const TBoard &board);
 // Digits and kinds only; the options stay until the caller recomputes them.
 void boardFromRecord(const TGameRecord &record, TBoard &board);
+
+// The record in the first 162 bytes; false when there are fewer or a digit
+// byte is above 9.
+bool recordFromBytes(const QByteArray &bytes, TGameRecord &record);
 
 // Reads the first 162 bytes. False when the file cannot be read, is shorter,
 // or holds a digit byte above 9.

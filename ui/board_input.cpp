@@ -213,6 +213,15 @@ int keyCodeOf(int qtKey)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    // the puzzle exchange; any other modifier combination is an ordinary key
+    if (event->matches(QKeySequence::Paste)) {
+        pastePuzzle();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copyPuzzle();
+        return;
+    }
     FormKeyDown(keyCodeOf(event->key()));
     const QString text = event->text();
     if (text.size() == 1)

@@ -66,6 +66,9 @@ inline const QString openedText = QStringLiteral("opened : ");
 inline const QString savedText = QStringLiteral("saved : ");
 inline const QString readErrorText = QStringLiteral("read error");
 inline const QString saveFailedText = QStringLiteral("saving failed");
+inline const QString pastedText = QStringLiteral("pasted");
+inline const QString copiedText = QStringLiteral("copied");
+inline const QString noPuzzleText = QStringLiteral("no puzzle on the clipboard");
 
 // The two web pages the program opens in the user's browser.
 inline const QString helpPageAddress = QStringLiteral("https://github.com/sudoku-melvane/sudoku-melvane#readme");

@@ -114,6 +114,7 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
     QFont defaultFont(QStringLiteral("MS Sans Serif"));
     defaultFont.setPixelSize(11);
     setFont(defaultFont);

@@ -115,6 +115,11 @@ public:
     void logoImageClick();
     void clearBoard();
 
+    // puzzles as text: the clipboard and dropped files
+    bool loadPuzzleText(const QString &text);
+    void pastePuzzle();
+    void copyPuzzle();
+
     // the status line and the title
     void setStatus(const QString &text);
     QString status() const;
@@ -125,6 +130,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();

@@ -1,0 +1,35 @@
+# Installs into a scratch prefix and checks the desktop integration:
+# cmake -DBUILD=... -DPREFIX=... -DVALIDATE=... -P check_install.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "install failed")
+endif()
+foreach(f bin/sudoku-melvane bin/sudoku-melvane-cli share/applications/sudoku-melvane.desktop
+          share/icons/hicolor/scalable/apps/sudoku-melvane.svg share/mime/packages/sudoku-melvane.xml
+          share/applications/mimeapps.list)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+execute_process(COMMAND ${VALIDATE} ${PREFIX}/share/applications/sudoku-melvane.desktop
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
+  message(FATAL_ERROR "desktop entry does not validate: ${out}${err}")
+endif()
+file(READ ${PREFIX}/share/applications/mimeapps.list defaults)
+if(NOT defaults MATCHES "application/x-sudoku-melvane=sudoku-melvane.desktop")
+  message(FATAL_ERROR "no default application for puzzle files")
+endif()
+file(READ ${PREFIX}/share/mime/packages/sudoku-melvane.xml mime)
+if(NOT mime MATCHES "<glob pattern=\"\\*\\.sdk\"/>")
+  message(FATAL_ERROR "the puzzle file type does not match *.sdk")
+endif()
+# installing twice adds the default once
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET)
+file(STRINGS ${PREFIX}/share/applications/mimeapps.list lines REGEX "x-sudoku-melvane")
+list(LENGTH lines count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "the default is listed ${count} times")
+endif()
+message("install tree checked: 1 passed, 0 failed")

@@ -1,0 +1,92 @@
+// Puzzles passed around as text: Ctrl+V pastes an 81-character line (grid
+// drawing around it is fine), Ctrl+C copies the givens as one, and a text
+// file dropped on the window is taken as a paste. A dropped puzzle file
+// opens as with "open".
+#include "ui/main_window.h"
+
+#include "game/puzzle_text.h"
+#include "ui/layout.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+
+namespace sudoku::ui {
+
+namespace {
+
+// more than any puzzle drawn as text needs; larger files are no puzzles
+constexpr qint64 largestPuzzleText = 64 * 1024;
+
+} // namespace
+
+bool TForm1::loadPuzzleText(const QString &text)
+{
+    if (mode == mdAnalyse) {
+        setStatus(busyText);
+        return false;
+    }
+    const auto pasted = parsePuzzleText(text.toStdString(), true);
+    if (!pasted) {
+        setStatus(noPuzzleText);
+        return false;
+    }
+    board = *pasted;
+    setMode(mdPlay);
+    solveState = ssStart;
+    setStatus(pastedText);
+    setWindowTitle(titlePrefix);
+    recalcOptions(board);
+    drawAllCells();
+    return true;
+}
+
+void TForm1::pastePuzzle() { loadPuzzleText(QApplication::clipboard()->text()); }
+
+void TForm1::copyPuzzle()
+{
+    QApplication::clipboard()->setText(QString::fromStdString(puzzleText(board, true)));
+    setStatus(copiedText);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data->hasUrls() && data->urls().size() == 1 && data->urls().front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString path = event->mimeData()->urls().value(0).toLocalFile();
+    event->acceptProposedAction();
+    if (mode == mdAnalyse) {
+        setStatus(busyText);
+        return;
+    }
+    QFile file(path);
+    if (QFileInfo(path).size() > largestPuzzleText || !file.open(QIODevice::ReadOnly)) {
+        setStatus(noPuzzleText);
+        return;
+    }
+    const QByteArray bytes = file.read(largestPuzzleText);
+    io::TGameRecord record;
+    if (path.endsWith(QStringLiteral(".sdk"), Qt::CaseInsensitive) && io::recordFromBytes(bytes, record)) {
+        io::boardFromRecord(record, board);
+        setMode(mdPlay);
+        solveState = ssStart;
+        const QString name = QFileInfo(path).fileName();
+        setStatus(openedText + name);
+        setWindowTitle(titlePrefix + name);
+        recalcOptions(board);
+        drawAllCells();
+        return;
+    }
+    loadPuzzleText(QString::fromUtf8(bytes));
+}
+
+} // namespace sudoku::ui

@@ -2,12 +2,14 @@
 # Installs what is missing, builds, and then starts the program or runs all
 # tests.
 #   sudo ./setup.sh run [PUZZLE.sdk]   build and start the program
-#   sudo ./setup.sh test               build and run every test
+#   sudo ./setup.sh test               build and run every test: the sanitizer
+#                                      stage (fuzzing, random events), then the suites
+#   sudo ./setup.sh sanitize           the sanitizer stage alone
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation qqwing desktop-file-utils clang)
+          fonts-liberation qqwing desktop-file-utils shared-mime-info clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,15 +22,41 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# build as the user who called sudo, so the build folder stays theirs
+# build as the user who called sudo, so the build folders stay theirs
 as_user=()
 if [[ $EUID -eq 0 && -n "${SUDO_USER:-}" && "${SUDO_USER}" != root ]]; then
   as_user=(runuser -u "$SUDO_USER" --)
 fi
+jobs=$(nproc)
 
 build() {
   "${as_user[@]}" cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-  "${as_user[@]}" cmake --build build -j "$(nproc)"
+  "${as_user[@]}" cmake --build build -j "$jobs"
+}
+
+# AddressSanitizer and UndefinedBehaviorSanitizer: a short fuzzing run of
+# the puzzle readers and a run of random events against the window.
+sanitize() {
+  local fuzz_seconds=20 monkey_events=5000
+  if [[ -n "${CI:-}" ]]; then fuzz_seconds=60; monkey_events=20000; fi
+  "${as_user[@]}" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DSUDOKU_SANITIZE=ON -DSUDOKU_FUZZ=ON \
+    -DSUDOKU_BUILD_BENCHMARKS=OFF >/dev/null
+  "${as_user[@]}" cmake --build build-asan -j "$jobs" --target puzzle_fuzzer monkey
+  local corpus
+  corpus=$("${as_user[@]}" mktemp -d)
+  cp fuzz/corpus/* "$corpus"/
+  echo "fuzzing the puzzle readers for ${fuzz_seconds} s"
+  "${as_user[@]}" ./build-asan/bin/puzzle_fuzzer -max_total_time="$fuzz_seconds" -max_len=4096 \
+    -timeout=10 -print_final_stats=1 "$corpus" 2>&1 | grep -E 'stat::number_of_executed_units|Done|ERROR|SUMMARY' || true
+  rm -rf "$corpus"
+  if compgen -G 'crash-*' >/dev/null || compgen -G 'leak-*' >/dev/null || compgen -G 'timeout-*' >/dev/null; then
+    echo "the fuzzer found a failing input" >&2
+    exit 1
+  fi
+  echo "random events against the window: ${monkey_events}"
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+    "${as_user[@]}" ./build-asan/bin/monkey --events "$monkey_events" --seed "$RANDOM"
 }
 
 case "${1:-run}" in
@@ -39,11 +67,15 @@ case "${1:-run}" in
     ;;
   test)
     build
+    sanitize
     cd build
-    QT_QPA_PLATFORM=offscreen "${as_user[@]}" ctest --output-on-failure -j "$(nproc)"
+    QT_QPA_PLATFORM=offscreen "${as_user[@]}" ctest --output-on-failure -j "$jobs"
+    ;;
+  sanitize)
+    sanitize
     ;;
   *)
-    echo "usage: $0 run [PUZZLE.sdk] | test" >&2
+    echo "usage: $0 run [PUZZLE.sdk] | test | sanitize" >&2
     exit 2
     ;;
 esac

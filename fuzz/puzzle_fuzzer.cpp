@@ -1,0 +1,100 @@
+// libFuzzer target: reading a puzzle file and parsing a puzzle line, then
+// the analysis on what was read. Whatever the bytes, nothing may crash,
+// leak or misbehave, and the board must keep its invariants.
+#include "game/analysis.h"
+#include "game/puzzle_text.h"
+#include "io/puzzle_file.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+using namespace sudoku;
+
+namespace {
+
+class TQuietView : public TAnalysisView {
+public:
+    void frameOption(int n, int d, TColour) override { check(n, d); }
+    void crossOption(int n, int d) override { check(n, d); }
+    void frameCell(int n, TColour) override { check(n, 1); }
+    void bigRedDigit(int n, int d) override { check(n, d); }
+    void drawCell(int n) override { check(n, 1); }
+    void drawAllCells() override {}
+    void showStatus(const std::string &text) override { status = text; }
+    void waitForStep() override
+    {
+        // like the command-line tool: a missing-options report stops it
+        if (status.starts_with("missing options") || ++waits > 2000)
+            flags_.stopFlag = 1;
+    }
+    TStepFlags &flags() override { return flags_; }
+
+    std::string status;
+    int waits = 0;
+
+private:
+    static void check(int n, int d)
+    {
+        if (n < 1 || n > 81 || d < 1 || d > 9)
+            std::abort();
+    }
+    TStepFlags flags_;
+};
+
+void checkBoard(const TBoard &board)
+{
+    for (int n = 1; n <= 81; ++n) {
+        const TCell &cell = board.cell(n);
+        if (cell.kind > ckPlayer || cell.digit > 9 || (cell.options & ~allOptions))
+            std::abort();
+        if (cell.kind != ckOpen && cell.digit == 0)
+            std::abort();
+    }
+}
+
+void analyse(TBoard board)
+{
+    TQuietView view;
+    TAnalysis analysis(board, view);
+    analysis.runAnalysis();
+    checkBoard(board);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    io::TGameRecord record;
+    if (io::recordFromBytes(bytes, record)) {
+        TBoard board;
+        clearCells(board);
+        io::boardFromRecord(record, board);
+        recalcOptions(board);
+        checkBoard(board);
+        // writing it back gives the same digits and flags (0 or 1)
+        const io::TGameRecord again = io::recordFromBoard(board);
+        for (int e = 0; e < 81; ++e)
+            if (again[e].digit != record[e].digit || again[e].original > 1)
+                std::abort();
+        if (size % 7 == 0) // the analysis on some of them: it is the slow part
+            analyse(board);
+    }
+
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    for (const bool drawing : {false, true}) {
+        const auto board = parsePuzzleText(text, drawing);
+        if (!board)
+            continue;
+        checkBoard(*board);
+        // the givens printed and read again are the same board
+        const auto again = parsePuzzleText(puzzleText(*board, true));
+        if (!again || !(*again == *board))
+            std::abort();
+        if (!drawing)
+            analyse(*board);
+    }
+    return 0;
+}

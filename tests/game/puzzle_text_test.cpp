@@ -17,7 +17,7 @@ TEST(PuzzleText, ReadsGivensRowByRow)
 
 TEST(PuzzleText, RejectsWhatIsNoPuzzle)
 {
-    for (const std::string bad : {std::string(80, '.'), std::string(82, '.'), std::string(80, '.') + "x",
+    for (const std::string &bad : {std::string(80, '.'), std::string(82, '.'), std::string(80, '.') + "x",
                                   std::string(80, '.') + " ", std::string()})
         EXPECT_FALSE(parsePuzzleText(bad)) << '"' << bad << '"';
     EXPECT_TRUE(parsePuzzleText(std::string(81, '0')));

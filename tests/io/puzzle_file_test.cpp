@@ -149,8 +149,9 @@ TEST_F(PuzzleFileTest, FilesThatOpenAndFilesThatDoNot)
         TBoard b = before;
         dialogs.answer = path(c.name);
         EXPECT_EQ(files.openPuzzle(b, dialogs), c.result) << c.name;
-        if (c.result == frFailed)
+        if (c.result == frFailed) {
             EXPECT_EQ(b, before) << c.name << ": the board stays as it was";
+        }
         EXPECT_EQ(files.lastFileName(), QString::fromLatin1(c.name));
     }
     dialogs.answer = path("missing.sdk");

@@ -5,16 +5,24 @@
 
 namespace sudoku::ui {
 
-void TForm1::openBtnClick()
+// What open and save do first; false when they are refused.
+bool TForm1::fileCommandAllowed()
 {
     takeFocusFromControls();
     if (busyGuard())
-        return;
+        return false;
     if (mode == mdAnalyse) {
         setStatus(busyText);
-        return;
+        return false;
     }
     setStatus(QString());
+    return true;
+}
+
+void TForm1::openBtnClick()
+{
+    if (!fileCommandAllowed())
+        return;
     switch (files_.openPuzzle(board, *dialogs_)) {
     case io::frDone:
         setMode(mdPlay);
@@ -35,14 +43,8 @@ void TForm1::openBtnClick()
 
 void TForm1::saveBtnClick()
 {
-    takeFocusFromControls();
-    if (busyGuard())
+    if (!fileCommandAllowed())
         return;
-    if (mode == mdAnalyse) {
-        setStatus(busyText);
-        return;
-    }
-    setStatus(QString());
     switch (files_.savePuzzle(board, *dialogs_)) {
     case io::frDone:
         setStatus(savedText + files_.lastFileName());

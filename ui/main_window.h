@@ -138,6 +138,7 @@ private:
     TCanvas boardCanvas() { return TCanvas(PaintBox1->image()); }
     void boardDrawn() { PaintBox1->showDrawing(); }
     void takeFocusFromControls();
+    bool fileCommandAllowed();
 
     // TAnalysisView
     void showStatus(const std::string &text) override;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 namespace sudoku::test {
 namespace {
@@ -126,16 +125,6 @@ TEST_F(DriverTest, StopDuringTheFirstTrialWait)
 // Every deduction must keep each cell's solution digit, and "game solved"
 // must mean the options are the solution.
 class SoundnessTest : public ::testing::TestWithParam<const char *> {};
-
-std::vector<std::string> readPuzzles(const std::string &file, std::size_t most)
-{
-    std::vector<std::string> puzzles;
-    std::ifstream in(std::string(SUDOKU_DATA_DIR) + "/" + file);
-    for (std::string line; puzzles.size() < most && std::getline(in, line);)
-        if (line.size() >= 81 && line[0] != '#')
-            puzzles.push_back(line.substr(0, 81));
-    return puzzles;
-}
 
 TEST_P(SoundnessTest, DeductionsNeverRemoveTheSolution)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -44,6 +45,24 @@ void TRecordingView::waitForStep()
     if (atWait)
         atWait(int(waits.size()) - 1);
     stepFlags.waitingFlag = 0;
+}
+
+TOptionSet optionsOf(std::initializer_list<int> digits)
+{
+    TOptionSet s = 0;
+    for (int d : digits)
+        s |= optionBit(d);
+    return s;
+}
+
+std::vector<std::string> readPuzzles(const std::string &file, std::size_t most)
+{
+    std::vector<std::string> puzzles;
+    std::ifstream in(std::string(SUDOKU_DATA_DIR) + "/" + file);
+    for (std::string line; puzzles.size() < most && std::getline(in, line);)
+        if (line.size() >= 81 && line[0] != '#')
+            puzzles.push_back(line.substr(0, 81));
+    return puzzles;
 }
 
 TBoard boardOf(const std::string &line)

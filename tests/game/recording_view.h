@@ -5,6 +5,7 @@
 #include "game/analysis.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
     // a runaway analysis fails instead of hanging
     int waitLimit = 100000;
 };
+
+// The option set of these digits.
+TOptionSet optionsOf(std::initializer_list<int> digits);
+
+// Up to `most` puzzles of a shared collection (empty when it is absent).
+std::vector<std::string> readPuzzles(const std::string &file, std::size_t most);
 
 // A board with these givens ('.' or '0' empty), options recomputed.
 TBoard boardOf(const std::string &line);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 
 namespace sudoku::test {
@@ -226,11 +225,7 @@ TEST_F(DifferentialTest, StaleDigitsInOpenCellsAtTheStart)
 
 TEST_F(DifferentialTest, RealPuzzlesWithSeveralSolutions)
 {
-    std::ifstream in(std::string(SUDOKU_DATA_DIR) + "/top1465.txt");
-    std::vector<std::string> puzzles;
-    for (std::string line; puzzles.size() < 60 && std::getline(in, line);)
-        if (line.size() >= 81 && line[0] != '#')
-            puzzles.push_back(line.substr(0, 81));
+    const auto puzzles = readPuzzles("top1465.txt", 60);
     if (puzzles.empty())
         GTEST_SKIP() << "no puzzle collection in " << SUDOKU_DATA_DIR;
     budget = 30'000'000;

@@ -14,14 +14,6 @@ std::vector<int> positionsOf(TOptionSet s)
     return p;
 }
 
-TOptionSet set(std::initializer_list<int> digits)
-{
-    TOptionSet s = 0;
-    for (int d : digits)
-        s |= optionBit(d);
-    return s;
-}
-
 TEST(NextSelection, PairsInLexicographicOrder)
 {
     TOptionSet sel = 0;
@@ -63,13 +55,13 @@ TEST(NextSelection, EveryChoiceOnceForEachSize)
 
 TEST(ReduceSubsets, LaterOfTwoEqualSinglesLosesIt)
 {
-    TRegionBuf buf{0, set({1, 2, 3}), set({7}), set({1, 2, 3, 4}), set({4, 5, 6}), set({7}),
-                   set({5, 6, 8}), set({1, 8, 9}), set({2, 9}), set({3, 6})};
+    TRegionBuf buf{0, optionsOf({1, 2, 3}), optionsOf({7}), optionsOf({1, 2, 3, 4}), optionsOf({4, 5, 6}), optionsOf({7}),
+                   optionsOf({5, 6, 8}), optionsOf({1, 8, 9}), optionsOf({2, 9}), optionsOf({3, 6})};
     const TRegionBuf before = buf;
     TOptionSet sel = 0;
     EXPECT_TRUE(reduceSubsets(buf, sel, 1));
     EXPECT_EQ(buf[5], 0);
-    EXPECT_EQ(buf[2], set({7}));
+    EXPECT_EQ(buf[2], optionsOf({7}));
     for (int p : {1, 3, 4, 6, 7, 8, 9})
         EXPECT_EQ(buf[p], before[p]) << p;
 }
@@ -111,7 +103,7 @@ TEST_F(SubsetStepTest, MissingOptionsAtTheFirstChoice)
 TEST_F(SubsetStepTest, RegionWithTooFewDigits)
 {
     for (int p = 1; p <= 9; ++p)
-        board.cell(columnCell(4, p)).options = set({1, 2});
+        board.cell(columnCell(4, p)).options = optionsOf({1, 2});
     EXPECT_TRUE(analysis.subsetStep(1, 13));
     ASSERT_EQ(view.waits.size(), 1u);
     EXPECT_EQ(view.waits[0].status, "missing options  column 4:");
@@ -139,43 +131,43 @@ TEST_F(SubsetStepTest, HiddenSingleInColumnTwo)
 {
     for (int p = 1; p <= 9; ++p)
         board.cell(columnCell(2, p)).options = allOptions & ~optionBit(9);
-    board.cell(columnCell(2, 6)).options = set({1, 2, 9});
+    board.cell(columnCell(2, 6)).options = optionsOf({1, 2, 9});
     EXPECT_TRUE(analysis.subsetStep(1, 11));
     ASSERT_EQ(view.waits.size(), 2u);
     EXPECT_EQ(view.waits[0].status, "column 2:  Fields[1,2,3,4,5,7,8,9] (only field for option)"
                                     "    next: <spacebar>; exit:<escape>");
     EXPECT_EQ(view.waits[0].marks,
               (std::vector<std::string>{"cross 47 1", "cross 47 2", "frame 47 9 green"}));
-    EXPECT_EQ(board.cell(47).options, set({9}));
+    EXPECT_EQ(board.cell(47).options, optionsOf({9}));
 }
 
 TEST_F(SubsetStepTest, NakedPairInGroupFive)
 {
-    board.cell(groupCell(5, 2)).options = set({3, 4});
-    board.cell(groupCell(5, 7)).options = set({3, 4});
+    board.cell(groupCell(5, 2)).options = optionsOf({3, 4});
+    board.cell(groupCell(5, 7)).options = optionsOf({3, 4});
     EXPECT_TRUE(analysis.subsetStep(2, 23));
     ASSERT_EQ(view.waits.size(), 2u);
     EXPECT_EQ(view.waits[0].status, "group 5:  Fields[2,7]    next: <spacebar>; exit:<escape>");
     for (int p = 1; p <= 9; ++p) {
         const TOptionSet o = board.cell(groupCell(5, p)).options;
-        EXPECT_EQ(o, p == 2 || p == 7 ? set({3, 4}) : allOptions & ~set({3, 4})) << p;
+        EXPECT_EQ(o, p == 2 || p == 7 ? optionsOf({3, 4}) : allOptions & ~optionsOf({3, 4})) << p;
     }
 }
 
 TEST_F(SubsetStepTest, HiddenPairListsTheSevenOtherPositions)
 {
     for (int p = 1; p <= 9; ++p)
-        board.cell(groupCell(5, p)).options = set({3, 4, 5, 6, 7, 8, 9});
-    board.cell(groupCell(5, 2)).options = set({1, 2, 3});
-    board.cell(groupCell(5, 7)).options = set({1, 2, 4});
+        board.cell(groupCell(5, p)).options = optionsOf({3, 4, 5, 6, 7, 8, 9});
+    board.cell(groupCell(5, 2)).options = optionsOf({1, 2, 3});
+    board.cell(groupCell(5, 7)).options = optionsOf({1, 2, 4});
     EXPECT_TRUE(analysis.subsetStep(2, 23));
     ASSERT_EQ(view.waits.size(), 2u);
     EXPECT_EQ(view.waits[0].status, "group 5:  Fields[1,3,4,5,6,8,9]    next: <spacebar>; exit:<escape>");
     EXPECT_EQ(view.waits[0].marks,
               (std::vector<std::string>{"frame 32 1 green", "frame 32 2 green", "cross 32 3",
                                         "frame 49 1 green", "frame 49 2 green", "cross 49 4"}));
-    EXPECT_EQ(board.cell(32).options, set({1, 2}));
-    EXPECT_EQ(board.cell(49).options, set({1, 2}));
+    EXPECT_EQ(board.cell(32).options, optionsOf({1, 2}));
+    EXPECT_EQ(board.cell(49).options, optionsOf({1, 2}));
 }
 
 TEST_F(SubsetStepTest, NakedSubsetThatRemovesNothingIsNoFindingAndSkipsTheHiddenTest)
@@ -184,7 +176,7 @@ TEST_F(SubsetStepTest, NakedSubsetThatRemovesNothingIsNoFindingAndSkipsTheHidden
     // other cells would also pass the hidden count
     for (int p = 1; p <= 9; ++p)
         board.cell(rowCell(2, p)).options = allOptions & ~optionBit(1);
-    board.cell(rowCell(2, 1)).options = set({1});
+    board.cell(rowCell(2, 1)).options = optionsOf({1});
     EXPECT_FALSE(analysis.subsetStep(1, 2));
     EXPECT_TRUE(view.waits.empty());
 }
@@ -215,13 +207,13 @@ TEST_F(SubsetStepTest, FindingIsAppliedWhateverEndedTheFirstWait)
     view.atWait = [&](int wait) {
         if (wait == 0) {
             view.stepFlags.stopFlag = 1;
-            board.cell(35).options = set({2, 5}); // changed by input after the stop
+            board.cell(35).options = optionsOf({2, 5}); // changed by input after the stop
         }
     };
     EXPECT_TRUE(analysis.subsetStep(1, 4));
     EXPECT_EQ(view.waits.size(), 2u);
     EXPECT_EQ(board.cell(31).options, allOptions & ~optionBit(5));
-    EXPECT_EQ(board.cell(35).options, set({2})) << "the cells are read again before applying";
+    EXPECT_EQ(board.cell(35).options, optionsOf({2})) << "the cells are read again before applying";
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace sudoku::test {
 namespace {
 
@@ -18,14 +16,6 @@ TBoard singlesBoard()
     for (int n = 1; n <= 81; ++n)
         board.cell(n).options = optionBit(solution[n - 1] - '0');
     return board;
-}
-
-TOptionSet set(std::initializer_list<int> digits)
-{
-    TOptionSet s = 0;
-    for (int d : digits)
-        s |= optionBit(d);
-    return s;
 }
 
 class TrialRuleTest : public ::testing::Test {
@@ -52,9 +42,9 @@ TEST_F(TrialRuleTest, NothingToTryOnSingles)
 // Both 73 and 75 are empty; the later one is framed.
 TEST_F(TrialRuleTest, WorkedExample)
 {
-    board.cell(1).options = set({3, 5});
-    board.cell(2).options = set({3, 5});
-    board.cell(74).options = set({4, 5});
+    board.cell(1).options = optionsOf({3, 5});
+    board.cell(2).options = optionsOf({3, 5});
+    board.cell(74).options = optionsOf({4, 5});
     EXPECT_EQ(analysis.trialRule(), 1);
     ASSERT_EQ(view.waits.size(), 2u);
     EXPECT_EQ(view.waits[0].status,
@@ -63,22 +53,22 @@ TEST_F(TrialRuleTest, WorkedExample)
               (std::vector<std::string>{"cross 2 3", "cross 73 3", "cross 74 5", "cross 75 5", "bigdigit 1 3",
                                         "cellframe 75 red"}));
     EXPECT_EQ(view.waits[1].status, "    next: <spacebar>; exit:<escape>");
-    EXPECT_EQ(board.cell(1).options, set({5})) << "only the trial digit is removed";
-    EXPECT_EQ(board.cell(74).options, set({4, 5}));
+    EXPECT_EQ(board.cell(1).options, optionsOf({5})) << "only the trial digit is removed";
+    EXPECT_EQ(board.cell(74).options, optionsOf({4, 5}));
     EXPECT_EQ(view.drawnCells, 81);
 }
 
 TEST_F(TrialRuleTest, EscapeDuringTheFirstWaitStillRemovesTheOption)
 {
-    board.cell(1).options = set({3, 5});
-    board.cell(2).options = set({3, 5});
-    board.cell(74).options = set({4, 5});
+    board.cell(1).options = optionsOf({3, 5});
+    board.cell(2).options = optionsOf({3, 5});
+    board.cell(74).options = optionsOf({4, 5});
     view.atWait = [&](int wait) {
         if (wait == 0)
             view.stepFlags.stopFlag = 1;
     };
     EXPECT_EQ(analysis.trialRule(), 1);
-    EXPECT_EQ(board.cell(1).options, set({5}));
+    EXPECT_EQ(board.cell(1).options, optionsOf({5}));
 }
 
 TEST_F(TrialRuleTest, DepthIsTheOutermostLoop)
@@ -90,9 +80,9 @@ TEST_F(TrialRuleTest, DepthIsTheOutermostLoop)
 
     // depth 1 finds the worked example even though cell 1 comes first
     board = singlesBoard();
-    board.cell(1).options = set({3, 5});
-    board.cell(2).options = set({3, 5});
-    board.cell(74).options = set({4, 5});
+    board.cell(1).options = optionsOf({3, 5});
+    board.cell(2).options = optionsOf({3, 5});
+    board.cell(74).options = optionsOf({4, 5});
     ASSERT_TRUE(analysis.findTrial(trial));
     EXPECT_EQ(trial.depth, 1);
     EXPECT_EQ(trial.cell, 1);
@@ -180,11 +170,7 @@ TReferenceTrial referenceTrial(const TBoard &board)
 // analysis of hard puzzles passes through.
 TEST(TrialSearch, SameTrialsAsTheReference)
 {
-    std::ifstream in(std::string(SUDOKU_DATA_DIR) + "/top1465.txt");
-    std::vector<std::string> puzzles;
-    for (std::string line; puzzles.size() < 25 && std::getline(in, line);)
-        if (line.size() >= 81 && line[0] != '#')
-            puzzles.push_back(line.substr(0, 81));
+    const auto puzzles = readPuzzles("top1465.txt", 25);
     if (puzzles.empty())
         GTEST_SKIP() << "no puzzle collection in " << SUDOKU_DATA_DIR;
     int compared = 0;

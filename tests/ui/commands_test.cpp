@@ -219,3 +219,71 @@ TEST_F(CommandsTest, NoCommandChangesTheSolutionCount)
 
 } // namespace
 } // namespace sudoku::ui::test
+
+namespace sudoku::ui::test {
+namespace {
+
+// The board commands do the same in every mode (an analysis that has
+// ended leaves the mode at analyse); only "clear" places the cursor by it.
+class CommandsInEveryModeTest : public WindowTest, public ::testing::WithParamInterface<TMode> {
+protected:
+    void prepare()
+    {
+        loadGivens(twoSolutions);
+        w().board.cell(4) = {ckPlayer, 6, optionBit(6)};
+        w().board.cell(5) = {ckOpen, 7, optionBit(2)}; // a solve digit, an edited option set
+        w().board.cell(31).options = optionBit(9);
+        w().solveState = ssFound;
+        w().setMode(mdPlay);
+        w().mode = GetParam();
+        if (GetParam() == mdAnalyse)
+            w().setCursor(0);
+    }
+};
+
+TEST_P(CommandsInEveryModeTest, Origininal)
+{
+    prepare();
+    clickButton(w().orgBtn);
+    EXPECT_EQ(w().board.cell(4), (TCell{ckOpen, 0, optionBit(6) | optionBit(7)}));
+    EXPECT_EQ(w().board.cell(5).digit, 0);
+    EXPECT_EQ(w().board.cell(1).digit, 5);
+    EXPECT_EQ(w().solveState, ssStart);
+    EXPECT_EQ(w().mode, GetParam());
+}
+
+TEST_P(CommandsInEveryModeTest, OrgPlayer)
+{
+    prepare();
+    clickButton(w().userBtn);
+    EXPECT_EQ(w().board.cell(4).digit, 6);
+    EXPECT_EQ(w().board.cell(5), (TCell{ckOpen, 0, optionBit(2)}));
+    EXPECT_EQ(w().solveState, ssStart);
+}
+
+TEST_P(CommandsInEveryModeTest, Reset)
+{
+    prepare();
+    clickButton(w().recalcbutton);
+    EXPECT_EQ(w().board.cell(31).options, optionBit(7)) << "the 6 of cell 4 counts";
+    EXPECT_EQ(w().solveState, ssFound);
+}
+
+TEST_P(CommandsInEveryModeTest, Clear)
+{
+    prepare();
+    clickButton(w().clearBtn);
+    EXPECT_EQ(w().cursorCell, GetParam() == mdAnalyse ? 0 : 1);
+    EXPECT_EQ(w().board.cell(1).digit, 0);
+    EXPECT_EQ(w().mode, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CommandsInEveryModeTest, ::testing::Values(mdNewGame, mdPlay, mdAnalyse),
+                         [](const auto &info) {
+                             return std::string(info.param == mdNewGame ? "NewGame"
+                                                : info.param == mdPlay  ? "Play"
+                                                                        : "Analyse");
+                         });
+
+} // namespace
+} // namespace sudoku::ui::test

@@ -1,9 +1,11 @@
-// Renders the main window offscreen into a PNG: the README's screenshot.
+// Renders the main window offscreen into a PNG: the README's screenshot, taken
+// at the first deduction the analysis shows for a puzzle.
 // usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE]
 #include "game/puzzle_text.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <iostream>
 
@@ -27,19 +29,28 @@ int main(int argc, char **argv)
         std::cerr << "usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE]\n";
         return 2;
     }
+    const std::string line = argc > 2 ? argv[2]
+                                      : ".2..5.7..4..1....68....3...2....8..3.4..2.5.....6...1...2.9.....9......57.4...9..";
+    const auto board = sudoku::parsePuzzleText(line);
+    if (!board) {
+        std::cerr << "not a puzzle line\n";
+        return 2;
+    }
     sudoku::ui::TForm1 form({QStringLiteral("sudoku-melvane")}, std::make_unique<TNoDialogs>());
     form.show();
-    if (argc > 2) {
-        if (auto board = sudoku::parsePuzzleText(argv[2]))
-            form.board = *board;
-    }
-    form.setMode(sudoku::ui::mdPlay);
-    form.optionbox->setChecked(true);
+    form.board = *board;
     form.setWindowTitle(QStringLiteral("Sudoku-Melvane : puzzle.sdk"));
     QApplication::processEvents();
-    form.PaintBox1Paint();
-    form.frameOption(20, 4, sudoku::markGreen);
-    form.crossOption(23, 4);
-    const QPixmap shot = form.grab();
-    return shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    bool saved = false;
+    // at the first wait of the analysis: take the picture, then stop
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (form.stepFlags.waitingFlag != 1 || saved)
+            return;
+        saved = form.grab().save(QString::fromLocal8Bit(argv[1]));
+        form.stepFlags.stopFlag = 1;
+    });
+    poll.start(10);
+    form.setMode(sudoku::ui::mdAnalyse);
+    return saved ? 0 : 1;
 }

@@ -14,17 +14,18 @@ TPaintBox::TPaintBox(QWidget *parent, int width, int height)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPaintBox::showDrawing()
+void TPaintBox::rebuild()
 {
-    drawingPending_ = true;
+    rebuildPending_ = true;
     update();
 }
 
 void TPaintBox::paintEvent(QPaintEvent *)
 {
-    if (!drawingPending_ && onPaint)
+    if (rebuildPending_ && onPaint) {
+        rebuildPending_ = false;
         onPaint();
-    drawingPending_ = false;
+    }
     QPainter painter(this);
     painter.drawImage(rect(), image_);
 }

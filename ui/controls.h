@@ -12,17 +12,20 @@
 
 namespace sudoku::ui {
 
-// Shows its image. Drawing primitives paint into image() and call show();
-// a repaint that the platform asks for (first show, expose, un-minimise)
-// calls onPaint first, which rebuilds the image from the data.
+// Shows its image. Drawing primitives paint into image() and call
+// showDrawing(); a repaint that the platform asks for (first show, expose,
+// un-minimise) comes through rebuild(), which has onPaint build the image
+// anew from the data before it is shown.
 class TPaintBox : public QWidget {
 public:
     TPaintBox(QWidget *parent, int width, int height);
 
     QImage &image() { return image_; }
     const QImage &image() const { return image_; }
-    // ask for the image to be shown as it stands, without a rebuild
-    void showDrawing();
+    // show the image as it stands
+    void showDrawing() { update(); }
+    // build the image anew with onPaint at the next paint
+    void rebuild();
 
     std::function<void()> onPaint;
     std::function<void(QMouseEvent *)> onMouseDown;
@@ -37,7 +40,7 @@ protected:
 
 private:
     QImage image_;
-    bool drawingPending_ = false;
+    bool rebuildPending_ = true; // the first paint builds the image
 };
 
 // Drawn like a push button, never takes the keyboard focus.

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 
 namespace sudoku::ui {
 
@@ -122,7 +123,21 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     buildControls();
+    // the platform's requests to repaint reach the window as expose events
+    create();
+    windowHandle()->installEventFilter(this);
     FormCreate();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        // rebuild the board from the data (which drops the marks) and the
+        // selector; the window's own paint draws the bevel and numbers
+        PaintBox1->rebuild();
+        selectbox->rebuild();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TForm1::~TForm1() = default;
@@ -254,7 +269,7 @@ void TForm1::setMode(TByte newMode)
         stepFlags.waitingFlag = 0;
     }
     mode = newMode;
-    selectbox->update();
+    selectbox->rebuild();
     switch (newMode) {
     case mdNewGame:
         setStatus(newGameText);

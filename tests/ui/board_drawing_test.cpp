@@ -2,6 +2,10 @@
 // coordinates.
 #include "window_fixture.h"
 
+#include <QApplication>
+#include <QExposeEvent>
+#include <QWindow>
+
 namespace sudoku::ui::test {
 namespace {
 
@@ -199,9 +203,22 @@ TEST_F(BoardDrawingTest, RepaintRebuildsFromTheDataWithoutMarks)
     w().crossOption(30, 2);
     settle(); // the mark is shown
     EXPECT_GT(digitInk(30, clRed), 0);
-    w().PaintBox1->repaint(); // a repaint the platform asks for
+    // a repaint the platform asks for: the window was uncovered
+    QExposeEvent expose(QRegion(0, 0, clientWidth, clientHeight));
+    QApplication::sendEvent(w().windowHandle(), &expose);
+    settle();
     EXPECT_EQ(digitInk(30, clRed), 0);
     EXPECT_EQ(boardPixel(2, 30), rgbOf(cursorColour));
+}
+
+TEST_F(BoardDrawingTest, RepaintsOfItsOwnKeepTheMarks)
+{
+    w().crossOption(30, 2);
+    w().PaintBox1->repaint();
+    const QImage shown = w().PaintBox1->grab().toImage();
+    EXPECT_GT(digitInk(30, clRed), 0);
+    EXPECT_EQ(shown.pixel(TForm1::cellRect(30).left + optionOffsetX[2] - 2, TForm1::cellRect(30).top + optionOffsetY[2]) & 0xFFFFFF,
+              rgbOf(clRed));
 }
 
 TEST_F(BoardDrawingTest, NoCursorFrameInAnalyseMode)

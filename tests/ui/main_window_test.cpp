@@ -57,6 +57,15 @@ TEST_F(MainWindowTest, StartsWithoutPuzzle)
         EXPECT_EQ(w().board.cell(n), (TCell{ckOpen, 0, allOptions}));
 }
 
+TEST_F(MainWindowTest, FirstShowDrawsTheBoard)
+{
+    // no explicit paint call: the window's first expose builds the board
+    EXPECT_EQ(boardPixel(65, 30), rgbOf(clBlack));
+    EXPECT_EQ(boardPixel(195, 30), rgbOf(clBlack));
+    EXPECT_EQ(boardPixel(2, 30), rgbOf(cursorColour));
+    EXPECT_EQ(selectorPixel(0, 0), rgbOf(clBlack));
+}
+
 TEST_F(MainWindowTest, WindowIsCentredOnTheScreen)
 {
     const QRect screen = QApplication::primaryScreen()->availableGeometry();

@@ -1,5 +1,8 @@
 #include "game/completion.h"
 
+#include "game/solver.h"
+
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -66,7 +69,10 @@ struct TState {
 
 class TSearch {
 public:
-    TSearch(std::array<bool, 27> tight, TCompletion &found) : tight_(tight), found_(found) {}
+    TSearch(std::array<bool, 27> tight, TCompletion &found, const std::atomic<bool> *cancel)
+        : tight_(tight), found_(found), cancel_(cancel)
+    {
+    }
 
     // the number of fillings, counted up to `limit`; the first one found
     // goes to `found`
@@ -84,6 +90,8 @@ private:
     TCompletion path_{};
     int counted_ = 0;
     int limit_ = 1;
+    const std::atomic<bool> *cancel_;
+    unsigned nodes_ = 0;
 };
 
 void TSearch::assign(TState &s, int i, int d)
@@ -147,6 +155,8 @@ int TSearch::count(const TState &from, int limit)
     counted_ = 0;
     // depth-first, smallest choice first
     auto search = [&](auto &&self, TState s) -> void {
+        if (cancel_ && (++nodes_ & 1023) == 0 && cancel_->load(std::memory_order_relaxed))
+            throw TSearchCancelled{};
         if (!propagate(s))
             return;
         int best = -1;
@@ -171,6 +181,35 @@ int TSearch::count(const TState &from, int limit)
     };
     search(search, from);
     return counted_;
+}
+
+// How many open cells take digit d, counted row by row, column by column and
+// group by group: a tight unit that lacks d takes it exactly once, one that
+// is not tight at most once, a unit that has d not at all. The three counts
+// must be able to agree. Conflicting givens make units loose, and then this
+// finds contradictions (two 2s in one column want ten 2s where nine rows
+// give room for nine) that single options alone would search for long.
+bool countsAgree(const TState &s, const std::array<bool, 27> &tight, const std::array<int, 27> &openCount)
+{
+    for (int d = 1; d <= 9; ++d) {
+        int most = 81;
+        int least = 0;
+        for (int kind = 0; kind < 3; ++kind) {
+            int low = 0;
+            int high = 0;
+            for (int u = 9 * kind; u < 9 * kind + 9; ++u) {
+                if (!(s.needed[u] & optionBit(d)) || openCount[u] == 0)
+                    continue;
+                ++high;
+                low += tight[u] ? 1 : 0;
+            }
+            least = std::max(least, low);
+            most = std::min(most, high);
+        }
+        if (least > most)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -206,7 +245,7 @@ TOptionSet TUnitDigits::taken(int n) const
 }
 
 int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                     TCompletion &found, int limit)
+                     TCompletion &found, int limit, const std::atomic<bool> *cancel)
 {
     TState s;
     std::array<int, 27> openCount{};
@@ -231,14 +270,16 @@ int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOpti
             return 0; // more cells than digits left for them
         tight[u] = lacking == openCount[u];
     }
-    TSearch search(tight, found);
+    if (!countsAgree(s, tight, openCount))
+        return 0;
+    TSearch search(tight, found, cancel);
     return search.count(s, limit);
 }
 
 bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                    TCompletion &found)
+                    TCompletion &found, const std::atomic<bool> *cancel)
 {
-    return countCompletions(board, units, n, atN, found, 1) > 0;
+    return countCompletions(board, units, n, atN, found, 1, cancel) > 0;
 }
 
 } // namespace sudoku

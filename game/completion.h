@@ -8,6 +8,7 @@
 #include "game/board.h"
 
 #include <array>
+#include <atomic>
 
 namespace sudoku {
 
@@ -36,11 +37,12 @@ using TCompletion = std::array<TByte, 82>;
 // cells after it can then all be filled; fills those cells of `found`
 // (cell n included) with one way to do it. `units` must not count a digit
 // for cell n.
+// Throws TSearchCancelled when `cancel` becomes true.
 bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                    TCompletion &found);
+                    TCompletion &found, const std::atomic<bool> *cancel = nullptr);
 // The number of such fillings, counted up to `limit`; the first one found
 // goes to `found`.
 int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                     TCompletion &found, int limit);
+                     TCompletion &found, int limit, const std::atomic<bool> *cancel = nullptr);
 
 } // namespace sudoku

@@ -33,7 +33,7 @@ namespace {
 
 class TWalk {
 public:
-    explicit TWalk(TBoard &board) : board_(board), units_(board) {}
+    TWalk(TBoard &board, const std::atomic<bool> *cancel) : board_(board), units_(board), cancel_(cancel) {}
 
     TSolveState step(TSolveState s);
 
@@ -55,6 +55,8 @@ private:
 
     TBoard &board_;
     TUnitDigits units_;
+    const std::atomic<bool> *cancel_;
+    unsigned steps_ = 0;
     TCompletion witness_{};
     bool witnessValid_ = false;
     // Open cells that still hold a digit from before the search. The plain
@@ -85,7 +87,7 @@ bool TWalk::completes(int n, int d)
     const int old = board_.cell(n).digit; // a stale digit the write replaces
     units_.remove(n, old);
     TCompletion found{};
-    const bool ok = findCompletion(board_, units_, n, optionBit(d), found);
+    const bool ok = findCompletion(board_, units_, n, optionBit(d), found, cancel_);
     units_.add(n, old);
     if (ok) {
         witness_ = found;
@@ -112,6 +114,9 @@ TSolveState TWalk::step(TSolveState s)
     }
 
 forward:
+    // the walk alone runs long only on boards with old digits in open cells
+    if (cancel_ && (++steps_ & 4095) == 0 && cancel_->load(std::memory_order_relaxed))
+        throw TSearchCancelled{};
     if (isOpen(n)) {
     tryDigits:
         for (;;) {
@@ -156,9 +161,9 @@ back:
 
 } // namespace
 
-TSolveState backtrackStep(TBoard &board, TSolveState s)
+TSolveState backtrackStep(TBoard &board, TSolveState s, const std::atomic<bool> *cancel)
 {
-    TWalk walk(board);
+    TWalk walk(board, cancel);
     return walk.step(s);
 }
 

@@ -5,6 +5,8 @@
 
 #include "game/board.h"
 
+#include <atomic>
+
 namespace sudoku {
 
 enum TSolveState : TByte { ssStart = 0, ssExhausted = 1, ssFound = 2 };
@@ -14,6 +16,10 @@ bool canPlace(const TBoard &board, int n, int d);
 
 // One step of the search from the previous state: the next solution on the
 // board (ssFound), or ssExhausted with the open cells emptied again.
-TSolveState backtrackStep(TBoard &board, TSolveState s);
+// When `cancel` becomes true while it runs, it throws TSearchCancelled and
+// leaves the board somewhere in the middle of the search.
+TSolveState backtrackStep(TBoard &board, TSolveState s, const std::atomic<bool> *cancel = nullptr);
+
+struct TSearchCancelled {};
 
 } // namespace sudoku

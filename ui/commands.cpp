@@ -4,6 +4,11 @@
 
 #include "ui/layout.h"
 
+#include <QApplication>
+
+#include <chrono>
+#include <future>
+
 namespace sudoku::ui {
 
 void TForm1::solveBtnClick()
@@ -16,7 +21,10 @@ void TForm1::solveBtnClick()
         return;
     if (solveState == ssStart)
         solutionCount = 0;
-    solveState = backtrackStep(board, solveState);
+    const std::optional<TSolveState> found = searchNextSolution();
+    if (!found)
+        return; // the window was closed while the search ran
+    solveState = *found;
     if (solveState == ssExhausted) {
         setStatus(noSolutionText);
     } else if (solveState == ssFound) {
@@ -24,6 +32,63 @@ void TForm1::solveBtnClick()
         setStatus(solutionText + QString::number(solutionCount));
     }
     drawAllCells();
+}
+
+namespace {
+
+// Swallows input sent straight to the widgets while a search runs; input
+// from the platform waits in its queue meanwhile.
+class TInputBlocker : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+std::optional<TSolveState> TForm1::searchNextSolution()
+{
+    // Nearly every step takes a few milliseconds. A board whose contradiction
+    // hides deep can take very long, so the search runs beside the window on
+    // a copy: the window keeps painting and can be closed, which ends the
+    // search; it takes no other input until the search is over.
+    TBoard work = board;
+    std::atomic<bool> cancel{false};
+    auto search = std::async(std::launch::async, [&work, &cancel, from = solveState] {
+        return backtrackStep(work, from, &cancel);
+    });
+    if (search.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        TInputBlocker blocker;
+        QApplication::instance()->installEventFilter(&blocker);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        while (search.wait_for(std::chrono::milliseconds(15)) != std::future_status::ready) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (closing_)
+                cancel = true;
+        }
+        QApplication::restoreOverrideCursor();
+        QApplication::instance()->removeEventFilter(&blocker);
+    }
+    try {
+        const TSolveState state = search.get();
+        board = work;
+        return state;
+    } catch (const TSearchCancelled &) {
+        return std::nullopt;
+    }
 }
 
 void TForm1::clearBtnClick()

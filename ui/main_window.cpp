@@ -254,6 +254,7 @@ void TForm1::FormClose() { stepFlags.stopFlag = 1; }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    closing_ = true;
     FormClose();
     event->accept();
 }

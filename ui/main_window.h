@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace sudoku::ui {
 
@@ -104,6 +105,8 @@ public:
 
     // commands
     void solveBtnClick();
+    // one step of the solve search; nullopt when the window closed meanwhile
+    std::optional<TSolveState> searchNextSolution();
     void openBtnClick();
     void saveBtnClick();
     void clearBtnClick();
@@ -145,6 +148,7 @@ private:
     void showStatus(const std::string &text) override;
     TStepFlags &flags() override { return stepFlags; }
 
+    bool closing_ = false;
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;
     TAnalysis analysis_;

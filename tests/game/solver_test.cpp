@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 namespace sudoku::test {
 namespace {
@@ -105,6 +106,28 @@ TEST_F(SolveTest, ResumeAfterATypedDigitKeepsItFixed)
     ASSERT_EQ(plainBacktrackStep(reference, ssFound, 50'000'000), std::optional(click()));
     EXPECT_EQ(board, reference);
     EXPECT_EQ(board.cell(2).digit, 5);
+}
+
+TEST_F(SolveTest, GivensThatNeedTenOfADigitAreRefutedAtOnce)
+{
+    // two 2s in column 9: the columns want ten 2s, the rows have room for
+    // nine; single options alone would search for a very long time
+    board = boardOf("......4..........8........2..............7...........2.4.........................");
+    const TBoard before = board;
+    EXPECT_EQ(click(), ssExhausted);
+    EXPECT_EQ(board, before);
+}
+
+TEST_F(SolveTest, CancelledSearchThrows)
+{
+    board = boardOf("6...9...1.54......9.........4..4.............3...........................6..6....");
+    std::atomic<bool> cancel{false};
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = true;
+    });
+    EXPECT_THROW(backtrackStep(board, ssStart, &cancel), TSearchCancelled);
+    stopper.join();
 }
 
 // The fast search against the plain one: same states, same boards.

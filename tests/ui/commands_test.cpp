@@ -4,6 +4,9 @@
 #include "game/puzzle_text.h"
 
 #include <QTest>
+#include <QTimer>
+
+#include <chrono>
 
 namespace sudoku::ui::test {
 namespace {
@@ -284,6 +287,39 @@ INSTANTIATE_TEST_SUITE_P(Modes, CommandsInEveryModeTest, ::testing::Values(mdNew
                                                 : info.param == mdPlay  ? "Play"
                                                                         : "Analyse");
                          });
+
+} // namespace
+} // namespace sudoku::ui::test
+
+namespace sudoku::ui::test {
+namespace {
+
+// Two 4s and two 6s in rows 4 and 9: there is no solution, but only a long
+// search shows it.
+const char *const slowToRefute =
+    "6...9...1.54......9.........4..4.............3...........................6..6....";
+
+TEST_F(CommandsTest, LongSearchKeepsTheWindowAliveAndEndsWhenItCloses)
+{
+    loadGivens(slowToRefute);
+    play();
+    const TBoard before = w().board;
+    bool timerRan = false;
+    QTimer::singleShot(300, form.get(), [&] {
+        timerRan = true; // the window's events go on during the search
+        clickButton(w().clearBtn); // input waits or is dropped: nothing changes
+        EXPECT_EQ(w().board, before);
+        w().close();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    clickButton(w().solveBtn);
+    EXPECT_TRUE(timerRan);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(w().board, before);
+    EXPECT_EQ(w().solveState, ssStart);
+    EXPECT_EQ(w().status(), QStringLiteral("next move..."));
+    EXPECT_FALSE(w().isVisible());
+}
 
 } // namespace
 } // namespace sudoku::ui::test

@@ -15,28 +15,28 @@ QColor toQColor(TColour colour)
 
 namespace {
 
-QFont baseFont(const TFontSpec &spec, int pixelSize)
+QFont baseFont(const TFontSpec &wanted, int pixelSize)
 {
-    QFont font(spec.family);
+    QFont font(wanted.family);
     font.setPixelSize(pixelSize);
-    font.setBold(spec.bold);
+    font.setBold(wanted.bold);
     // exact pixels: no smoothing, no hinting games
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
 // The largest em size whose line (ascent + descent) is at most the height.
-int pixelSizeForLineHeight(const TFontSpec &spec)
+int pixelSizeForLineHeight(const TFontSpec &wanted)
 {
     static QHash<QString, int> cache;
-    const QString key = spec.family.toLower() + QLatin1Char('/') + QString::number(spec.height)
-        + (spec.bold ? QStringLiteral("b") : QString());
+    const QString key = wanted.family.toLower() + QLatin1Char('/') + QString::number(wanted.height)
+        + (wanted.bold ? QStringLiteral("b") : QString());
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
-    int size = spec.height;
+    int size = wanted.height;
     while (size > 1) {
-        const QFontMetrics metrics(baseFont(spec, size));
-        if (metrics.ascent() + metrics.descent() <= spec.height)
+        const QFontMetrics metrics(baseFont(wanted, size));
+        if (metrics.ascent() + metrics.descent() <= wanted.height)
             break;
         --size;
     }
@@ -46,10 +46,10 @@ int pixelSizeForLineHeight(const TFontSpec &spec)
 
 } // namespace
 
-QFont makeFont(const TFontSpec &spec)
+QFont makeFont(const TFontSpec &wanted)
 {
-    const int pixelSize = spec.height < 0 ? -spec.height : pixelSizeForLineHeight(spec);
-    return baseFont(spec, pixelSize);
+    const int pixelSize = wanted.height < 0 ? -wanted.height : pixelSizeForLineHeight(wanted);
+    return baseFont(wanted, pixelSize);
 }
 
 void TCanvas::plot(int x, int y)

@@ -52,6 +52,9 @@ private:
     bool staleAfter(int n) const;
     // whether the open cells after n can all be filled with d placed at n
     bool completes(int n, int d);
+    // the digit the plain search writes into open cell n when it tries the
+    // digits from d on, or 0 when it goes back
+    int placeFrom(int n, int d);
 
     TBoard &board_;
     TUnitDigits units_;
@@ -96,66 +99,70 @@ bool TWalk::completes(int n, int d)
     return ok;
 }
 
+int TWalk::placeFrom(int n, int d)
+{
+    for (; d <= 9; ++d) {
+        if (!units_.allows(n, d))
+            continue;
+        if (completes(n, d))
+            return d;
+        // the plain search writes d, fails further on and comes back here
+        // with the cell emptied: the same as emptying it now
+        write(n, 0);
+    }
+    return 0;
+}
+
 TSolveState TWalk::step(TSolveState s)
 {
     if (s == ssExhausted)
         return ssExhausted;
-    int n = 1;
+    // ssFound resumes by going back from the end of the board
+    int n = 82;
     int d = 1;
+    bool forward = false;
     if (s == ssStart) {
+        n = 1;
+        forward = true;
         for (int m = 1; m <= 81; ++m)
             if (isOpen(m) && board_.cell(m).digit != 0) {
                 stale_[m] = true;
                 ++staleCount_;
             }
-    } else {
-        n = 82;
-        goto back;
     }
-
-forward:
-    // the walk alone runs long only on boards with old digits in open cells
-    if (cancel_ && (++steps_ & 4095) == 0 && cancel_->load(std::memory_order_relaxed))
-        throw TSearchCancelled{};
-    if (isOpen(n)) {
-    tryDigits:
-        for (;;) {
-            if (units_.allows(n, d)) {
-                if (completes(n, d))
-                    break;
-                // the plain search writes d, fails further on and comes back
-                // here with the cell emptied: the same as emptying it now
-                write(n, 0);
-            }
-            if (d == 9)
-                goto back;
-            ++d;
-        }
-        write(n, d);
-    }
-    // next:
-    if (n == 81)
-        return ssFound;
-    ++n;
-    d = 1;
-    goto forward;
-
-back:
-    // a witness completes the cells after the current one; going back
-    // changes a digit before them
-    witnessValid_ = false;
     for (;;) {
+        if (forward) {
+            // the walk alone runs long only on boards with old digits in open cells
+            if (cancel_ && (++steps_ & 4095) == 0 && cancel_->load(std::memory_order_relaxed))
+                throw TSearchCancelled{};
+            if (isOpen(n)) {
+                const int placed = placeFrom(n, d);
+                if (placed == 0) {
+                    forward = false;
+                    continue;
+                }
+                write(n, placed);
+            }
+            if (n == 81)
+                return ssFound;
+            ++n;
+            d = 1;
+            continue;
+        }
+        // back: a witness completes the cells after the current one, and
+        // going back changes a digit before them
+        witnessValid_ = false;
         if (n == 1)
             return ssExhausted;
         --n;
         if (!isOpen(n))
             continue;
-        d = board_.cell(n).digit;
+        const int last = board_.cell(n).digit;
         write(n, 0);
-        if (d == 9)
+        if (last == 9)
             continue;
-        ++d;
-        goto tryDigits;
+        d = last + 1;
+        forward = true;
     }
 }
 

@@ -74,9 +74,8 @@ public:
     {
     }
 
-    // the number of fillings, counted up to `limit`; the first one found
-    // goes to `found`
-    int count(const TState &from, int limit);
+    // true when there is a filling; it goes to `found`
+    bool find(const TState &from);
 
 private:
     void assign(TState &s, int i, int d);
@@ -88,8 +87,7 @@ private:
     std::array<bool, 27> tight_;
     TCompletion &found_;
     TCompletion path_{};
-    int counted_ = 0;
-    int limit_ = 1;
+    bool foundAny_ = false;
     const std::atomic<bool> *cancel_;
     unsigned nodes_ = 0;
 };
@@ -149,10 +147,9 @@ bool TSearch::propagate(TState &s)
     return true;
 }
 
-int TSearch::count(const TState &from, int limit)
+bool TSearch::find(const TState &from)
 {
-    limit_ = limit;
-    counted_ = 0;
+    foundAny_ = false;
     // depth-first, smallest choice first
     auto search = [&](auto &&self, TState s) -> void {
         if (cancel_ && (++nodes_ & 1023) == 0 && cancel_->load(std::memory_order_relaxed))
@@ -169,18 +166,18 @@ int TSearch::count(const TState &from, int limit)
             }
         });
         if (best < 0) {
-            if (counted_++ == 0)
-                found_ = path_;
+            found_ = path_;
+            foundAny_ = true;
             return;
         }
-        for (unsigned c = s.candidates[best]; c != 0 && counted_ < limit_; c &= c - 1) {
+        for (unsigned c = s.candidates[best]; c != 0 && !foundAny_; c &= c - 1) {
             TState next = s;
             assign(next, best, std::countr_zero(c));
             self(self, next);
         }
     };
     search(search, from);
-    return counted_;
+    return foundAny_;
 }
 
 // How many open cells take digit d, counted row by row, column by column and
@@ -244,8 +241,8 @@ TOptionSet TUnitDigits::taken(int n) const
     return used_[u[0]] | used_[u[1]] | used_[u[2]];
 }
 
-int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                     TCompletion &found, int limit, const std::atomic<bool> *cancel)
+bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                    TCompletion &found, const std::atomic<bool> *cancel)
 {
     TState s;
     std::array<int, 27> openCount{};
@@ -267,19 +264,13 @@ int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOpti
         s.needed[u] = TOptionSet(allOptions & ~units.used(u));
         const int lacking = optionCount(s.needed[u]);
         if (lacking < openCount[u])
-            return 0; // more cells than digits left for them
+            return false; // more cells than digits left for them
         tight[u] = lacking == openCount[u];
     }
     if (!countsAgree(s, tight, openCount))
-        return 0;
+        return false;
     TSearch search(tight, found, cancel);
-    return search.count(s, limit);
-}
-
-bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                    TCompletion &found, const std::atomic<bool> *cancel)
-{
-    return countCompletions(board, units, n, atN, found, 1, cancel) > 0;
+    return search.find(s);
 }
 
 } // namespace sudoku

@@ -40,9 +40,6 @@ using TCompletion = std::array<TByte, 82>;
 // Throws TSearchCancelled when `cancel` becomes true.
 bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
                     TCompletion &found, const std::atomic<bool> *cancel = nullptr);
-// The number of such fillings, counted up to `limit`; the first one found
-// goes to `found`.
-int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                     TCompletion &found, int limit, const std::atomic<bool> *cancel = nullptr);
+
 
 } // namespace sudoku

@@ -67,21 +67,25 @@ int fail(const std::string &message)
     return 2;
 }
 
+// The board of a puzzle file, as the open command reads it, options recomputed.
+TBoard readPuzzleBoard(const std::string &path)
+{
+    io::TGameRecord record;
+    if (!io::readPuzzleFile(QString::fromStdString(path), record))
+        throw TUsageError("cannot read puzzle file '" + path
+                          + "' (missing, unreadable, shorter than 162 bytes or not a puzzle)");
+    TBoard board;
+    clearCells(board);
+    io::boardFromRecord(record, board);
+    recalcOptions(board);
+    return board;
+}
+
 // A puzzle file if one of that name exists, else an 81-character line.
 TBoard loadPuzzle(const std::string &argument)
 {
-    const QString path = QString::fromStdString(argument);
-    if (QFileInfo(path).isFile() || argument.ends_with(".sdk")) {
-        io::TGameRecord record;
-        if (!io::readPuzzleFile(path, record))
-            throw TUsageError("cannot read puzzle file '" + argument
-                              + "' (missing, unreadable, shorter than 162 bytes or not a puzzle)");
-        TBoard board;
-        clearCells(board);
-        io::boardFromRecord(record, board);
-        recalcOptions(board);
-        return board;
-    }
+    if (QFileInfo(QString::fromStdString(argument)).isFile() || argument.ends_with(".sdk"))
+        return readPuzzleBoard(argument);
     if (auto board = parsePuzzleText(argument))
         return *board;
     throw TUsageError("'" + argument
@@ -192,13 +196,7 @@ int importPuzzle(const TArguments &args)
 int exportPuzzle(const TArguments &args)
 {
     expect(args, 1, {"--givens"});
-    io::TGameRecord record;
-    if (!io::readPuzzleFile(QString::fromStdString(args.positional[0]), record))
-        throw TUsageError("cannot read puzzle file '" + args.positional[0]
-                          + "' (missing, unreadable, shorter than 162 bytes or not a puzzle)");
-    TBoard board;
-    clearCells(board);
-    io::boardFromRecord(record, board);
+    const TBoard board = readPuzzleBoard(args.positional[0]);
     std::cout << puzzleText(board, hasFlag(args, "--givens")) << '\n';
     return 0;
 }

@@ -120,6 +120,7 @@ public:
 
     // puzzles as text: the clipboard and dropped files
     bool loadPuzzleText(const QString &text);
+    void showLoadedPuzzle(const QString &statusText, const QString &title);
     void pastePuzzle();
     void copyPuzzle();
 

@@ -24,6 +24,17 @@ constexpr qint64 largestPuzzleText = 64 * 1024;
 
 } // namespace
 
+// A puzzle that replaced the board is played from the start, as after "open".
+void TForm1::showLoadedPuzzle(const QString &statusText, const QString &title)
+{
+    setMode(mdPlay);
+    solveState = ssStart;
+    setStatus(statusText);
+    setWindowTitle(title);
+    recalcOptions(board);
+    drawAllCells();
+}
+
 bool TForm1::loadPuzzleText(const QString &text)
 {
     if (mode == mdAnalyse) {
@@ -36,12 +47,7 @@ bool TForm1::loadPuzzleText(const QString &text)
         return false;
     }
     board = *pasted;
-    setMode(mdPlay);
-    solveState = ssStart;
-    setStatus(pastedText);
-    setWindowTitle(titlePrefix);
-    recalcOptions(board);
-    drawAllCells();
+    showLoadedPuzzle(pastedText, titlePrefix);
     return true;
 }
 
@@ -77,13 +83,8 @@ void TForm1::dropEvent(QDropEvent *event)
     io::TGameRecord record;
     if (path.endsWith(QStringLiteral(".sdk"), Qt::CaseInsensitive) && io::recordFromBytes(bytes, record)) {
         io::boardFromRecord(record, board);
-        setMode(mdPlay);
-        solveState = ssStart;
         const QString name = QFileInfo(path).fileName();
-        setStatus(openedText + name);
-        setWindowTitle(titlePrefix + name);
-        recalcOptions(board);
-        drawAllCells();
+        showLoadedPuzzle(openedText + name, titlePrefix + name);
         return;
     }
     loadPuzzleText(QString::fromUtf8(bytes));

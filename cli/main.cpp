@@ -1,21 +1,19 @@
-// sudoku-melvane-cli: the game without a window.
-#include "cli/headless_view.h"
+// sudoku-melvane-cli: the game without a window. It links the game library
+// alone, so it starts as fast as a plain C++ program.
+#include "cli/arguments.h"
+#include "cli/batch.h"
 #include "game/analysis.h"
+#include "game/headless_view.h"
+#include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
 #include "game/solver.h"
-#include "io/puzzle_file.h"
-
-#include <QFileInfo>
-#include <QString>
-
-#include <algorithm>
 
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
 using namespace sudoku;
+using namespace sudoku::cli;
 
 namespace {
 
@@ -28,6 +26,7 @@ const char *const usage =
     "commands:\n"
     "  analyse PUZZLE [--marks]   run the step-by-step analysis, one status line per step\n"
     "  solve PUZZLE [--count N]   list the first N solutions (default 1) in search order\n"
+    "  solve - | solve FILE       solve a batch of puzzle lines, one answer line each\n"
     "  import STRING OUT.sdk      write an 81-character puzzle line as a puzzle file\n"
     "  export PUZZLE.sdk [--givens]  print a puzzle file as one 81-character line\n"
     "\n"
@@ -43,8 +42,14 @@ const char *const analyseHelp =
 
 const char *const solveHelp =
     "usage: sudoku-melvane-cli solve PUZZLE [--count N]\n"
+    "       sudoku-melvane-cli solve - | FILE\n"
     "Clicks \"solve\" N times (default 1): prints each solution as 81 digits, row by\n"
-    "row, and \"no solution\" when there is no further one.\n";
+    "row, and \"no solution\" when there is no further one.\n"
+    "With '-' (standard input) or a file of puzzle lines (a name not ending in .sdk),\n"
+    "solves each line (its first 81 characters; empty lines and lines starting with\n"
+    "'#' are passed over) and prints its first solution or \"no solution\", one line\n"
+    "per puzzle as soon as it is solved. A line that is not a puzzle is reported on\n"
+    "standard error with its number; the others go on, and the exit status is 2.\n";
 
 const char *const importHelp =
     "usage: sudoku-melvane-cli import STRING OUT.sdk\n"
@@ -55,43 +60,6 @@ const char *const exportHelp =
     "Prints the digits of a puzzle file as one 81-character line, '.' for empty cells;\n"
     "only the givens with --givens.\n";
 
-class TUsageError {
-public:
-    explicit TUsageError(std::string message) : message(std::move(message)) {}
-    std::string message;
-};
-
-int fail(const std::string &message)
-{
-    std::cerr << "sudoku-melvane-cli: " << message << '\n';
-    return 2;
-}
-
-// The board of a puzzle file, as the open command reads it, options recomputed.
-TBoard readPuzzleBoard(const std::string &path)
-{
-    io::TGameRecord record;
-    if (!io::readPuzzleFile(QString::fromStdString(path), record))
-        throw TUsageError("cannot read puzzle file '" + path
-                          + "' (missing, unreadable, shorter than 162 bytes or not a puzzle)");
-    TBoard board;
-    clearCells(board);
-    io::boardFromRecord(record, board);
-    recalcOptions(board);
-    return board;
-}
-
-// A puzzle file if one of that name exists, else an 81-character line.
-TBoard loadPuzzle(const std::string &argument)
-{
-    if (QFileInfo(QString::fromStdString(argument)).isFile() || argument.ends_with(".sdk"))
-        return readPuzzleBoard(argument);
-    if (auto board = parsePuzzleText(argument))
-        return *board;
-    throw TUsageError("'" + argument
-                      + "' is neither a puzzle file nor 81 characters of '1'-'9', '0' and '.'");
-}
-
 std::string optionsField(TOptionSet options)
 {
     std::string field;
@@ -101,51 +69,11 @@ std::string optionsField(TOptionSet options)
     return field.empty() ? "-" : field;
 }
 
-struct TArguments {
-    std::vector<std::string> positional;
-    std::vector<std::string> flags;
-    std::optional<std::string> count;
-    bool help = false;
-};
-
-TArguments parseArguments(int argc, char **argv)
-{
-    TArguments args;
-    for (int i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--help" || a == "-h")
-            args.help = true;
-        else if (a == "--count") {
-            if (i + 1 >= argc)
-                throw TUsageError("--count needs a number");
-            args.count = argv[++i];
-        } else if (a.starts_with("--"))
-            args.flags.push_back(a);
-        else
-            args.positional.push_back(a);
-    }
-    return args;
-}
-
-void expect(const TArguments &args, std::size_t positional, std::vector<std::string> allowedFlags)
-{
-    if (args.positional.size() != positional)
-        throw TUsageError("wrong number of arguments (see --help)");
-    for (const std::string &flag : args.flags)
-        if (std::find(allowedFlags.begin(), allowedFlags.end(), flag) == allowedFlags.end())
-            throw TUsageError("unknown option " + flag);
-}
-
-bool hasFlag(const TArguments &args, const std::string &flag)
-{
-    return std::find(args.flags.begin(), args.flags.end(), flag) != args.flags.end();
-}
-
 int analyse(const TArguments &args)
 {
-    expect(args, 1, {"--marks"});
+    args.expect(1, {"--marks"});
     TBoard board = loadPuzzle(args.positional[0]);
-    cli::THeadlessView view(std::cout, hasFlag(args, "--marks"));
+    THeadlessView view(std::cout, args.has("--marks"));
     TAnalysis analysis(board, view);
     analysis.runAnalysis();
     std::cout << "analyse ended\n";
@@ -157,19 +85,17 @@ int analyse(const TArguments &args)
 
 int solve(const TArguments &args)
 {
-    expect(args, 1, {});
-    long count = 1;
-    if (args.count) {
-        try {
-            std::size_t used = 0;
-            count = std::stol(*args.count, &used);
-            if (used != args.count->size() || count < 1)
-                throw std::invalid_argument("count");
-        } catch (const std::exception &) {
-            throw TUsageError("--count needs a whole number of at least 1");
-        }
+    args.expect(1, {}, {"--count"});
+    const std::string &source = args.positional[0];
+    if (isBatchSource(source)) {
+        if (args.value("--count"))
+            throw TUsageError("--count is for a single puzzle");
+        return runBatch(source, [](TBoard &board) {
+            return backtrackStep(board, ssStart) == ssFound ? puzzleText(board) : "no solution";
+        });
     }
-    TBoard board = loadPuzzle(args.positional[0]);
+    const long count = args.number("--count", 1, 1);
+    TBoard board = loadPuzzle(source);
     TSolveState state = ssStart;
     for (long i = 0; i < count; ++i) {
         state = backtrackStep(board, state);
@@ -184,27 +110,42 @@ int solve(const TArguments &args)
 
 int importPuzzle(const TArguments &args)
 {
-    expect(args, 2, {});
+    args.expect(2, {});
     const auto board = parsePuzzleText(args.positional[0]);
     if (!board)
         throw TUsageError("'" + args.positional[0] + "' is not 81 characters of '1'-'9', '0' and '.'");
-    if (!io::writePuzzleFile(QString::fromStdString(args.positional[1]), io::recordFromBoard(*board)))
-        throw TUsageError("cannot write '" + args.positional[1] + "'");
+    const std::string &path = args.positional[1];
+    if (const TFileError error = writePuzzleFile(path, recordFromBoard(*board)); error != feNone)
+        throw TUsageError("cannot write '" + path + "': " + fileErrorText(error));
     return 0;
 }
 
 int exportPuzzle(const TArguments &args)
 {
-    expect(args, 1, {"--givens"});
+    args.expect(1, {"--givens"});
     const TBoard board = readPuzzleBoard(args.positional[0]);
-    std::cout << puzzleText(board, hasFlag(args, "--givens")) << '\n';
+    std::cout << puzzleText(board, args.has("--givens")) << '\n';
     return 0;
 }
+
+struct TCommand {
+    const char *name;
+    const char *help;
+    int (*run)(const TArguments &);
+};
+
+const TCommand commands[] = {
+    {"analyse", analyseHelp, analyse},
+    {"solve", solveHelp, solve},
+    {"import", importHelp, importPuzzle},
+    {"export", exportHelp, exportPuzzle},
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    std::ios::sync_with_stdio(false);
     if (argc < 2) {
         std::cerr << usage;
         return 2;
@@ -214,28 +155,23 @@ int main(int argc, char **argv)
         std::cout << usage;
         return 0;
     }
-    struct TCommand {
-        const char *name;
-        const char *help;
-        int (*run)(const TArguments &);
-    };
-    const TCommand commands[] = {{"analyse", analyseHelp, analyse},
-                                 {"solve", solveHelp, solve},
-                                 {"import", importHelp, importPuzzle},
-                                 {"export", exportHelp, exportPuzzle}};
     for (const TCommand &c : commands) {
         if (command != c.name)
             continue;
         try {
-            const TArguments args = parseArguments(argc, argv);
+            const TArguments args =
+                parseArguments(std::vector<std::string>(argv + 2, argv + argc), {"--count"});
             if (args.help) {
                 std::cout << c.help;
                 return 0;
             }
             return c.run(args);
         } catch (const TUsageError &error) {
-            return fail(error.message);
+            std::cout.flush();
+            std::cerr << "sudoku-melvane-cli: " << error.message << '\n';
+            return 2;
         }
     }
-    return fail("unknown command '" + command + "' (see --help)");
+    std::cerr << "sudoku-melvane-cli: unknown command '" << command << "' (see --help)\n";
+    return 2;
 }

@@ -3,7 +3,7 @@
 // leak or misbehave, and the board must keep its invariants.
 #include "game/analysis.h"
 #include "game/puzzle_text.h"
-#include "io/puzzle_file.h"
+#include "game/puzzle_format.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -65,17 +65,17 @@ void analyse(TBoard board)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
 
-    io::TGameRecord record;
-    if (io::recordFromBytes(bytes, record)) {
+    TGameRecord record;
+    if (recordFromBytes(bytes, record)) {
         TBoard board;
         clearCells(board);
-        io::boardFromRecord(record, board);
+        boardFromRecord(record, board);
         recalcOptions(board);
         checkBoard(board);
         // writing it back gives the same digits and flags (0 or 1)
-        const io::TGameRecord again = io::recordFromBoard(board);
+        const TGameRecord again = recordFromBoard(board);
         for (int e = 0; e < 81; ++e)
             if (again[e].digit != record[e].digit || again[e].original > 1)
                 std::abort();

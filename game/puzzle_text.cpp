@@ -26,6 +26,19 @@ std::optional<TBoard> parsePuzzleText(std::string_view text, bool allowGridDrawi
     return board;
 }
 
+TLineKind parsePuzzleLine(std::string_view line, TBoard &board)
+{
+    if (line.empty() || line.front() == '#')
+        return lkSkipped;
+    if (line.size() < 81)
+        return lkBad;
+    auto parsed = parsePuzzleText(line.substr(0, 81));
+    if (!parsed)
+        return lkBad;
+    board = *parsed;
+    return lkPuzzle;
+}
+
 std::string puzzleText(const TBoard &board, bool givensOnly)
 {
     std::string text;

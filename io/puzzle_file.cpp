@@ -6,65 +6,24 @@
 
 namespace sudoku::io {
 
-TGameRecord recordFromBoard(const TBoard &board)
+TFileError readPuzzleFile(const QString &path, TGameRecord &record)
 {
-    TGameRecord record;
-    for (int e = 0; e < 81; ++e) {
-        const TCell &cell = board.at(e / 9 + 1, e % 9 + 1);
-        record[e].digit = cell.digit;
-        record[e].original = cell.digit != 0 && cell.kind == ckOriginal ? 1 : 0;
-    }
-    return record;
-}
-
-void boardFromRecord(const TGameRecord &record, TBoard &board)
-{
-    for (int e = 0; e < 81; ++e) {
-        TCell &cell = board.at(e / 9 + 1, e % 9 + 1);
-        cell.digit = record[e].digit;
-        cell.kind = record[e].digit == 0 ? ckOpen : record[e].original != 0 ? ckOriginal : ckPlayer;
-    }
-}
-
-bool recordFromBytes(const QByteArray &bytes, TGameRecord &record)
-{
-    if (bytes.size() < recordSize)
-        return false;
-    TGameRecord read;
-    for (int e = 0; e < 81; ++e) {
-        read[e].digit = std::uint8_t(bytes[2 * e]);
-        read[e].original = std::uint8_t(bytes[2 * e + 1]);
-        // a digit the board cannot hold makes the whole file unreadable
-        if (read[e].digit > 9)
-            return false;
-    }
-    record = read;
-    return true;
-}
-
-bool readPuzzleFile(const QString &path, TGameRecord &record)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return recordFromBytes(file.read(recordSize), record);
+    return sudoku::readPuzzleFile(QFile::encodeName(path).toStdString(), record);
 }
 
 bool writePuzzleFile(const QString &path, const TGameRecord &record)
 {
-    QByteArray bytes(recordSize, '\0');
-    for (int e = 0; e < 81; ++e) {
-        bytes[2 * e] = char(record[e].digit);
-        bytes[2 * e + 1] = char(record[e].original);
-    }
+    if (checkSaveTarget(QFile::encodeName(path).toStdString()) != feNone)
+        return false;
+    const std::string bytes = bytesFromRecord(record);
     QSaveFile file(path);
     // unbuffered, so a short write (a full disk) shows here: a buffered
     // QSaveFile can commit a file that was cut short
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     qint64 written = 0;
-    while (written < recordSize) {
-        const qint64 n = file.write(bytes.constData() + written, recordSize - written);
+    while (written < qint64(bytes.size())) {
+        const qint64 n = file.write(bytes.data() + written, qint64(bytes.size()) - written);
         if (n <= 0) {
             file.cancelWriting();
             return false;
@@ -98,7 +57,7 @@ TFileResult TPuzzleFiles::openPuzzle(TBoard &board, TFileDialogs &dialogs)
     if (path.isEmpty())
         return frCancelled;
     TGameRecord record;
-    const TFileResult result = readPuzzleFile(path, record) ? frDone : frFailed;
+    const TFileResult result = readPuzzleFile(path, record) == feNone ? frDone : frFailed;
     lastFileName_ = QFileInfo(path).fileName();
     if (result == frDone)
         boardFromRecord(record, board);
@@ -111,10 +70,9 @@ bool TPuzzleFiles::loadCommandLinePuzzle(TBoard &board)
         return false;
     const QString &path = arguments_[1];
     TGameRecord record;
-    if (!readPuzzleFile(path, record))
-        throw TPuzzleFileError(QStringLiteral("Cannot read the puzzle file \"%1\": it is missing, "
-                                              "unreadable, shorter than 162 bytes or not a puzzle.")
-                                   .arg(path)
+    if (const TFileError error = readPuzzleFile(path, record); error != feNone)
+        throw TPuzzleFileError(QStringLiteral("Cannot read the puzzle file \"%1\": %2.")
+                                   .arg(path, QString::fromStdString(fileErrorText(error)))
                                    .toStdString());
     lastFileName_ = QFileInfo(path).fileName();
     boardFromRecord(record, board);

@@ -1,11 +1,11 @@
-// Puzzle files: 162 bytes, 81 entries (digit, original flag) in the board's
-// own column order, and the open and save routines around them. No widgets:
-// the file name comes in through TFileDialogs.
+// The open and save routines of the window around the puzzle file record
+// (game/puzzle_format.h). No widgets: the file name comes in through
+// TFileDialogs.
 #pragma once
 
 #include "game/board.h"
+#include "game/puzzle_format.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,28 +15,14 @@
 
 namespace sudoku::io {
 
-struct TGameEntry {
-    std::uint8_t digit = 0;
-    std::uint8_t original = 0;
-};
-using TGameRecord = std::array<TGameEntry, 81>;
-inline constexpr int recordSize = 162;
-
 enum TFileResult : std::uint8_t { frCancelled = 0, frDone = 1, frFailed = 2 };
 
-TGameRecord recordFromBoard(const TBoard &board);
-// Digits and kinds only; the options stay until the caller recomputes them.
-void boardFromRecord(const TGameRecord &record, TBoard &board);
-
-// The record in the first 162 bytes; false when there are fewer or a digit
-// byte is above 9.
-bool recordFromBytes(const QByteArray &bytes, TGameRecord &record);
-
-// Reads the first 162 bytes. False when the file cannot be read, is shorter,
-// or holds a digit byte above 9.
-bool readPuzzleFile(const QString &path, TGameRecord &record);
+// Reads the first 162 bytes of a regular file; anything else is refused
+// without waiting on it.
+TFileError readPuzzleFile(const QString &path, TGameRecord &record);
 // Writes through a temporary file beside the target, so a failed write
-// leaves an existing file as it was.
+// leaves an existing file as it was. A target that exists and is not a
+// regular file (a FIFO, a device) is refused and left alone.
 bool writePuzzleFile(const QString &path, const TGameRecord &record);
 
 struct TDialogSettings {

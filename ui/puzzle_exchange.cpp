@@ -4,6 +4,7 @@
 // opens as with "open".
 #include "ui/main_window.h"
 
+#include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
 #include "ui/layout.h"
 
@@ -20,7 +21,7 @@ namespace sudoku::ui {
 namespace {
 
 // more than any puzzle drawn as text needs; larger files are no puzzles
-constexpr qint64 largestPuzzleText = 64 * 1024;
+constexpr std::size_t largestPuzzleText = 64 * 1024;
 
 } // namespace
 
@@ -74,20 +75,24 @@ void TForm1::dropEvent(QDropEvent *event)
         setStatus(busyText);
         return;
     }
-    QFile file(path);
-    if (QFileInfo(path).size() > largestPuzzleText || !file.open(QIODevice::ReadOnly)) {
-        setStatus(noPuzzleText);
+    const bool puzzleFile = path.endsWith(QStringLiteral(".sdk"), Qt::CaseInsensitive);
+    std::string bytes;
+    std::uint64_t size = 0;
+    // only regular files: a dropped FIFO must not hold the window
+    const TFileError error = readFileStart(QFile::encodeName(path).toStdString(),
+                                           largestPuzzleText, bytes, &size);
+    if (error != feNone || size > largestPuzzleText) {
+        setStatus(error != feNone ? readErrorText : noPuzzleText);
         return;
     }
-    const QByteArray bytes = file.read(largestPuzzleText);
-    io::TGameRecord record;
-    if (path.endsWith(QStringLiteral(".sdk"), Qt::CaseInsensitive) && io::recordFromBytes(bytes, record)) {
-        io::boardFromRecord(record, board);
+    TGameRecord record;
+    if (puzzleFile && recordFromBytes(bytes, record)) {
+        boardFromRecord(record, board);
         const QString name = QFileInfo(path).fileName();
         showLoadedPuzzle(openedText + name, titlePrefix + name);
         return;
     }
-    loadPuzzleText(QString::fromUtf8(bytes));
+    loadPuzzleText(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
 }
 
 } // namespace sudoku::ui

@@ -1,8 +1,8 @@
-#include "cli/headless_view.h"
+#include "game/headless_view.h"
 
 #include <cstdio>
 
-namespace sudoku::cli {
+namespace sudoku {
 
 namespace {
 
@@ -52,4 +52,4 @@ void THeadlessView::waitForStep()
     flags_.waitingFlag = 0;
 }
 
-} // namespace sudoku::cli
+} // namespace sudoku

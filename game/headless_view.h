@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sudoku::cli {
+namespace sudoku {
 
 class THeadlessView : public TAnalysisView {
 public:
@@ -34,4 +34,4 @@ private:
     TStepFlags flags_;
 };
 
-} // namespace sudoku::cli
+} // namespace sudoku

@@ -1,0 +1,21 @@
+// Batches: one puzzle per line from standard input or a file of puzzle
+// lines, one answer line per puzzle, streamed.
+#pragma once
+
+#include "game/board.h"
+
+#include <functional>
+#include <string>
+
+namespace sudoku::cli {
+
+// Calls `answer` for each puzzle line of `source` ("-" for standard input)
+// and prints what it returns. A line that is not a puzzle gets a message on
+// standard error and the batch goes on. The exit status: 0, or 2 when a
+// line was bad or the input could not be read.
+int runBatch(const std::string &source, const std::function<std::string(TBoard &)> &answer);
+
+// "-", or a file that is not a puzzle file
+bool isBatchSource(const std::string &argument);
+
+} // namespace sudoku::cli

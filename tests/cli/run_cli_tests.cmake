@@ -10,8 +10,19 @@ file(MAKE_DIRECTORY ${WORK})
 set(failures 0)
 set(passed 0)
 
+# check(NAME RC EXPECTED-FILE [INPUT FILE] ARGS...): runs the tool with ARGS
+# (standard input from FILE) and compares exit status and output
 function(check name expected_rc expected_file)
-  execute_process(COMMAND ${CLI} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(args ${ARGN})
+  set(input /dev/null)
+  list(GET args 0 first)
+  if(first STREQUAL "INPUT")
+    list(GET args 1 input)
+    list(REMOVE_AT args 0 1)
+  endif()
+  execute_process(COMMAND ${CLI} ${args} INPUT_FILE ${input} TIMEOUT 20
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(last_err "${err}" PARENT_SCOPE)
   set(ok TRUE)
   if(NOT rc EQUAL expected_rc)
     message("FAIL ${name}: exit status ${rc}, expected ${expected_rc} (${err})")
@@ -65,6 +76,39 @@ check(bad_count 2 "" solve ${solved} --count 0)
 check(unknown_command 2 "" frobnicate)
 check(help 0 "" --help)
 check(analyse_help 0 "" analyse --help)
+
+# Batches: one answer line per puzzle line; comments and empty lines passed
+# over, a name after the 81 characters ignored, a bad line reported by its
+# number while the batch goes on.
+file(WRITE ${WORK}/mixed.txt "# a comment\n\n${two_solutions}\tits name\r\n12345\n"
+     "11.......................................................................1.......\n"
+     "${hidden_single}")
+check(solve_batch_stdin 2 batch_mixed.expected INPUT ${WORK}/mixed.txt solve -)
+if(NOT last_err MATCHES "line 4: not a puzzle" OR last_err MATCHES "line [1-35]")
+  message("FAIL solve_batch_stdin: ${last_err}")
+  math(EXPR failures "${failures} + 1")
+endif()
+check(solve_batch_file 2 batch_mixed.expected solve ${WORK}/mixed.txt)
+check(solve_batch_count 2 "" INPUT ${WORK}/mixed.txt solve - --count 2)
+
+# Neither a FIFO nor a device is opened (either would hold the tool), and
+# neither is replaced by a save.
+execute_process(COMMAND mkfifo ${WORK}/fifo.sdk ${WORK}/fifo.txt)
+foreach(source ${WORK}/fifo.sdk /dev/null)
+  check(export_not_regular 2 "" export ${source})
+  check(analyse_not_regular 2 "" analyse ${source})
+  if(NOT last_err MATCHES "not a regular file")
+    message("FAIL analyse_not_regular: ${last_err}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+check(solve_batch_fifo 2 "" solve ${WORK}/fifo.txt)
+check(import_to_fifo 2 "" import ${solved} ${WORK}/fifo.sdk)
+execute_process(COMMAND test -p ${WORK}/fifo.sdk RESULT_VARIABLE still_fifo)
+if(NOT still_fifo EQUAL 0)
+  message("FAIL import_to_fifo: the FIFO was replaced")
+  math(EXPR failures "${failures} + 1")
+endif()
 
 message("${passed} passed, ${failures} failed")
 if(failures GREATER 0)

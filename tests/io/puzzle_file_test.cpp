@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace sudoku::io {
@@ -167,10 +169,9 @@ TEST_F(PuzzleFileTest, ReadOnlyFileOpens)
     EXPECT_EQ(files.openPuzzle(board, dialogs), frDone);
 }
 
+// Root writes into read-only folders, so root tries the save as nobody.
 TEST_F(PuzzleFileTest, FailedSaveLeavesTheOldFileByteForByte)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     const QString folder = path("locked");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/kept.sdk");
@@ -181,7 +182,21 @@ TEST_F(PuzzleFileTest, FailedSaveLeavesTheOldFileByteForByte)
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     board.cell(1) = {ckOriginal, 3, 0};
     dialogs.answer = file;
-    EXPECT_EQ(files.savePuzzle(board, dialogs), frFailed);
+    if (geteuid() == 0) {
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+            _exit(dropped && files.savePuzzle(board, dialogs) == frFailed ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed as nobody";
+    } else {
+        EXPECT_EQ(files.savePuzzle(board, dialogs), frFailed);
+    }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readBytes(file), old);
 }
@@ -214,6 +229,24 @@ TEST_F(PuzzleFileTest, WriteFailingHalfWayLeavesTheOldFileByteForByte)
         << "no temporary file is left behind";
 }
 
+TEST_F(PuzzleFileTest, OpenAndSaveLeaveAFifoAlone)
+{
+    const QString fifo = path("fifo.sdk");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const TBoard before = board;
+    for (const QString &name : {fifo, QStringLiteral("/dev/zero")}) {
+        dialogs.answer = name;
+        EXPECT_EQ(files.openPuzzle(board, dialogs), frFailed) << name.toStdString();
+        EXPECT_EQ(board, before);
+    }
+    board.cell(1) = {ckOriginal, 3, 0};
+    dialogs.answer = fifo;
+    EXPECT_EQ(files.savePuzzle(board, dialogs), frFailed);
+    struct stat st {};
+    ASSERT_EQ(lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO is not replaced by a file";
+}
+
 TEST_F(PuzzleFileTest, SaveIntoAMissingFolderFails)
 {
     dialogs.answer = path("gone/puzzle.sdk");
@@ -239,8 +272,9 @@ TEST_F(PuzzleFileTest, CommandLineLoad)
     EXPECT_EQ(good.lastFileName(), QStringLiteral("start.sdk"));
 
     writeBytes(path("short.sdk"), QByteArray(100, '\0'));
-    for (const char *bad : {"short.sdk", "missing.sdk"}) {
-        TPuzzleFiles files({QStringLiteral("prog"), path(bad)});
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.sdk")).constData(), 0600), 0);
+    for (const char *bad : {"short.sdk", "missing.sdk", "fifo.sdk", "/dev/null"}) {
+        TPuzzleFiles files({QStringLiteral("prog"), bad[0] == '/' ? QString::fromLatin1(bad) : path(bad)});
         const TBoard before = board;
         EXPECT_THROW(files.loadCommandLinePuzzle(board), TPuzzleFileError) << bad;
         EXPECT_EQ(board, before);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace sudoku::ui::test {
 namespace {
 
@@ -66,11 +68,13 @@ TEST_F(FileCommandsTest, UnreadableFileGivesReadErrorAndKeepsTheBoard)
 {
     writeBytes(path("short.sdk"), QByteArray(161, '\0'));
     writeBytes(path("bad.sdk"), QByteArray(162, '\x0b'));
-    for (const char *name : {"short.sdk", "bad.sdk", "missing.sdk"}) {
+    // a FIFO or a device would hold the window forever if it were opened
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.sdk")).constData(), 0600), 0);
+    for (const char *name : {"short.sdk", "bad.sdk", "missing.sdk", "fifo.sdk", "/dev/null"}) {
         w().enterDigit(40, 4);
         w().board.cell(41).options = optionBit(1); // an edit, lost to the recompute
         const TByte mode = w().mode;
-        dialogs->openAnswer = path(name);
+        dialogs->openAnswer = name[0] == '/' ? QString::fromLatin1(name) : path(name);
         clickButton(w().openBtn);
         EXPECT_EQ(w().status(), QStringLiteral("read error")) << name;
         EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : "));
@@ -147,8 +151,9 @@ TEST_F(FileCommandsTest, StartUpWithAGoodFile)
 TEST_F(FileCommandsTest, StartUpWithAnUnreadableFileReportsItWithoutBlocking)
 {
     writeBytes(path("short.sdk"), QByteArray(20, '\0'));
-    for (const char *name : {"short.sdk", "missing.sdk"}) {
-        open({path(name)});
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.sdk")).constData(), 0600), 0);
+    for (const char *name : {"short.sdk", "missing.sdk", "fifo.sdk", "/dev/null"}) {
+        open({name[0] == '/' ? QString::fromLatin1(name) : path(name)});
         EXPECT_EQ(w().windowTitle(), QStringLiteral("Soduko Melvane")) << name;
         EXPECT_EQ(w().status(), QStringLiteral("welcome at the Sudoku-Melvane : "));
         EXPECT_EQ(w().mode, mdNewGame);
@@ -160,6 +165,10 @@ TEST_F(FileCommandsTest, StartUpWithAnUnreadableFileReportsItWithoutBlocking)
         ASSERT_NE(box, nullptr) << name;
         EXPECT_TRUE(box->isVisible());
         EXPECT_TRUE(box->text().contains(QString::fromLatin1(name)));
+        if (QString::fromLatin1(name).startsWith(QStringLiteral("fifo")) || name[0] == '/') {
+            EXPECT_TRUE(box->text().contains(QStringLiteral("not a regular file")))
+                << box->text().toStdString();
+        }
         box->close();
     }
 }

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace sudoku::ui::test {
 namespace {
 
@@ -137,6 +139,16 @@ TEST_F(PuzzleExchangeTest, DroppedFiles)
     drop(write("noise.bin", QByteArray(5000, '\x07')));
     EXPECT_EQ(w().status(), QStringLiteral("no puzzle on the clipboard"));
     EXPECT_EQ(w().board, before);
+
+    // neither a FIFO nor a device is opened: either would hold the window
+    const QString fifo = dir.filePath(QStringLiteral("fifo.sdk"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("missing.txt"))}) {
+        w().setStatus(QString());
+        drop(path);
+        EXPECT_EQ(w().status(), QStringLiteral("read error")) << path.toStdString();
+        EXPECT_EQ(w().board, before);
+    }
 }
 
 } // namespace

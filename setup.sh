@@ -34,26 +34,32 @@ build() {
   "${as_user[@]}" cmake --build build -j "$jobs"
 }
 
-# AddressSanitizer and UndefinedBehaviorSanitizer: a short fuzzing run of
-# the puzzle readers and a run of random events against the window.
+# AddressSanitizer and UndefinedBehaviorSanitizer (and the standard
+# library's own checks): a short fuzzing run of each fuzz target and a run of
+# random events against the window.
 sanitize() {
-  local fuzz_seconds=20 monkey_events=5000
-  if [[ -n "${CI:-}" ]]; then fuzz_seconds=60; monkey_events=20000; fi
+  local fuzz_seconds=10 monkey_events=5000
+  if [[ -n "${CI:-}" ]]; then fuzz_seconds=40; monkey_events=20000; fi
   "${as_user[@]}" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DSUDOKU_SANITIZE=ON -DSUDOKU_FUZZ=ON \
     -DSUDOKU_BUILD_BENCHMARKS=OFF >/dev/null
-  "${as_user[@]}" cmake --build build-asan -j "$jobs" --target puzzle_fuzzer monkey
-  local corpus
-  corpus=$("${as_user[@]}" mktemp -d)
-  cp fuzz/corpus/* "$corpus"/
-  echo "fuzzing the puzzle readers for ${fuzz_seconds} s"
-  "${as_user[@]}" ./build-asan/bin/puzzle_fuzzer -max_total_time="$fuzz_seconds" -max_len=4096 \
-    -timeout=10 -print_final_stats=1 "$corpus" 2>&1 | grep -E 'stat::number_of_executed_units|Done|ERROR|SUMMARY' || true
-  rm -rf "$corpus"
-  if compgen -G 'crash-*' >/dev/null || compgen -G 'leak-*' >/dev/null || compgen -G 'timeout-*' >/dev/null; then
-    echo "the fuzzer found a failing input" >&2
-    exit 1
-  fi
+  "${as_user[@]}" cmake --build build-asan -j "$jobs" --target puzzle_fuzzer search_fuzzer cli_fuzzer monkey
+  local target corpus
+  for target in puzzle search cli; do
+    corpus=$("${as_user[@]}" mktemp -d)
+    cp fuzz/corpus/"$target"/* "$corpus"/
+    echo "fuzzing ${target}_fuzzer for ${fuzz_seconds} s"
+    ( cd "$corpus" && "${as_user[@]}" "$OLDPWD"/build-asan/bin/"${target}"_fuzzer \
+        -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 -print_final_stats=1 . 2>&1 ) |
+      grep -E 'stat::number_of_executed_units|INITED|DONE|Done|ERROR|SUMMARY|cov:.*(INITED|DONE)' || true
+    if compgen -G "$corpus/crash-*" >/dev/null || compgen -G "$corpus/leak-*" >/dev/null ||
+       compgen -G "$corpus/timeout-*" >/dev/null; then
+      mkdir -p fuzz-failures && cp "$corpus"/crash-* "$corpus"/leak-* "$corpus"/timeout-* fuzz-failures/ 2>/dev/null || true
+      echo "${target}_fuzzer found a failing input (copied to fuzz-failures/)" >&2
+      exit 1
+    fi
+    rm -rf "$corpus"
+  done
   echo "random events against the window: ${monkey_events}"
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
     "${as_user[@]}" ./build-asan/bin/monkey --events "$monkey_events" --seed "$RANDOM"

@@ -5,6 +5,7 @@
 #include "puzzle_collections.h"
 
 #include "game/analysis.h"
+#include "game/headless_view.h"
 #include "game/puzzle_text.h"
 
 #include <chrono>
@@ -16,31 +17,20 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-class TTimingView : public TAnalysisView {
+class TTimingView : public TQuietView {
 public:
-    void frameOption(int, int, TColour) override {}
-    void crossOption(int, int) override {}
-    void frameCell(int, TColour) override {}
-    void bigRedDigit(int, int) override {}
-    void drawCell(int) override {}
-    void drawAllCells() override {}
-    void showStatus(const std::string &text) override { status = text; }
     void waitForStep() override
     {
         const auto now = Clock::now();
         steps.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-        if (status.starts_with("missing options"))
-            flags_.stopFlag = 1;
+        TQuietView::waitForStep();
         ++waits;
         last = Clock::now();
     }
-    TStepFlags &flags() override { return flags_; }
 
-    std::string status;
     std::vector<double> steps;
     Clock::time_point last = Clock::now();
     int waits = 0;
-    TStepFlags flags_;
 };
 
 } // namespace
@@ -74,7 +64,7 @@ int main(int argc, char **argv)
             view.steps.push_back(std::chrono::duration<double, std::milli>(end - view.last).count());
             whole.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             steps.insert(steps.end(), view.steps.begin(), view.steps.end());
-            solved += view.status == "game solved";
+            solved += !view.missingReported() && isSolved(board);
         }
         allSteps.insert(allSteps.end(), steps.begin(), steps.end());
         const auto s = bench::statsOf(steps);

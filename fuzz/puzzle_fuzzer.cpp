@@ -1,6 +1,7 @@
 // libFuzzer target: reading a puzzle file and parsing a puzzle line, then
 // the analysis on what was read. Whatever the bytes, nothing may crash,
 // leak or misbehave, and the board must keep its invariants.
+#include "fuzz/checking_view.h"
 #include "game/analysis.h"
 #include "game/puzzle_text.h"
 #include "game/puzzle_format.h"
@@ -12,35 +13,6 @@
 using namespace sudoku;
 
 namespace {
-
-class TQuietView : public TAnalysisView {
-public:
-    void frameOption(int n, int d, TColour) override { check(n, d); }
-    void crossOption(int n, int d) override { check(n, d); }
-    void frameCell(int n, TColour) override { check(n, 1); }
-    void bigRedDigit(int n, int d) override { check(n, d); }
-    void drawCell(int n) override { check(n, 1); }
-    void drawAllCells() override {}
-    void showStatus(const std::string &text) override { status = text; }
-    void waitForStep() override
-    {
-        // like the command-line tool: a missing-options report stops it
-        if (status.starts_with("missing options") || ++waits > 2000)
-            flags_.stopFlag = 1;
-    }
-    TStepFlags &flags() override { return flags_; }
-
-    std::string status;
-    int waits = 0;
-
-private:
-    static void check(int n, int d)
-    {
-        if (n < 1 || n > 81 || d < 1 || d > 9)
-            std::abort();
-    }
-    TStepFlags flags_;
-};
 
 void checkBoard(const TBoard &board)
 {
@@ -55,7 +27,7 @@ void checkBoard(const TBoard &board)
 
 void analyse(TBoard board)
 {
-    TQuietView view;
+    fuzz::TCheckingView view;
     TAnalysis analysis(board, view);
     analysis.runAnalysis();
     checkBoard(board);

@@ -25,6 +25,21 @@ struct TStepFlags {
     TByte waitingFlag = 0; // the analysis is suspended in waitForStep
 };
 
+// What a rule found, told to the view as it shows the finding: the kind of
+// deduction behind the marks and the status text.
+enum TDeductionKind : TByte { dkMissing = 1, dkNaked, dkHidden, dkBoxLine, dkTrial };
+
+struct TDeduction {
+    TDeductionKind kind = dkMissing;
+    int size = 0;      // subsets: the number of positions chosen (1 to 4)
+    int region = 0;    // subsets: region 1..27; box-line: the row or column
+    bool rows = false; // box-line: on a row rather than a column
+    int triple = 0;    // box-line: the triple 1..3 within the line
+    int depth = 0;     // trials: the depth s at which the trial emptied a cell
+    int cell = 0;      // trials: the cell and digit tried
+    int digit = 0;
+};
+
 class TAnalysisView {
 public:
     virtual ~TAnalysisView() = default;
@@ -38,6 +53,8 @@ public:
     virtual void showStatus(const std::string &text) = 0;
     virtual void waitForStep() = 0;
     virtual TStepFlags &flags() = 0;
+    // before the finding's first wait; most views need only the marks
+    virtual void deduction(const TDeduction &) {}
 };
 
 } // namespace sudoku

@@ -80,6 +80,7 @@ bool TAnalysis::tripleRule(bool rows, int line, int triple)
             crossOptionSet(column(along, across), row(along, across), x);
     });
 
+    view_.deduction({.kind = dkBoxLine, .region = line, .rows = rows, .triple = triple});
     view_.showStatus((rows ? "row[" : "column[") + std::to_string(line) + "] triple["
                      + std::to_string(triple) + "]" + stepHint);
     view_.waitForStep();

@@ -69,8 +69,8 @@ struct TState {
 
 class TSearch {
 public:
-    TSearch(std::array<bool, 27> tight, TCompletion &found, const std::atomic<bool> *cancel)
-        : tight_(tight), found_(found), cancel_(cancel)
+    TSearch(std::array<bool, 27> tight, TCompletion &found, TSearchStop *stop)
+        : tight_(tight), found_(found), stop_(stop)
     {
     }
 
@@ -88,8 +88,7 @@ private:
     TCompletion &found_;
     TCompletion path_{};
     bool foundAny_ = false;
-    const std::atomic<bool> *cancel_;
-    unsigned nodes_ = 0;
+    TSearchStop *stop_;
 };
 
 void TSearch::assign(TState &s, int i, int d)
@@ -152,8 +151,8 @@ bool TSearch::find(const TState &from)
     foundAny_ = false;
     // depth-first, smallest choice first
     auto search = [&](auto &&self, TState s) -> void {
-        if (cancel_ && (++nodes_ & 1023) == 0 && cancel_->load(std::memory_order_relaxed))
-            throw TSearchCancelled{};
+        if (stop_)
+            stop_->check();
         if (!propagate(s))
             return;
         int best = -1;
@@ -242,7 +241,7 @@ TOptionSet TUnitDigits::taken(int n) const
 }
 
 bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                    TCompletion &found, const std::atomic<bool> *cancel)
+                    TCompletion &found, TSearchStop *stop)
 {
     TState s;
     std::array<int, 27> openCount{};
@@ -269,7 +268,7 @@ bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptio
     }
     if (!countsAgree(s, tight, openCount))
         return false;
-    TSearch search(tight, found, cancel);
+    TSearch search(tight, found, stop);
     return search.find(s);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/solver.h"
 
 #include <array>
 #include <atomic>
@@ -37,9 +38,9 @@ using TCompletion = std::array<TByte, 82>;
 // cells after it can then all be filled; fills those cells of `found`
 // (cell n included) with one way to do it. `units` must not count a digit
 // for cell n.
-// Throws TSearchCancelled when `cancel` becomes true.
+// Throws TSearchCancelled when `stop` ends it.
 bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                    TCompletion &found, const std::atomic<bool> *cancel = nullptr);
+                    TCompletion &found, TSearchStop *stop = nullptr);
 
 
 } // namespace sudoku

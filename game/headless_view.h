@@ -10,6 +10,35 @@
 
 namespace sudoku {
 
+// The analysis with nothing to draw, as the rating and the tools run it:
+// it keeps what each finding was, and a missing-options report ends the
+// analysis (it would come back after every step).
+class TQuietView : public TAnalysisView {
+public:
+    void frameOption(int, int, TColour) override {}
+    void crossOption(int, int) override {}
+    void frameCell(int, TColour) override {}
+    void bigRedDigit(int, int) override {}
+    void drawCell(int) override {}
+    void drawAllCells() override {}
+    void showStatus(const std::string &) override {}
+    void waitForStep() override
+    {
+        if (missingReported())
+            flags_.stopFlag = 1;
+    }
+    TStepFlags &flags() override { return flags_; }
+    void deduction(const TDeduction &found) override { deductions_.push_back(found); }
+
+    const std::vector<TDeduction> &deductions() const { return deductions_; }
+    std::vector<TDeduction> takeDeductions() { return std::move(deductions_); }
+    bool missingReported() const { return !deductions_.empty() && deductions_.back().kind == dkMissing; }
+
+private:
+    TStepFlags flags_;
+    std::vector<TDeduction> deductions_;
+};
+
 class THeadlessView : public TAnalysisView {
 public:
     THeadlessView(std::ostream &out, bool marks) : out_(out), marks_(marks) {}

@@ -33,7 +33,7 @@ namespace {
 
 class TWalk {
 public:
-    TWalk(TBoard &board, const std::atomic<bool> *cancel) : board_(board), units_(board), cancel_(cancel) {}
+    TWalk(TBoard &board, TSearchStop *stop) : board_(board), units_(board), stop_(stop) {}
 
     TSolveState step(TSolveState s);
 
@@ -58,8 +58,7 @@ private:
 
     TBoard &board_;
     TUnitDigits units_;
-    const std::atomic<bool> *cancel_;
-    unsigned steps_ = 0;
+    TSearchStop *stop_;
     TCompletion witness_{};
     bool witnessValid_ = false;
     // Open cells that still hold a digit from before the search. The plain
@@ -90,7 +89,7 @@ bool TWalk::completes(int n, int d)
     const int old = board_.cell(n).digit; // a stale digit the write replaces
     units_.remove(n, old);
     TCompletion found{};
-    const bool ok = findCompletion(board_, units_, n, optionBit(d), found, cancel_);
+    const bool ok = findCompletion(board_, units_, n, optionBit(d), found, stop_);
     units_.add(n, old);
     if (ok) {
         witness_ = found;
@@ -133,8 +132,8 @@ TSolveState TWalk::step(TSolveState s)
     for (;;) {
         if (forward) {
             // the walk alone runs long only on boards with old digits in open cells
-            if (cancel_ && (++steps_ & 4095) == 0 && cancel_->load(std::memory_order_relaxed))
-                throw TSearchCancelled{};
+            if (stop_)
+                stop_->check();
             if (isOpen(n)) {
                 const int placed = placeFrom(n, d);
                 if (placed == 0) {
@@ -168,9 +167,9 @@ TSolveState TWalk::step(TSolveState s)
 
 } // namespace
 
-TSolveState backtrackStep(TBoard &board, TSolveState s, const std::atomic<bool> *cancel)
+TSolveState backtrackStep(TBoard &board, TSolveState s, TSearchStop *stop)
 {
-    TWalk walk(board, cancel);
+    TWalk walk(board, stop);
     return walk.step(s);
 }
 

@@ -6,6 +6,8 @@
 #include "game/board.h"
 
 #include <atomic>
+#include <cstdint>
+#include <limits>
 
 namespace sudoku {
 
@@ -14,12 +16,34 @@ enum TSolveState : TByte { ssStart = 0, ssExhausted = 1, ssFound = 2 };
 // True when d occurs nowhere among the digits of n's column, row and group.
 bool canPlace(const TBoard &board, int n, int d);
 
+struct TSearchCancelled {};
+
+// What ends a search early: a flag that another thread sets, or a budget of
+// search nodes, whichever comes first.
+class TSearchStop {
+public:
+    explicit TSearchStop(const std::atomic<bool> *flag = nullptr,
+                         std::uint64_t budget = std::numeric_limits<std::uint64_t>::max())
+        : flag_(flag), budget_(budget)
+    {
+    }
+    // counts one node; throws TSearchCancelled when the search must end
+    void check()
+    {
+        if (budget_-- == 0 || (flag_ && (++nodes_ & 1023) == 0 && flag_->load(std::memory_order_relaxed)))
+            throw TSearchCancelled{};
+    }
+
+private:
+    const std::atomic<bool> *flag_;
+    std::uint64_t budget_;
+    unsigned nodes_ = 0;
+};
+
 // One step of the search from the previous state: the next solution on the
 // board (ssFound), or ssExhausted with the open cells emptied again.
-// When `cancel` becomes true while it runs, it throws TSearchCancelled and
-// leaves the board somewhere in the middle of the search.
-TSolveState backtrackStep(TBoard &board, TSolveState s, const std::atomic<bool> *cancel = nullptr);
-
-struct TSearchCancelled {};
+// When `stop` ends it, it throws TSearchCancelled and leaves the board
+// somewhere in the middle of the search.
+TSolveState backtrackStep(TBoard &board, TSolveState s, TSearchStop *stop = nullptr);
 
 } // namespace sudoku

@@ -136,6 +136,8 @@ void TAnalysis::drawMarks(int r)
 void TAnalysis::showFinding(TFindingKind kind, int r)
 {
     lastFinding_ = kind;
+    const TDeductionKind told = kind == fkMissing ? dkMissing : kind == fkNaked ? dkNaked : dkHidden;
+    view_.deduction({.kind = told, .size = optionCount(posSelection), .region = r});
     if (kind == fkMissing) {
         view_.showStatus("missing options  " + regionLabel(r));
     } else {

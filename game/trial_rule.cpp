@@ -125,6 +125,8 @@ TByte TAnalysis::trialRule()
                 if (x & optionBit(d))
                     view_.crossOption(cellAt(c2, r2), d);
         }
+    view_.deduction(
+        {.kind = dkTrial, .depth = trial.depth, .cell = trial.cell, .digit = trial.digit});
     view_.bigRedDigit(trial.cell, trial.digit);
     view_.frameCell(trial.emptyCell, clRed);
     view_.showStatus("column " + std::to_string(c) + " row " + std::to_string(r) + " option "

@@ -68,7 +68,8 @@ std::optional<TSolveState> TForm1::searchNextSolution()
     TBoard work = board;
     std::atomic<bool> cancel{false};
     auto search = std::async(std::launch::async, [&work, &cancel, from = solveState] {
-        return backtrackStep(work, from, &cancel);
+        TSearchStop stop(&cancel);
+        return backtrackStep(work, from, &stop);
     });
     if (search.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
         TInputBlocker blocker;

@@ -129,8 +129,7 @@ class SoundnessTest : public ::testing::TestWithParam<const char *> {};
 TEST_P(SoundnessTest, DeductionsNeverRemoveTheSolution)
 {
     const auto puzzles = readPuzzles(GetParam(), 120);
-    if (puzzles.empty())
-        GTEST_SKIP() << "puzzle collection not found in " << SUDOKU_DATA_DIR;
+    ASSERT_FALSE(puzzles.empty()) << "no puzzles in " << SUDOKU_DATA_DIR;
     int solved = 0;
     for (const std::string &line : puzzles) {
         TBoard board = boardOf(line);
@@ -160,7 +159,7 @@ TEST_P(SoundnessTest, DeductionsNeverRemoveTheSolution)
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, SoundnessTest,
-                         ::testing::Values("famous.txt", "top1465.txt", "hardest_1106.txt", "17_clue.txt"),
+                         ::testing::Values("famous.txt", "top.txt", "hardest.txt", "seventeen.txt"),
                          [](const auto &info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));

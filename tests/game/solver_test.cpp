@@ -126,8 +126,16 @@ TEST_F(SolveTest, CancelledSearchThrows)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         cancel = true;
     });
-    EXPECT_THROW(backtrackStep(board, ssStart, &cancel), TSearchCancelled);
+    TSearchStop stop(&cancel);
+    EXPECT_THROW(backtrackStep(board, ssStart, &stop), TSearchCancelled);
     stopper.join();
+}
+
+TEST_F(SolveTest, SearchBudgetEndsALongSearch)
+{
+    board = boardOf("6...9...1.54......9.........4..4.............3...........................6..6....");
+    TSearchStop stop(nullptr, 100'000);
+    EXPECT_THROW(backtrackStep(board, ssStart, &stop), TSearchCancelled);
 }
 
 // The fast search against the plain one: same states, same boards.
@@ -248,9 +256,8 @@ TEST_F(DifferentialTest, StaleDigitsInOpenCellsAtTheStart)
 
 TEST_F(DifferentialTest, RealPuzzlesWithSeveralSolutions)
 {
-    const auto puzzles = readPuzzles("top1465.txt", 60);
-    if (puzzles.empty())
-        GTEST_SKIP() << "no puzzle collection in " << SUDOKU_DATA_DIR;
+    const auto puzzles = readPuzzles("top.txt", 60);
+    ASSERT_FALSE(puzzles.empty()) << "no puzzles in " << SUDOKU_DATA_DIR;
     budget = 30'000'000;
     for (const std::string &p : puzzles) {
         // the search order makes the first few givens matter most: drop

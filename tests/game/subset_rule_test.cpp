@@ -1,4 +1,7 @@
+#include "game/reduction_cache.h"
 #include "recording_view.h"
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,21 @@ TEST_F(SubsetStepTest, RegionWithTooFewDigits)
     EXPECT_EQ(view.waits[0].status, "missing options  column 4:");
 }
 
+// Eight digits in all, the first cell's apart from the rest's: e + f is
+// exactly 8 at the first choice, which must report the missing option
+// before the second choice could show its naked single.
+TEST_F(SubsetStepTest, MissingOptionsWhenTheTwoUnionsJustFail)
+{
+    const TOptionSet row[] = {optionsOf({1}), optionsOf({2}), optionsOf({2, 3}),
+                              optionsOf({4}), optionsOf({5}), optionsOf({6}),
+                              optionsOf({7}), optionsOf({8}), optionsOf({3, 8})};
+    for (int p = 1; p <= 9; ++p)
+        board.cell(rowCell(1, p)).options = row[p - 1];
+    EXPECT_TRUE(analysis.subsetStep(1, 1));
+    ASSERT_EQ(view.waits.size(), 1u);
+    EXPECT_EQ(view.waits[0].status, "missing options  row 1:");
+}
+
 TEST_F(SubsetStepTest, NakedSingleInRowFour)
 {
     board.cell(30).options = optionBit(5); // row 4, position 3
@@ -214,6 +232,41 @@ TEST_F(SubsetStepTest, FindingIsAppliedWhateverEndedTheFirstWait)
     EXPECT_EQ(view.waits.size(), 2u);
     EXPECT_EQ(board.cell(31).options, allOptions & ~optionBit(5));
     EXPECT_EQ(board.cell(35).options, optionsOf({2})) << "the cells are read again before applying";
+}
+
+} // namespace
+} // namespace sudoku::test
+
+namespace sudoku::test {
+namespace {
+
+// The cache must give exactly what the reduction gives, for every size:
+// the same buffer reduced for several sizes one after the other, on enough
+// buffers that some sizes of one buffer meet in the same slot.
+TEST(ReductionCache, SameResultsAsTheReductionForEverySize)
+{
+    TReductionCache cache;
+    std::mt19937_64 rng(11);
+    int differentBySize = 0;
+    for (int i = 0; i < 40'000; ++i) {
+        TRegionBuf buf{};
+        for (int p = 1; p <= 9; ++p)
+            buf[p] = TOptionSet(rng() & allOptions) | optionBit(int(rng() % 9) + 1);
+        TRegionBuf first{};
+        for (int k = 1; k <= 4; ++k) {
+            TRegionBuf expected = buf, got = buf;
+            TOptionSet selExpected = 0, selGot = 0;
+            const bool changedExpected = reduceSubsets(expected, selExpected, k);
+            ASSERT_EQ(cache.reduce(got, selGot, k), changedExpected) << i << " k " << k;
+            ASSERT_EQ(got, expected) << i << " k " << k;
+            ASSERT_EQ(selGot, selExpected) << i << " k " << k;
+            if (k == 1)
+                first = expected;
+            else if (expected != first)
+                ++differentBySize;
+        }
+    }
+    EXPECT_GT(differentBySize, 10'000);
 }
 
 } // namespace

@@ -170,9 +170,8 @@ TReferenceTrial referenceTrial(const TBoard &board)
 // analysis of hard puzzles passes through.
 TEST(TrialSearch, SameTrialsAsTheReference)
 {
-    const auto puzzles = readPuzzles("top1465.txt", 25);
-    if (puzzles.empty())
-        GTEST_SKIP() << "no puzzle collection in " << SUDOKU_DATA_DIR;
+    const auto puzzles = readPuzzles("top.txt", 25);
+    ASSERT_FALSE(puzzles.empty()) << "no puzzles in " << SUDOKU_DATA_DIR;
     int compared = 0;
     int found = 0;
     for (const std::string &p : puzzles) {

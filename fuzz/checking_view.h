@@ -1,0 +1,35 @@
+// The analysis view of the fuzz targets: every mark must name a real cell
+// and digit, and the waits are bounded (every finding removes an option).
+#pragma once
+
+#include "game/headless_view.h"
+
+#include <cstdlib>
+
+namespace sudoku::fuzz {
+
+inline void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+class TCheckingView : public TQuietView {
+public:
+    void frameOption(int n, int d, TColour) override { check(n, d); }
+    void crossOption(int n, int d) override { check(n, d); }
+    void frameCell(int n, TColour) override { check(n, 1); }
+    void bigRedDigit(int n, int d) override { check(n, d); }
+    void drawCell(int n) override { check(n, 1); }
+    void waitForStep() override
+    {
+        require(++waits_ <= 2 * 729 + 2 || missingReported());
+        TQuietView::waitForStep();
+    }
+
+private:
+    static void check(int n, int d) { require(n >= 1 && n <= 81 && d >= 1 && d <= 9); }
+    int waits_ = 0;
+};
+
+} // namespace sudoku::fuzz

@@ -1,0 +1,95 @@
+// libFuzzer target: what the command-line tool reads from outside: its
+// arguments, and batches of puzzle lines read through the line reader.
+#include "cli/arguments.h"
+#include "cli/line_stream.h"
+#include "game/puzzle_text.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace sudoku;
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void arguments(const std::string &text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char ch : text) {
+        if (ch == '\0') {
+            words.push_back(word);
+            word.clear();
+        } else {
+            word += ch;
+        }
+    }
+    words.push_back(word);
+    try {
+        const cli::TArguments args = cli::parseArguments(words, {"--count", "--level", "--seed"});
+        args.expect(1, {"--marks", "--givens"}, {"--count", "--seed"});
+        require(args.positional.size() == 1);
+        const long n = args.number("--count", 1, 1);
+        require(n >= 1);
+    } catch (const cli::TUsageError &error) {
+        require(!error.message.empty());
+    }
+}
+
+// The reader must give back exactly the lines of the input.
+void lines(const std::string &text)
+{
+    const int fd = memfd_create("batch", 0);
+    if (fd < 0)
+        return;
+    require(write(fd, text.data(), text.size()) == ssize_t(text.size()));
+    lseek(fd, 0, SEEK_SET);
+    std::vector<std::string> expected;
+    std::string current;
+    for (const char ch : text) {
+        if (ch == '\n') {
+            expected.push_back(current);
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    if (!current.empty())
+        expected.push_back(current);
+    for (std::string &line : expected)
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+
+    cli::TLineWriter out(-1); // nothing is written here
+    cli::TLineReader in(fd, out);
+    std::string line;
+    std::size_t i = 0;
+    TBoard board;
+    while (in.next(line)) {
+        require(i < expected.size() && line == expected[i]);
+        ++i;
+        if (parsePuzzleLine(line, board) == lkPuzzle)
+            require(puzzleText(board, true) == puzzleText(*parsePuzzleText(line.substr(0, 81))));
+    }
+    require(i == expected.size());
+    close(fd);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    arguments(text);
+    lines(text);
+    return 0;
+}

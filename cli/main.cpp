@@ -3,10 +3,15 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "game/analysis.h"
+#include "game/generator.h"
 #include "game/headless_view.h"
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
+#include "game/rating.h"
 #include "game/solver.h"
+
+#include <charconv>
+#include <random>
 
 #include <iostream>
 #include <string>
@@ -27,6 +32,9 @@ const char *const usage =
     "  analyse PUZZLE [--marks]   run the step-by-step analysis, one status line per step\n"
     "  solve PUZZLE [--count N]   list the first N solutions (default 1) in search order\n"
     "  solve - | solve FILE       solve a batch of puzzle lines, one answer line each\n"
+    "  rate PUZZLE... | rate -    rate puzzles by the deductions the analysis needs\n"
+    "  generate [--level L] [--count N] [--seed S] [--no-symmetry]\n"
+    "                             make puzzles with one solution at a level\n"
     "  import STRING OUT.sdk      write an 81-character puzzle line as a puzzle file\n"
     "  export PUZZLE.sdk [--givens]  print a puzzle file as one 81-character line\n"
     "\n"
@@ -50,6 +58,24 @@ const char *const solveHelp =
     "'#' are passed over) and prints its first solution or \"no solution\", one line\n"
     "per puzzle as soon as it is solved. A line that is not a puzzle is reported on\n"
     "standard error with its number; the others go on, and the exit status is 2.\n";
+
+const char *const rateHelp =
+    "usage: sudoku-melvane-cli rate PUZZLE... | rate - | rate FILE\n"
+    "Rates each puzzle (its givens): \"no solution\", \"several solutions\", or\n"
+    "  LEVEL singles=A subsets=B boxline=C trials=D depth=S\n"
+    "with the counts of the deductions the analysis shows from the givens, and LEVEL\n"
+    "the hardest of them: easy (singles only), medium (subsets or box-line findings),\n"
+    "hard (trials at depth 1), fiendish (a trial at depth 2 to 4), or beyond (the\n"
+    "analysis cannot finish). '-' reads puzzle lines from standard input, one rating\n"
+    "line each as soon as it is rated.\n";
+
+const char *const generateHelp =
+    "usage: sudoku-melvane-cli generate [--level easy|medium|hard] [--count N]\n"
+    "                                   [--seed S] [--no-symmetry]\n"
+    "Prints N puzzles (default 1) with one solution whose rating has the level\n"
+    "(default medium), one 81-character line each ('.' for empty), givens placed with\n"
+    "180-degree symmetry unless --no-symmetry. Puzzle i is made from seed S+i; without\n"
+    "--seed a random seed is chosen and printed on standard error.\n";
 
 const char *const importHelp =
     "usage: sudoku-melvane-cli import STRING OUT.sdk\n"
@@ -108,6 +134,45 @@ int solve(const TArguments &args)
     return 0;
 }
 
+int rate(const TArguments &args)
+{
+    if (args.positional.empty())
+        throw TUsageError("rate needs a puzzle (see --help)");
+    args.expect(args.positional.size(), {});
+    auto line = [](TBoard &board) { return ratingLine(ratePuzzle(board)); };
+    if (args.positional.size() == 1 && isBatchSource(args.positional[0]))
+        return runBatch(args.positional[0], line);
+    for (const std::string &puzzle : args.positional) {
+        TBoard board = loadPuzzle(puzzle);
+        std::cout << line(board) << std::endl;
+    }
+    return 0;
+}
+
+int generatePuzzles(const TArguments &args)
+{
+    args.expect(0, {"--no-symmetry"}, {"--level", "--count", "--seed"});
+    const std::string levelText = args.value("--level").value_or("medium");
+    const auto level = levelFromName(levelText);
+    if (!level || !canGenerate(*level))
+        throw TUsageError("cannot generate '" + levelText + "' puzzles (easy, medium or hard)");
+    const long count = args.number("--count", 1, 1);
+    std::uint64_t seed = 0;
+    if (const auto text = args.value("--seed")) {
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seed);
+        if (error != std::errc() || end != text->data() + text->size())
+            throw TUsageError("--seed needs a whole number from 0 up");
+    } else {
+        seed = (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
+        std::cerr << "seed " << seed << std::endl;
+    }
+    for (long i = 0; i < count; ++i) {
+        const auto puzzle = generate(*level, seed + std::uint64_t(i), !args.has("--no-symmetry"));
+        std::cout << puzzleText(puzzle->board, true) << std::endl;
+    }
+    return 0;
+}
+
 int importPuzzle(const TArguments &args)
 {
     args.expect(2, {});
@@ -137,6 +202,8 @@ struct TCommand {
 const TCommand commands[] = {
     {"analyse", analyseHelp, analyse},
     {"solve", solveHelp, solve},
+    {"rate", rateHelp, rate},
+    {"generate", generateHelp, generatePuzzles},
     {"import", importHelp, importPuzzle},
     {"export", exportHelp, exportPuzzle},
 };
@@ -160,7 +227,8 @@ int main(int argc, char **argv)
             continue;
         try {
             const TArguments args =
-                parseArguments(std::vector<std::string>(argv + 2, argv + argc), {"--count"});
+                parseArguments(std::vector<std::string>(argv + 2, argv + argc),
+                               {"--count", "--level", "--seed"});
             if (args.help) {
                 std::cout << c.help;
                 return 0;

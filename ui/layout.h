@@ -28,6 +28,10 @@ struct TPlace {
 inline constexpr TPlace openBtnPlace{32, 8, 81, 25};
 inline constexpr TPlace saveBtnPlace{128, 8, 81, 25};
 inline constexpr TPlace helpBtnPlace{224, 8, 81, 25};
+// in the free strip between "help" and the logo
+inline constexpr TPlace newPuzzleBtnPlace{320, 8, 97, 25};
+inline constexpr TPlace levelBoxPlace{424, 8, 89, 25};
+inline constexpr TPlace checkBtnPlace{520, 8, 81, 25};
 inline constexpr TPlace logoPlace{624, 8, 79, 19};
 inline constexpr TPlace versionLabelPlace{624, 36, 123, 15};
 inline constexpr TPlace boardPlace{32, 72, 585, 585};
@@ -68,6 +72,9 @@ inline const QString readErrorText = QStringLiteral("read error");
 inline const QString saveFailedText = QStringLiteral("saving failed");
 inline const QString pastedText = QStringLiteral("pasted");
 inline const QString copiedText = QStringLiteral("copied");
+inline const QString newPuzzleText = QStringLiteral("new puzzle: ");
+inline const QString generatingText = QStringLiteral("making a puzzle...");
+inline const QString uniqueSolutionText = QStringLiteral("unique solution, ");
 inline const QString noPuzzleText = QStringLiteral("no puzzle on the clipboard");
 
 // The two web pages the program opens in the user's browser.

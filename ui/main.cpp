@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sudoku-melvane"));
+    QApplication::setOrganizationName(QStringLiteral("sudoku-melvane"));
     QApplication::setWindowIcon(sudoku::ui::programIcon());
     sudoku::ui::TForm1 form(QApplication::arguments(), std::make_unique<sudoku::ui::TQtFileDialogs>());
     form.show();

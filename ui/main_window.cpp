@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QUrl>
 #include <QWindow>
 
@@ -140,8 +141,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-TForm1::~TForm1() = default;
-
 void TForm1::buildControls()
 {
     openBtn = pushButton(this, QStringLiteral("open"), openBtnPlace, clBlack);
@@ -175,6 +174,13 @@ void TForm1::buildControls()
     userBtn = speedButton(this, QStringLiteral("org. player"), userBtnPlace, clBlack);
     clearBtn = speedButton(this, QStringLiteral("clear"), clearBtnPlace, clRed);
 
+    newPuzzleBtn = pushButton(this, QStringLiteral("new puzzle"), newPuzzleBtnPlace, clMaroon);
+    levelBox = placed(new QComboBox(this), levelBoxPlace);
+    levelBox->setFont(controlFont(15, false));
+    levelBox->setFocusPolicy(Qt::NoFocus);
+    levelBox->addItems({QStringLiteral("easy"), QStringLiteral("medium"), QStringLiteral("hard")});
+    checkBtn = pushButton(this, QStringLiteral("check"), checkBtnPlace, clGreen);
+
     msglabel = placed(new QLabel(this), msglabelPlace);
     msglabel->setFont(controlFont(16, false));
     msglabel->setTextFormat(Qt::PlainText);
@@ -198,6 +204,10 @@ void TForm1::buildControls()
     connect(orgBtn, &QPushButton::clicked, this, [this] { orgBtnClick(); });
     connect(userBtn, &QPushButton::clicked, this, [this] { userBtnClick(); });
     connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
+    connect(newPuzzleBtn, &QPushButton::clicked, this, [this] { newPuzzleBtnClick(); });
+    connect(checkBtn, &QPushButton::clicked, this, [this] { checkBtnClick(); });
+    levelBox->setCurrentText(QSettings().value(QStringLiteral("level"), QStringLiteral("medium")).toString());
+    connect(levelBox, &QComboBox::currentIndexChanged, this, [this] { levelBoxChanged(); });
 }
 
 void TForm1::takeFocusFromControls()

@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,8 @@ public:
     TSpeedButton *solveBtn, *recalcbutton, *orgBtn, *userBtn, *clearBtn;
     QCheckBox *optionbox;
     QLabel *msglabel;
+    QPushButton *newPuzzleBtn, *checkBtn;
+    QComboBox *levelBox;
 
     // opens a web address; the desktop's browser unless a test replaces it
     std::function<void(const QString &)> openAddress;
@@ -118,6 +121,14 @@ public:
     void logoImageClick();
     void clearBoard();
 
+    // generated puzzles and ratings, worked out beside the window
+    void newPuzzleBtnClick();
+    void checkBtnClick();
+    void levelBoxChanged();
+    bool puzzleWorkRunning() const;
+    // waits for the work in hand (tests)
+    void finishPuzzleWork();
+
     // puzzles as text: the clipboard and dropped files
     bool loadPuzzleText(const QString &text);
     void showLoadedPuzzle(const QString &statusText, const QString &title);
@@ -149,7 +160,12 @@ private:
     void showStatus(const std::string &text) override;
     TStepFlags &flags() override { return stepFlags; }
 
+    class TPuzzleWork;
+    void startPuzzleWork(std::function<void(TPuzzleWork &)> work,
+                         std::function<void(TPuzzleWork &)> done);
+
     bool closing_ = false;
+    std::shared_ptr<TPuzzleWork> puzzleWork_; // shared: the type is complete in puzzle_maker.cpp only
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;
     TAnalysis analysis_;

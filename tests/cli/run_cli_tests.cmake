@@ -49,6 +49,37 @@ function(check name expected_rc expected_file)
   endif()
 endfunction()
 
+# Golden transcripts: each puzzle chosen for the deductions it shows, so that
+# a change to any rule, its order or its limits changes some transcript.
+#   naked_quad      naked subsets of sizes 1, 2 and 4, hidden singles and pairs, trials at depth 1
+#   hidden_quad     a hidden subset of size 4, box-line findings on rows
+#   trial_depth1    naked triples, box-line findings on columns, trials at depth 1, solved
+#   trial_depth2_3  hidden triples, trials at depths 1, 2 and 3, solved
+#   trial_depth4    a trial at depth 4, after which the analysis is stuck
+#   box_lines       thirteen box-line findings on rows and columns, solved
+#   conflicting_givens  two 4s in row 1: a single, then the missing-options stop
+# and, further down, hidden_single (a hidden single), missing_options (the
+# stop on an empty board with one digit missing from row 1) and solved.
+foreach(case
+    "naked_quad .2.4....94..189.......62.5......63..3..94.5.......8.1..........8.2..4...964.....7"
+    "hidden_quad .....7.95.....1...86..2.....2..73..85......6...3..49..3.5...41724................"
+    "trial_depth1 1......9....3.1..4....6.......8.67.9.69......78....4..4....3.575...176.......48.."
+    "trial_depth2_3 98.7..6....5.9.........4.937.8...2...2.....3...62....8.6.3..7......5...1.....1.4."
+    "trial_depth4 98.7..6..75..8......6......4..3...2..7...4..1..8.5......7.9.5.....1....4.....2.3."
+    "box_lines ..3....9..5.2.......7361.........71.4....8.......3...6...5..83..85.2....2...14..."
+    "conflicting_givens 44..3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........")
+  separate_arguments(case)
+  list(GET case 0 name)
+  list(GET case 1 puzzle)
+  check(analyse_${name} 0 golden/analyse_${name}.expected analyse ${puzzle} --marks)
+endforeach()
+# Solve sequences: givens that conflict (the search checks only what it
+# places), and a board with a single given row and very many solutions.
+check(solve_conflicting_givens 0 golden/solve_conflicting_givens.expected
+      solve "11.......................................................................1......." --count 5)
+check(solve_first_row_only 0 golden/solve_first_row_only.expected
+      solve "123456789........................................................................" --count 5)
+
 check(analyse_hidden_single 0 hidden_single.expected analyse ${hidden_single} --marks)
 check(analyse_missing_options 0 missing_options.expected analyse ${missing_options})
 check(analyse_solved 0 solved.expected analyse ${solved} --marks)
@@ -90,6 +121,15 @@ if(NOT last_err MATCHES "line 4: not a puzzle" OR last_err MATCHES "line [1-35]"
 endif()
 check(solve_batch_file 2 batch_mixed.expected solve ${WORK}/mixed.txt)
 check(solve_batch_count 2 "" INPUT ${WORK}/mixed.txt solve - --count 2)
+
+# Ratings, one line per puzzle line; a bad line reported and passed over.
+check(rate_batch 2 rate_mixed.expected INPUT ${WORK}/mixed.txt rate -)
+check(rate_arguments 0 "" rate ${hidden_single} ${two_solutions})
+# Generated puzzles: the same seed gives the same puzzles everywhere.
+check(generate_easy 0 generate_easy.expected generate --level easy --count 2 --seed 1)
+check(generate_fiendish 2 "" generate --level fiendish)
+check(generate_bad_seed 2 "" generate --seed -4)
+check(generate_bad_level 2 "" generate --level tricky)
 
 # Neither a FIFO nor a device is opened (either would hold the tool), and
 # neither is replaced by a save.

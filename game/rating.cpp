@@ -1,0 +1,114 @@
+#include "game/rating.h"
+
+#include "game/analysis.h"
+#include "game/headless_view.h"
+#include "game/solver.h"
+
+#include <algorithm>
+
+namespace sudoku {
+
+namespace {
+
+TBoard givensOf(const TBoard &board)
+{
+    TBoard givens;
+    clearCells(givens);
+    for (int n = 1; n <= 81; ++n)
+        if (board.cell(n).kind == ckOriginal && board.cell(n).digit != 0)
+            givens.cell(n) = {ckOriginal, board.cell(n).digit, 0};
+    recalcOptions(givens);
+    return givens;
+}
+
+} // namespace
+
+std::vector<TDeduction> analysisDeductions(const TBoard &board, bool &solved)
+{
+    TBoard work = givensOf(board);
+    TQuietView view;
+    TAnalysis analysis(work, view);
+    analysis.runAnalysis();
+    solved = !view.missingReported() && isSolved(work);
+    return view.takeDeductions();
+}
+
+TRating ratePuzzle(const TBoard &board, TSearchStop *stop)
+{
+    TBoard search = givensOf(board);
+    // the solve search checks only the digits it places, so givens that
+    // clash would still be "solved" around
+    for (int n = 1; n <= 81; ++n) {
+        const int d = search.cell(n).digit;
+        search.cell(n).digit = 0;
+        const bool clash = d != 0 && !canPlace(search, n, d);
+        search.cell(n).digit = TByte(d);
+        if (clash)
+            return {.level = lvNoSolution};
+    }
+    TSolveState state = backtrackStep(search, ssStart, stop);
+    if (state != ssFound)
+        return {.level = lvNoSolution};
+    if (backtrackStep(search, state, stop) == ssFound)
+        return {.level = lvSeveral};
+
+    bool solved = false;
+    TRating rating;
+    for (const TDeduction &d : analysisDeductions(board, solved)) {
+        switch (d.kind) {
+        case dkNaked:
+        case dkHidden: ++(d.size == 1 ? rating.singles : rating.subsets); break;
+        case dkBoxLine: ++rating.boxLines; break;
+        case dkTrial:
+            ++rating.trials;
+            rating.depth = std::max(rating.depth, d.depth);
+            break;
+        case dkMissing: solved = false; break;
+        }
+    }
+    if (!solved)
+        rating.level = lvBeyond;
+    else if (rating.depth >= 2)
+        rating.level = lvFiendish;
+    else if (rating.trials > 0)
+        rating.level = lvHard;
+    else if (rating.subsets + rating.boxLines > 0)
+        rating.level = lvMedium;
+    else
+        rating.level = lvEasy;
+    return rating;
+}
+
+std::string levelName(TLevel level)
+{
+    switch (level) {
+    case lvEasy: return "easy";
+    case lvMedium: return "medium";
+    case lvHard: return "hard";
+    case lvFiendish: return "fiendish";
+    case lvBeyond: return "beyond";
+    case lvNoSolution: return "no solution";
+    case lvSeveral: break;
+    }
+    return "several solutions";
+}
+
+std::optional<TLevel> levelFromName(std::string_view name)
+{
+    for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish})
+        if (name == levelName(level))
+            return level;
+    return std::nullopt;
+}
+
+std::string ratingLine(const TRating &rating)
+{
+    if (rating.level == lvNoSolution || rating.level == lvSeveral)
+        return levelName(rating.level);
+    return levelName(rating.level) + " singles=" + std::to_string(rating.singles)
+           + " subsets=" + std::to_string(rating.subsets) + " boxline="
+           + std::to_string(rating.boxLines) + " trials=" + std::to_string(rating.trials)
+           + " depth=" + std::to_string(rating.depth);
+}
+
+} // namespace sudoku

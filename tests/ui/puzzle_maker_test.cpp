@@ -1,0 +1,112 @@
+// "new puzzle", the level choice and "check" on the real window.
+#include "window_fixture.h"
+
+#include "game/rating.h"
+#include "game/solver.h"
+
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+namespace sudoku::ui::test {
+namespace {
+
+class PuzzleMakerTest : public WindowTest {
+protected:
+    void click(QWidget *button)
+    {
+        clickButton(button);
+        w().finishPuzzleWork();
+    }
+};
+
+// The new controls stand in the free strip between "help" and the logo and
+// take no keyboard focus, so digits still reach the board.
+TEST_F(PuzzleMakerTest, ControlsStayInTheFreeStrip)
+{
+    const QRect strip(helpBtnPlace.left + helpBtnPlace.width, 0,
+                      logoPlace.left - helpBtnPlace.left - helpBtnPlace.width, boardPlace.top);
+    for (QWidget *control : std::initializer_list<QWidget *>{w().newPuzzleBtn, w().levelBox, w().checkBtn}) {
+        EXPECT_TRUE(strip.contains(control->geometry())) << control->metaObject()->className();
+        EXPECT_EQ(control->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(PuzzleMakerTest, NewPuzzleLoadsAPuzzleOfTheChosenLevelForPlay)
+{
+    for (const char *level : {"easy", "hard"}) {
+        w().levelBox->setCurrentText(QString::fromLatin1(level));
+        click(w().newPuzzleBtn);
+        EXPECT_EQ(w().status(), QStringLiteral("new puzzle: ") + QString::fromLatin1(level));
+        EXPECT_EQ(w().mode, mdPlay);
+        EXPECT_EQ(w().solveState, ssStart);
+        const TRating rating = ratePuzzle(w().board);
+        EXPECT_EQ(levelName(rating.level), level);
+        for (int n = 1; n <= 81; ++n) {
+            const TCell &cell = w().board.cell(n);
+            ASSERT_EQ(cell.kind, cell.digit ? ckOriginal : ckOpen);
+        }
+        EXPECT_NE(w().board.cell(2).options, 0) << "options are computed";
+    }
+}
+
+TEST_F(PuzzleMakerTest, CheckRatesTheGivens)
+{
+    const struct {
+        const char *puzzle;
+        const char *status;
+    } cases[] = {
+        {"..........72195348.98342567.59761423.26853791.13924856.61537284.87419635.45286179",
+         "unique solution, easy"},
+        {".....7.95.....1...86..2.....2..73..85......6...3..49..3.5...41724................",
+         "unique solution, medium"},
+        {"44..3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........",
+         "no solution"},
+        {"123456789........................................................................",
+         "several solutions"},
+    };
+    for (const auto &c : cases) {
+        loadGivens(c.puzzle);
+        const TBoard before = w().board;
+        click(w().checkBtn);
+        EXPECT_EQ(w().status(), QString::fromLatin1(c.status));
+        EXPECT_EQ(w().board, before) << "check changes nothing";
+    }
+}
+
+TEST_F(PuzzleMakerTest, RefusedInAnalyseMode)
+{
+    loadGivens("..........72195348.98342567.59761423.26853791.13924856.61537284.87419635.45286179");
+    const QWidget *buttons[] = {w().newPuzzleBtn, w().checkBtn};
+    int refused = 0;
+    // while the analysis waits at its first deduction
+    QTimer::singleShot(50, form.get(), [&] {
+        const TBoard before = w().board;
+        for (const QWidget *button : buttons) {
+            click(const_cast<QWidget *>(button));
+            refused += w().status() == QStringLiteral("exit analyse mode") && w().board == before;
+        }
+        key(Qt::Key_Escape);
+    });
+    clickSelector(70);
+    EXPECT_EQ(refused, 2);
+    // and once it has ended, with the mode still analyse
+    w().mode = mdAnalyse;
+    for (const QWidget *button : buttons) {
+        click(const_cast<QWidget *>(button));
+        EXPECT_EQ(w().status(), QStringLiteral("exit analyse mode"));
+    }
+}
+
+TEST_F(PuzzleMakerTest, TheLevelIsRememberedBetweenRuns)
+{
+    w().levelBox->setCurrentText(QStringLiteral("hard"));
+    open({});
+    EXPECT_EQ(w().levelBox->currentText(), QStringLiteral("hard"));
+    w().levelBox->setCurrentText(QStringLiteral("medium"));
+    open({});
+    EXPECT_EQ(w().levelBox->currentText(), QStringLiteral("medium"));
+}
+
+} // namespace
+} // namespace sudoku::ui::test

@@ -1,0 +1,133 @@
+// "new puzzle", the level choice and "check": puzzles made and rated by the
+// game's generator and rating. Both run beside the window on a copy, so a
+// slow one never holds it; the result is applied when it arrives.
+#include "ui/main_window.h"
+
+#include "game/generator.h"
+#include "game/rating.h"
+#include "ui/layout.h"
+
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QSettings>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <random>
+
+namespace sudoku::ui {
+
+class TForm1::TPuzzleWork {
+public:
+    std::atomic<bool> cancel{false};
+    TBoard board;
+    TLevel level = lvMedium;
+    std::optional<TGenerated> generated;
+    std::optional<TRating> rating;
+    QFutureWatcher<void> watcher;
+};
+
+namespace {
+
+TLevel chosenLevel(const QComboBox *box)
+{
+    return levelFromName(box->currentText().toStdString()).value_or(lvMedium);
+}
+
+} // namespace
+
+// the window goes: work in hand is cancelled, not applied
+TForm1::~TForm1()
+{
+    closing_ = true;
+    if (puzzleWork_) {
+        puzzleWork_->cancel = true;
+        puzzleWork_->watcher.waitForFinished();
+    }
+}
+
+bool TForm1::puzzleWorkRunning() const { return puzzleWork_ && puzzleWork_->watcher.isRunning(); }
+
+void TForm1::finishPuzzleWork()
+{
+    if (!puzzleWork_)
+        return;
+    puzzleWork_->watcher.waitForFinished();
+    // deliver the result now rather than through the event loop
+    QCoreApplication::sendPostedEvents(&puzzleWork_->watcher);
+}
+
+void TForm1::startPuzzleWork(std::function<void(TPuzzleWork &)> work,
+                             std::function<void(TPuzzleWork &)> done)
+{
+    puzzleWork_ = std::make_shared<TPuzzleWork>();
+    TPuzzleWork *job = puzzleWork_.get();
+    job->board = board;
+    job->level = chosenLevel(levelBox);
+    connect(&job->watcher, &QFutureWatcher<void>::finished, this, [this, job, done] {
+        if (!closing_ && !job->cancel)
+            done(*job);
+    });
+    job->watcher.setFuture(QtConcurrent::run([keep = puzzleWork_, work] {
+        try {
+            work(*keep);
+        } catch (const TSearchCancelled &) {
+        }
+    }));
+}
+
+void TForm1::newPuzzleBtnClick()
+{
+    takeFocusFromControls();
+    if (busyGuard())
+        return;
+    if (mode == mdAnalyse) {
+        setStatus(busyText);
+        return;
+    }
+    if (puzzleWorkRunning())
+        return;
+    setStatus(generatingText);
+    const std::uint64_t seed = (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
+    startPuzzleWork(
+        [seed](TPuzzleWork &job) { job.generated = generate(job.level, seed, true, &job.cancel); },
+        [this](TPuzzleWork &job) {
+            // an analysis started meanwhile keeps its board
+            if (!job.generated || mode == mdAnalyse)
+                return;
+            board = job.generated->board;
+            showLoadedPuzzle(newPuzzleText + QString::fromStdString(levelName(job.level)), titlePrefix);
+        });
+}
+
+void TForm1::checkBtnClick()
+{
+    takeFocusFromControls();
+    if (busyGuard())
+        return;
+    if (mode == mdAnalyse) {
+        setStatus(busyText);
+        return;
+    }
+    if (puzzleWorkRunning())
+        return;
+    startPuzzleWork(
+        [](TPuzzleWork &job) {
+            TSearchStop stop(&job.cancel);
+            job.rating = ratePuzzle(job.board, &stop);
+        },
+        [this](TPuzzleWork &job) {
+            if (!job.rating || mode == mdAnalyse)
+                return;
+            const TLevel level = job.rating->level;
+            const QString name = QString::fromStdString(levelName(level));
+            setStatus(level == lvNoSolution || level == lvSeveral ? name : uniqueSolutionText + name);
+        });
+}
+
+void TForm1::levelBoxChanged()
+{
+    QSettings().setValue(QStringLiteral("level"), levelBox->currentText());
+}
+
+} // namespace sudoku::ui

@@ -32,6 +32,7 @@ const char *const usage =
     "  analyse PUZZLE [--marks]   run the step-by-step analysis, one status line per step\n"
     "  solve PUZZLE [--count N]   list the first N solutions (default 1) in search order\n"
     "  solve - | solve FILE       solve a batch of puzzle lines, one answer line each\n"
+    "  explain PUZZLE CELL DIGIT [--marks]  why DIGIT cannot stand in CELL: one deduction\n"
     "  rate PUZZLE... | rate -    rate puzzles by the deductions the analysis needs\n"
     "  generate [--level L] [--count N] [--seed S] [--no-symmetry]\n"
     "                             make puzzles with one solution at a level\n"
@@ -58,6 +59,15 @@ const char *const solveHelp =
     "'#' are passed over) and prints its first solution or \"no solution\", one line\n"
     "per puzzle as soon as it is solved. A line that is not a puzzle is reported on\n"
     "standard error with its number; the others go on, and the exit status is 2.\n";
+
+const char *const explainHelp =
+    "usage: sudoku-melvane-cli explain PUZZLE CELL DIGIT [--marks]\n"
+    "From the puzzle's givens with fresh options, finds the first deduction that removes\n"
+    "option DIGIT from CELL (1-81, row by row), trying the analysis' rules in its order:\n"
+    "subsets of size 1 to 4 in the cell's row, column and group, box-line findings, and\n"
+    "the trial of DIGIT in CELL at depths 1 to 4. Prints it as 'analyse' does, then\n"
+    "\"explain ended\" and the options of all cells; or \"no reason found against\n"
+    "option DIGIT\".\n";
 
 const char *const rateHelp =
     "usage: sudoku-melvane-cli rate PUZZLE... | rate - | rate FILE\n"
@@ -95,6 +105,13 @@ std::string optionsField(TOptionSet options)
     return field.empty() ? "-" : field;
 }
 
+void printOptions(const TBoard &board)
+{
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 9; ++c)
+            std::cout << optionsField(board.at(c, r).options) << (c == 9 ? '\n' : ' ');
+}
+
 int analyse(const TArguments &args)
 {
     args.expect(1, {"--marks"});
@@ -103,9 +120,7 @@ int analyse(const TArguments &args)
     TAnalysis analysis(board, view);
     analysis.runAnalysis();
     std::cout << "analyse ended\n";
-    for (int r = 1; r <= 9; ++r)
-        for (int c = 1; c <= 9; ++c)
-            std::cout << optionsField(board.at(c, r).options) << (c == 9 ? '\n' : ' ');
+    printOptions(board);
     return 0;
 }
 
@@ -131,6 +146,35 @@ int solve(const TArguments &args)
         }
         std::cout << puzzleText(board) << '\n';
     }
+    return 0;
+}
+
+int explain(const TArguments &args)
+{
+    args.expect(3, {"--marks"});
+    TBoard board = loadPuzzle(args.positional[0]);
+    auto whole = [](const std::string &text, int least, int most, const char *what) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < least || value > most)
+            throw TUsageError(std::string(what) + " must be a whole number from " + std::to_string(least)
+                              + " to " + std::to_string(most));
+        return value;
+    };
+    const int n = whole(args.positional[1], 1, 81, "CELL");
+    const int d = whole(args.positional[2], 1, 9, "DIGIT");
+    const TCell &cell = board.cell(n);
+    if (cell.digit != 0 || !(cell.options & optionBit(d))) {
+        const auto [c, r] = cellColumnRow(n);
+        throw TUsageError("no option " + std::to_string(d) + " in column " + std::to_string(c)
+                          + " row " + std::to_string(r));
+    }
+    THeadlessView view(std::cout, args.has("--marks"));
+    TAnalysis analysis(board, view);
+    if (!analysis.explainOption(n, d))
+        std::cout << view.status() << '\n';
+    std::cout << "explain ended\n";
+    printOptions(board);
     return 0;
 }
 
@@ -202,6 +246,7 @@ struct TCommand {
 const TCommand commands[] = {
     {"analyse", analyseHelp, analyse},
     {"solve", solveHelp, solve},
+    {"explain", explainHelp, explain},
     {"rate", rateHelp, rate},
     {"generate", generateHelp, generatePuzzles},
     {"import", importHelp, importPuzzle},

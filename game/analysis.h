@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace sudoku {
@@ -29,6 +30,18 @@ std::string fieldsText(TOptionSet s);
 
 class TReductionCache;
 
+// Marks the analysis as running for as long as a driver is on the stack.
+class TRunning {
+public:
+    explicit TRunning(bool &flag) : flag_(flag) { flag_ = true; }
+    ~TRunning() { flag_ = false; }
+    TRunning(const TRunning &) = delete;
+    TRunning &operator=(const TRunning &) = delete;
+
+private:
+    bool &flag_;
+};
+
 class TAnalysis {
 public:
     TAnalysis(TBoard &board, TAnalysisView &view);
@@ -36,6 +49,14 @@ public:
 
     // the driver
     void runAnalysis();
+
+    // Why option d cannot stand in open cell n: the first deduction that
+    // removes it, tried in the driver's order (subsets of size 1 to 4 in the
+    // cell's regions, box-line findings, the trial of d in n itself), shown
+    // and applied as its rule does, except that a stop during its first
+    // wait leaves the options alone. False, with "no reason found against
+    // option D" in the status line, when none does.
+    bool explainOption(int n, int d);
     bool running() const { return running_; }
 
     // subset rule
@@ -61,6 +82,11 @@ public:
         int depth = 0, cell = 0, digit = 0, emptyCell = 0;
     };
     bool findTrial(TTrial &trial);
+    // the trial of d in cell n at depth s: the cell it empties, or 0;
+    // trialOptions as the trial left them
+    TByte tryTrial(int n, int d, int s);
+    // marks, explains, waits and removes the trial's digit
+    void showTrial(const TTrial &trial);
     void copyToTrial();
     void placeTrial(int c, int r, TOptionSet t);
     bool trialRowPass(TByte &emptyCell, int s);
@@ -77,12 +103,21 @@ public:
     TOptionSet &trialEntry(int c, int r) { return trialOptions[(c - 1) * 9 + (r - 1)]; }
 
 private:
+    // the options left in common when (rows, line, triple) makes a box-line
+    // finding; nullopt when it makes none
+    std::optional<TOptionSet> tripleCommon(bool rows, int line, int triple);
+    bool tripleRemoves(bool rows, int line, int triple, int n, int d);
+    bool subsetRemoves(int k, int r, int n, int d);
+    // an explanation applies nothing once escape has ended its first wait
+    bool stoppedBeforeApplying() const { return explaining_ && view_.flags().stopFlag == 1; }
+
     template <class CellOf> bool trialPass(TByte &emptyCell, int s, CellOf cellOf);
     bool tripleRule(bool rows, int line, int triple);
 
     TBoard &board_;
     TAnalysisView &view_;
     bool running_ = false;
+    bool explaining_ = false;
     TFindingKind lastFinding_ = fkMissing; // of the last finding shown
     std::unique_ptr<TReductionCache> reductions_;
 };

@@ -5,22 +5,6 @@
 
 namespace sudoku {
 
-namespace {
-
-// Marks the analysis as running for as long as the driver is on the stack.
-class TRunning {
-public:
-    explicit TRunning(bool &flag) : flag_(flag) { flag_ = true; }
-    ~TRunning() { flag_ = false; }
-    TRunning(const TRunning &) = delete;
-    TRunning &operator=(const TRunning &) = delete;
-
-private:
-    bool &flag_;
-};
-
-} // namespace
-
 void TAnalysis::runAnalysis()
 {
     const TRunning running(running_);

@@ -73,34 +73,39 @@ bool TAnalysis::trialGroupPass(TByte &emptyCell, int s)
                      [](int i, int p) { return TColumnRow{groupColumn(i, p), groupRow(i, p)}; });
 }
 
+TByte TAnalysis::tryTrial(int n, int d, int s)
+{
+    const auto [c, r] = cellColumnRow(n);
+    TByte emptyCell = 0;
+    copyToTrial();
+    placeTrial(c, r, optionBit(d));
+    trialEntry(c, r) = optionBit(d);
+    // sweeps: rows, then columns only if rows changed nothing, then groups
+    // only if columns changed nothing either
+    for (;;) {
+        bool changed = trialRowPass(emptyCell, s);
+        if (emptyCell == 0 && !changed) {
+            changed = trialColumnPass(emptyCell, s);
+            if (emptyCell == 0 && !changed)
+                changed = trialGroupPass(emptyCell, s);
+        }
+        if (emptyCell != 0 || !changed)
+            break;
+    }
+    return emptyCell;
+}
+
 bool TAnalysis::findTrial(TTrial &trial)
 {
-    TByte emptyCell = 0;
     for (int s = 1; s <= 4; ++s) {
         for (int n = 1; n <= 81; ++n) {
-            const auto [c, r] = cellColumnRow(n);
-            const TOptionSet o = board_.at(c, r).options;
+            const TOptionSet o = board_.cell(n).options;
             if (optionCount(o) <= 1)
                 continue;
             for (int d = 1; d <= 9; ++d) {
                 if (!(o & optionBit(d)))
                     continue;
-                copyToTrial();
-                placeTrial(c, r, optionBit(d));
-                trialEntry(c, r) = optionBit(d);
-                // sweeps: rows, then columns only if rows changed nothing,
-                // then groups only if columns changed nothing either
-                for (;;) {
-                    bool changed = trialRowPass(emptyCell, s);
-                    if (emptyCell == 0 && !changed) {
-                        changed = trialColumnPass(emptyCell, s);
-                        if (emptyCell == 0 && !changed)
-                            changed = trialGroupPass(emptyCell, s);
-                    }
-                    if (emptyCell != 0 || !changed)
-                        break;
-                }
-                if (emptyCell != 0) {
+                if (const TByte emptyCell = tryTrial(n, d, s); emptyCell != 0) {
                     trial = {s, n, d, emptyCell};
                     return true;
                 }
@@ -115,6 +120,12 @@ TByte TAnalysis::trialRule()
     TTrial trial;
     if (!findTrial(trial))
         return 0;
+    showTrial(trial);
+    return 1;
+}
+
+void TAnalysis::showTrial(const TTrial &trial)
+{
     const auto [c, r] = cellColumnRow(trial.cell);
     for (int r2 = 1; r2 <= 9; ++r2)
         for (int c2 = 1; c2 <= 9; ++c2) {
@@ -132,11 +143,12 @@ TByte TAnalysis::trialRule()
     view_.showStatus("column " + std::to_string(c) + " row " + std::to_string(r) + " option "
                      + std::to_string(trial.digit) + " --> zero option field" + stepHint);
     view_.waitForStep();
+    if (stoppedBeforeApplying())
+        return;
     view_.showStatus(stepHint);
     board_.at(c, r).options &= TOptionSet(optionBit(trial.digit) ^ allOptions);
     view_.drawAllCells();
     view_.waitForStep();
-    return 1;
 }
 
 } // namespace sudoku

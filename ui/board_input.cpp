@@ -53,13 +53,14 @@ void TForm1::trackHover(int x, int y)
 
 void TForm1::PaintBox1MouseMove(int x, int y)
 {
-    if (mode == mdNewGame || mode == mdPlay)
+    // the marks of an explanation stay as drawn until it ends
+    if ((mode == mdNewGame || mode == mdPlay) && !explaining_)
         trackHover(x, y);
 }
 
-void TForm1::PaintBox1MouseDown(Qt::MouseButton button)
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    if (hoverCell == 0)
+    if (hoverCell == 0 || explaining_)
         return;
     if (hoverOption == 0) {
         if (mode == mdNewGame || mode == mdPlay) {
@@ -69,6 +70,11 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button)
         return;
     }
     const int n = hoverCell;
+    if (mode == mdPlay && button == Qt::RightButton && (modifiers & Qt::ShiftModifier)
+        && optionbox->isChecked() && board.cell(n).digit == 0) {
+        explainOption(n, hoverOption);
+        return;
+    }
     if (mode == mdPlay && button == Qt::RightButton) {
         if (optionCount(board.cell(n).options) > 1)
             removeOption(n, hoverOption);
@@ -82,6 +88,16 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button)
 
 void TForm1::FormKeyDown(int key)
 {
+    // an explanation waits as an analysis does, in play mode
+    if (explaining_) {
+        if (key == vkEscape) {
+            stepFlags.stopFlag = 1;
+            stepFlags.waitingFlag = 0;
+        } else if (key == vkSpace) {
+            stepFlags.waitingFlag = 0;
+        }
+        return;
+    }
     if (mode == mdAnalyse) {
         if (key == vkEscape) {
             stepFlags.stopFlag = 1;
@@ -224,8 +240,22 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
     FormKeyDown(keyCodeOf(event->key()));
     const QString text = event->text();
-    if (text.size() == 1)
+    if (text.size() == 1 && !explaining_)
         FormKeyPress(text.front());
+}
+
+// Shift and a right click on an option: why it cannot stand there, as one
+// deduction of the analysis with its marks, texts and waits.
+void TForm1::explainOption(int n, int d)
+{
+    explaining_ = true;
+    const bool found = analysis_.explainOption(n, d);
+    explaining_ = false;
+    if (closing_)
+        return;
+    drawAllCells(); // the marks go
+    if (found)
+        setStatus(nextMoveText);
 }
 
 } // namespace sudoku::ui

@@ -187,7 +187,9 @@ void TForm1::buildControls()
 
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
     PaintBox1->onMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
-    PaintBox1->onMouseDown = [this](QMouseEvent *event) { PaintBox1MouseDown(event->button()); };
+    PaintBox1->onMouseDown = [this](QMouseEvent *event) {
+        PaintBox1MouseDown(event->button(), event->modifiers());
+    };
     selectbox->onPaint = [this] { selectboxPaint(); };
     selectbox->onMouseDown = [this](QMouseEvent *event) {
         selectboxMouseDown(event->position().toPoint().y());
@@ -301,6 +303,8 @@ void TForm1::setMode(TByte newMode)
 
 void TForm1::selectboxMouseDown(int y)
 {
+    if (explaining_)
+        return;
     setMode(y < 30 ? mdNewGame : y < 60 ? mdPlay : mdAnalyse);
 }
 

@@ -92,7 +92,9 @@ public:
     static int cellAtPixel(int x, int y);
     void trackHover(int x, int y);
     void PaintBox1MouseMove(int x, int y);
-    void PaintBox1MouseDown(Qt::MouseButton button);
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+    void explainOption(int n, int d);
+    bool explaining() const { return explaining_; }
     void FormKeyDown(int key);
     void FormKeyPress(QChar character);
     void advanceCursor();
@@ -165,6 +167,7 @@ private:
                          std::function<void(TPuzzleWork &)> done);
 
     bool closing_ = false;
+    bool explaining_ = false;
     std::shared_ptr<TPuzzleWork> puzzleWork_; // shared: the type is complete in puzzle_maker.cpp only
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;

@@ -38,7 +38,7 @@ void TForm1::showLoadedPuzzle(const QString &statusText, const QString &title)
 
 bool TForm1::loadPuzzleText(const QString &text)
 {
-    if (mode == mdAnalyse) {
+    if (mode == mdAnalyse || explaining_) {
         setStatus(busyText);
         return false;
     }
@@ -71,7 +71,7 @@ void TForm1::dropEvent(QDropEvent *event)
 {
     const QString path = event->mimeData()->urls().value(0).toLocalFile();
     event->acceptProposedAction();
-    if (mode == mdAnalyse) {
+    if (mode == mdAnalyse || explaining_) {
         setStatus(busyText);
         return;
     }

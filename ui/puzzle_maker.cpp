@@ -93,7 +93,7 @@ void TForm1::newPuzzleBtnClick()
         [seed](TPuzzleWork &job) { job.generated = generate(job.level, seed, true, &job.cancel); },
         [this](TPuzzleWork &job) {
             // an analysis started meanwhile keeps its board
-            if (!job.generated || mode == mdAnalyse)
+            if (!job.generated || mode == mdAnalyse || explaining_)
                 return;
             board = job.generated->board;
             showLoadedPuzzle(newPuzzleText + QString::fromStdString(levelName(job.level)), titlePrefix);

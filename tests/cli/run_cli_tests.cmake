@@ -122,6 +122,20 @@ endif()
 check(solve_batch_file 2 batch_mixed.expected solve ${WORK}/mixed.txt)
 check(solve_batch_count 2 "" INPUT ${WORK}/mixed.txt solve - --count 2)
 
+# Explanations of one option: a naked triple in row 7, a trial that needs
+# depth 2, and an option that nothing up to depth 4 rules out.
+set(hard "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........")
+check(explain_naked_triple 0 golden/explain_naked_triple.expected explain ${hard} 59 4 --marks)
+check(explain_trial_depth2 0 golden/explain_trial_depth2.expected explain ${hard} 2 2 --marks)
+check(explain_no_reason 0 golden/explain_no_reason.expected explain ${hard} 2 5)
+check(explain_given 2 "" explain ${hard} 1 4)
+if(NOT last_err MATCHES "no option 4 in column 1 row 1")
+  message("FAIL explain_given: ${last_err}")
+  math(EXPR failures "${failures} + 1")
+endif()
+check(explain_not_an_option 2 "" explain ${hard} 2 4)
+check(explain_bad_cell 2 "" explain ${hard} 82 1)
+
 # Ratings, one line per puzzle line; a bad line reported and passed over.
 check(rate_batch 2 rate_mixed.expected INPUT ${WORK}/mixed.txt rate -)
 check(rate_arguments 0 "" rate ${hidden_single} ${two_solutions})

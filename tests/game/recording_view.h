@@ -22,12 +22,14 @@ public:
     void showStatus(const std::string &text) override { status = text; }
     void waitForStep() override;
     TStepFlags &flags() override { return stepFlags; }
+    void deduction(const TDeduction &found) override { deductions.push_back(found); }
 
     struct TWait {
         std::string status;
         std::vector<std::string> marks; // drawn since the previous wait
     };
     std::vector<TWait> waits;
+    std::vector<TDeduction> deductions;
     std::vector<std::string> marks;
     std::string status;
     TStepFlags stepFlags;

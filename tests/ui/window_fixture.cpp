@@ -81,10 +81,10 @@ void WindowTest::moveOnBoard(int x, int y)
     QApplication::processEvents();
 }
 
-void WindowTest::pressOnBoard(Qt::MouseButton button)
+void WindowTest::pressOnBoard(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    QTest::mousePress(form->PaintBox1, button, {}, lastBoardPoint);
-    QTest::mouseRelease(form->PaintBox1, button, {}, lastBoardPoint);
+    QTest::mousePress(form->PaintBox1, button, modifiers, lastBoardPoint);
+    QTest::mouseRelease(form->PaintBox1, button, modifiers, lastBoardPoint);
 }
 
 void WindowTest::key(Qt::Key k) { QTest::keyClick(form.get(), k); }

@@ -45,7 +45,7 @@ protected:
     void clickSelector(int y);
     void clickButton(QWidget *button);
     void moveOnBoard(int x, int y);
-    void pressOnBoard(Qt::MouseButton button = Qt::LeftButton);
+    void pressOnBoard(Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void key(Qt::Key key);
     void type(char character);
     // pump the event loop for a moment

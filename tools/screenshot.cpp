@@ -1,13 +1,18 @@
 // Renders the main window offscreen into a PNG: the README's screenshot, taken
 // at the first deduction the analysis shows for a puzzle.
-// usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE]
+// usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE] [--scale RATIO]
+// The scale (default 1) is the screen's device pixel ratio: 1.5 and 2 show
+// the window as on high-resolution screens.
 #include "game/puzzle_text.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -21,16 +26,23 @@ public:
 
 int main(int argc, char **argv)
 {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    std::string scale = "1";
+    if (auto at = std::find(words.begin(), words.end(), "--scale"); at != words.end() && at + 1 != words.end()) {
+        scale = *(at + 1);
+        words.erase(at, at + 2);
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
+    qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(scale));
+    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::cerr << "usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE]\n";
+    if (words.empty()) {
+        std::cerr << "usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE] [--scale RATIO]\n";
         return 2;
     }
-    const std::string line = argc > 2 ? argv[2]
-                                      : ".2..5.7..4..1....68....3...2....8..3.4..2.5.....6...1...2.9.....9......57.4...9..";
+    const std::string line = words.size() > 1 ? words[1]
+                                              : ".2..5.7..4..1....68....3...2....8..3.4..2.5.....6...1...2.9.....9......57.4...9..";
     const auto board = sudoku::parsePuzzleText(line);
     if (!board) {
         std::cerr << "not a puzzle line\n";
@@ -47,7 +59,7 @@ int main(int argc, char **argv)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (form.stepFlags.waitingFlag != 1 || saved)
             return;
-        saved = form.grab().save(QString::fromLocal8Bit(argv[1]));
+        saved = form.grab().save(QString::fromStdString(words[0]));
         form.stepFlags.stopFlag = 1;
     });
     poll.start(10);

@@ -44,32 +44,62 @@ int pixelSizeForLineHeight(const TFontSpec &wanted)
     return size;
 }
 
+// Paints on the image in device pixels: the image's ratio is set aside for
+// as long as the painter lives.
+class TDeviceScope {
+public:
+    explicit TDeviceScope(QImage &image) : image_(image), ratio_(image.devicePixelRatio())
+    {
+        if (ratio_ != 1)
+            image_.setDevicePixelRatio(1);
+    }
+    ~TDeviceScope()
+    {
+        if (ratio_ != 1)
+            image_.setDevicePixelRatio(ratio_);
+    }
+    TDeviceScope(const TDeviceScope &) = delete;
+    TDeviceScope &operator=(const TDeviceScope &) = delete;
+
+private:
+    QImage &image_;
+    qreal ratio_;
+};
+
 } // namespace
 
-QFont makeFont(const TFontSpec &wanted)
+QFont makeFont(const TFontSpec &wanted, qreal ratio)
 {
-    const int pixelSize = wanted.height < 0 ? -wanted.height : pixelSizeForLineHeight(wanted);
-    return baseFont(wanted, pixelSize);
+    TFontSpec scaled = wanted;
+    scaled.height = ratio == 1 ? wanted.height : int(std::lround(wanted.height * ratio));
+    const int pixelSize = scaled.height < 0 ? -scaled.height : pixelSizeForLineHeight(scaled);
+    return baseFont(scaled, pixelSize);
+}
+
+void TCanvas::plotDevice(int x, int y, int size)
+{
+    const QRgb rgb = toQColor(pen.colour).rgb();
+    for (int py = std::max(y, 0); py < std::min(y + size, image_.height()); ++py)
+        for (int px = std::max(x, 0); px < std::min(x + size, image_.width()); ++px)
+            image_.setPixel(px, py, rgb);
 }
 
 void TCanvas::plot(int x, int y)
 {
-    const QRgb rgb = toQColor(pen.colour).rgb();
     const int lo = -(pen.width - 1) / 2;
-    const int hi = pen.width / 2;
-    for (int dy = lo; dy <= hi; ++dy)
-        for (int dx = lo; dx <= hi; ++dx) {
-            const int px = x + dx;
-            const int py = y + dy;
-            if (px >= 0 && py >= 0 && px < image_.width() && py < image_.height())
-                image_.setPixel(px, py, rgb);
-        }
+    if (ratio_ == 1) {
+        plotDevice(x + lo, y + lo, pen.width);
+        return;
+    }
+    plotDevice(device(x + lo), device(y + lo), devicePen());
 }
 
 void TCanvas::fillRect(int x1, int y1, int x2, int y2)
 {
+    const TDeviceScope scope(image_);
     QPainter painter(&image_);
-    painter.fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(brush.colour));
+    painter.fillRect(device(x1), device(y1), device(x2) - device(x1), device(y2) - device(y1),
+                     toQColor(brush.colour));
 }
 
 void TCanvas::moveTo(int x, int y)
@@ -80,9 +110,36 @@ void TCanvas::moveTo(int x, int y)
 
 void TCanvas::lineTo(int x, int y)
 {
-    // Bresenham from the current point, leaving out the end point
-    int x0 = penX_;
-    int y0 = penY_;
+    // Bresenham from the current point, leaving out the end point; at a
+    // higher resolution a slanting line is drawn at that resolution, so it
+    // is no staircase of blown-up pixels
+    const bool slanting = ratio_ != 1 && penX_ != x && penY_ != y;
+    int x0 = slanting ? device(penX_) : penX_;
+    int y0 = slanting ? device(penY_) : penY_;
+    if (slanting) {
+        const int lo = -(pen.width - 1) / 2;
+        const int shift = device(penX_ + lo) - device(penX_);
+        const int xEnd = device(x), yEnd = device(y);
+        const int dx = std::abs(xEnd - x0);
+        const int dy = -std::abs(yEnd - y0);
+        const int sx = x0 < xEnd ? 1 : -1;
+        const int sy = y0 < yEnd ? 1 : -1;
+        int err = dx + dy;
+        while (x0 != xEnd || y0 != yEnd) {
+            plotDevice(x0 + shift, y0 + shift, devicePen());
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+        moveTo(x, y);
+        return;
+    }
     const int dx = std::abs(x - x0);
     const int dy = -std::abs(y - y0);
     const int sx = x0 < x ? 1 : -1;
@@ -116,29 +173,37 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
 {
+    const TDeviceScope scope(image_);
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen qpen(toQColor(pen.colour));
-    qpen.setWidth(pen.width);
+    const int width = devicePen();
+    qpen.setWidth(width);
     qpen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(qpen);
     painter.setBrush(brush.style == TBrushStyle::bsSolid ? QBrush(toQColor(brush.colour)) : QBrush());
-    painter.drawRoundedRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), cornerWidth / 2.0,
-                            cornerHeight / 2.0);
+    // a wide pen is centred on the outline, as at a ratio of 1
+    const int inset = ratio_ == 1 ? 0 : (width - 1) / 2 - (pen.width - 1) / 2;
+    const int last = ratio_ == 1 ? 1 : device(1);
+    painter.drawRoundedRect(QRect(device(x1) + inset, device(y1) + inset,
+                                  device(x2) - device(x1) - last - 2 * inset,
+                                  device(y2) - device(y1) - last - 2 * inset),
+                            device(cornerWidth) / 2.0, device(cornerHeight) / 2.0);
 }
 
 void TCanvas::textOut(int x, int y, const QString &text)
 {
-    const QFont qfont = makeFont(font);
+    const QFont qfont = makeFont(font, ratio_);
     const QFontMetrics metrics(qfont);
+    const TDeviceScope scope(image_);
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     if (brush.style == TBrushStyle::bsSolid)
-        painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent(),
-                         toQColor(brush.colour));
+        painter.fillRect(device(x), device(y), metrics.horizontalAdvance(text),
+                         metrics.ascent() + metrics.descent(), toQColor(brush.colour));
     painter.setFont(qfont);
     painter.setPen(toQColor(font.colour));
-    painter.drawText(x, y + metrics.ascent(), text);
+    painter.drawText(device(x), device(y) + metrics.ascent(), text);
 }
 
 } // namespace sudoku::ui

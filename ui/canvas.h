@@ -4,6 +4,13 @@
 // x1..x2-1 for a one-pixel pen and a wider pen is centred on it; a clear
 // brush leaves backgrounds alone; text at (x, y) puts the top-left corner of
 // its line box there. Nothing is antialiased, so the pixels are exact.
+//
+// Coordinates are logical. On an image with a device pixel ratio above 1
+// (a high-resolution screen) every rule is carried out at the image's own
+// resolution: logical x stands for device pixel round(x * ratio), so fills
+// meet without gaps, a pen is round(width * ratio) device pixels wide
+// wherever it lies, and text is set at the scaled size. At a ratio of 1 the
+// pixels are exactly those of the rules above.
 #pragma once
 
 #include <QColor>
@@ -11,6 +18,8 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace sudoku::ui {
@@ -40,11 +49,11 @@ struct TFontSpec {
     TColour colour = 0x000000;
 };
 
-QFont makeFont(const TFontSpec &spec);
+QFont makeFont(const TFontSpec &spec, qreal ratio = 1);
 
 class TCanvas {
 public:
-    explicit TCanvas(QImage &image) : image_(image) {}
+    explicit TCanvas(QImage &image) : image_(image), ratio_(image.devicePixelRatio()) {}
 
     TPen pen;
     TBrush brush;
@@ -59,8 +68,13 @@ public:
 
 private:
     void plot(int x, int y);
+    // a logical coordinate as a device pixel
+    int device(int v) const { return ratio_ == 1 ? v : int(std::lround(v * ratio_)); }
+    int devicePen() const { return ratio_ == 1 ? pen.width : std::max(1, int(std::lround(pen.width * ratio_))); }
+    void plotDevice(int x, int y, int size);
 
     QImage &image_;
+    qreal ratio_;
     int penX_ = 0;
     int penY_ = 0;
 };

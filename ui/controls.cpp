@@ -22,6 +22,15 @@ void TPaintBox::rebuild()
 
 void TPaintBox::paintEvent(QPaintEvent *)
 {
+    // drawn at the screen's resolution; a move to a screen of another
+    // ratio builds the image anew at that ratio
+    const qreal ratio = devicePixelRatioF();
+    if (image_.devicePixelRatio() != ratio) {
+        image_ = QImage(size() * ratio, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
+        image_.fill(Qt::white);
+        rebuildPending_ = true;
+    }
     if (rebuildPending_ && onPaint) {
         rebuildPending_ = false;
         onPaint();

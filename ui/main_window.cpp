@@ -61,9 +61,11 @@ TSpeedButton *speedButton(QWidget *parent, const QString &caption, const TPlace 
     return button;
 }
 
-QPixmap logoPixmap()
+// drawn in logical coordinates at the screen's ratio, so it is sharp there
+QPixmap logoPixmap(qreal ratio)
 {
-    QImage image(logoPlace.width, logoPlace.height, QImage::Format_ARGB32);
+    QImage image(QSize(logoPlace.width, logoPlace.height) * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -86,7 +88,17 @@ QPixmap logoPixmap()
 
 QIcon programIcon()
 {
-    QImage image(64, 64, QImage::Format_ARGB32);
+    QIcon icon;
+    // the same drawing at 64 and 128 pixels: sharp at twice the size too
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(programIconPixmap(ratio));
+    return icon;
+}
+
+QPixmap programIconPixmap(qreal ratio)
+{
+    QImage image(QSize(64, 64) * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -104,7 +116,7 @@ QIcon programIcon()
     painter.setFont(font);
     painter.setPen(toQColor(clFuchsia));
     painter.drawText(QRect(22, 22, 20, 20), Qt::AlignCenter, QStringLiteral("5"));
-    return QIcon(QPixmap::fromImage(image));
+    return QPixmap::fromImage(image);
 }
 
 TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
@@ -148,7 +160,7 @@ void TForm1::buildControls()
     helpBtn = pushButton(this, QStringLiteral("help"), helpBtnPlace, clGreen);
 
     logoImage = placed(new TImage(this), logoPlace);
-    logoImage->setPixmap(logoPixmap());
+    logoImage->setPixmap(logoPixmap(devicePixelRatioF()));
 
     Label5 = new QLabel(versionText, this);
     Label5->setFont(controlFont(12, false));
@@ -353,7 +365,9 @@ void TForm1::frameMode(int y)
 
 void TForm1::paintEvent(QPaintEvent *)
 {
-    QImage image(size(), QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(palette().color(QPalette::Window));
     FormPaint(image);
     QPainter painter(this);

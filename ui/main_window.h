@@ -176,6 +176,7 @@ private:
 
 // The window icon: a small board, drawn in code.
 QIcon programIcon();
+QPixmap programIconPixmap(qreal ratio);
 
 // Maps a Qt key to the window's key code; 0 for keys it does not handle.
 int keyCodeOf(int qtKey);

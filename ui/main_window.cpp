@@ -139,6 +139,10 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
     // the platform's requests to repaint reach the window as expose events
     create();
     windowHandle()->installEventFilter(this);
+    // another screen, another ratio: the logo is drawn again for it (the
+    // paint boxes notice by themselves)
+    connect(windowHandle(), &QWindow::screenChanged, this,
+            [this] { logoImage->setPixmap(logoPixmap(devicePixelRatioF())); });
     FormCreate();
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -274,6 +277,46 @@ TEST_F(DifferentialTest, RealPuzzlesWithSeveralSolutions)
     }
     EXPECT_GT(compared, 60);
     std::cout << "compared " << compared << " clicks, skipped " << skipped << " boards\n";
+}
+
+} // namespace
+} // namespace sudoku::test
+
+namespace sudoku::test {
+namespace {
+
+// Golden solve sequences for boards that no puzzle file or line can hold:
+// digits left in open cells from before the search (the plain search counts
+// them until it overwrites or empties the cell). Five clicks each, compared
+// whole with tests/cli/golden/solve_old_digits.expected.
+TEST(SolveGolden, OldDigitsInOpenCells)
+{
+    const struct {
+        const char *givens;
+        std::vector<std::pair<int, int>> oldDigits; // cell, digit
+    } boards[] = {
+        {"534..8912672195348198342567859..1423426853791713924856961537284287419635345286179", {{4, 6}, {5, 7}}},
+        {"123456789........................................................................", {{10, 7}, {20, 5}}},
+        {"4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........", {{2, 9}, {3, 6}}},
+    };
+    std::string got;
+    for (const auto &b : boards) {
+        TBoard board = boardOf(b.givens);
+        for (const auto &[n, d] : b.oldDigits)
+            board.cell(n).digit = TByte(d); // kind stays open
+        TSolveState state = ssStart;
+        for (int click = 0; click < 5 && state != ssExhausted; ++click) {
+            state = backtrackStep(board, state);
+            got += state == ssFound ? puzzleText(board) : std::string("no solution");
+            got += '\n';
+        }
+        got += "--\n";
+    }
+    std::ifstream in(std::string(SUDOKU_GOLDEN_DIR) + "/solve_old_digits.expected");
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (expected.empty())
+        std::cout << got; // to make the file
+    EXPECT_EQ(got, expected);
 }
 
 } // namespace

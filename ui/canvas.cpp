@@ -108,44 +108,17 @@ void TCanvas::moveTo(int x, int y)
     penY_ = y;
 }
 
-void TCanvas::lineTo(int x, int y)
+namespace {
+
+// Bresenham from (x0, y0) towards (x1, y1), leaving out the end point.
+template <class Plot> void bresenham(int x0, int y0, int x1, int y1, Plot &&plot)
 {
-    // Bresenham from the current point, leaving out the end point; at a
-    // higher resolution a slanting line is drawn at that resolution, so it
-    // is no staircase of blown-up pixels
-    const bool slanting = ratio_ != 1 && penX_ != x && penY_ != y;
-    int x0 = slanting ? device(penX_) : penX_;
-    int y0 = slanting ? device(penY_) : penY_;
-    if (slanting) {
-        const int lo = -(pen.width - 1) / 2;
-        const int shift = device(penX_ + lo) - device(penX_);
-        const int xEnd = device(x), yEnd = device(y);
-        const int dx = std::abs(xEnd - x0);
-        const int dy = -std::abs(yEnd - y0);
-        const int sx = x0 < xEnd ? 1 : -1;
-        const int sy = y0 < yEnd ? 1 : -1;
-        int err = dx + dy;
-        while (x0 != xEnd || y0 != yEnd) {
-            plotDevice(x0 + shift, y0 + shift, devicePen());
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x0 += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y0 += sy;
-            }
-        }
-        moveTo(x, y);
-        return;
-    }
-    const int dx = std::abs(x - x0);
-    const int dy = -std::abs(y - y0);
-    const int sx = x0 < x ? 1 : -1;
-    const int sy = y0 < y ? 1 : -1;
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
-    while (x0 != x || y0 != y) {
+    while (x0 != x1 || y0 != y1) {
         plot(x0, y0);
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -156,6 +129,23 @@ void TCanvas::lineTo(int x, int y)
             err += dx;
             y0 += sy;
         }
+    }
+}
+
+} // namespace
+
+void TCanvas::lineTo(int x, int y)
+{
+    if (ratio_ != 1 && penX_ != x && penY_ != y) {
+        // at a higher resolution a slanting line is drawn at that
+        // resolution, so it is no staircase of blown-up pixels
+        const int lo = -(pen.width - 1) / 2;
+        const int shift = device(penX_ + lo) - device(penX_);
+        const int size = devicePen();
+        bresenham(device(penX_), device(penY_), device(x), device(y),
+                  [&](int px, int py) { plotDevice(px + shift, py + shift, size); });
+    } else {
+        bresenham(penX_, penY_, x, y, [&](int px, int py) { plot(px, py); });
     }
     moveTo(x, y);
 }

@@ -163,6 +163,7 @@ private:
     TStepFlags &flags() override { return stepFlags; }
 
     class TPuzzleWork;
+    bool puzzleCommandAllowed();
     void startPuzzleWork(std::function<void(TPuzzleWork &)> work,
                          std::function<void(TPuzzleWork &)> done);
 

@@ -76,16 +76,22 @@ void TForm1::startPuzzleWork(std::function<void(TPuzzleWork &)> work,
     }));
 }
 
-void TForm1::newPuzzleBtnClick()
+// what "new puzzle" and "check" do first; false when they are refused
+bool TForm1::puzzleCommandAllowed()
 {
     takeFocusFromControls();
     if (busyGuard())
-        return;
+        return false;
     if (mode == mdAnalyse) {
         setStatus(busyText);
-        return;
+        return false;
     }
-    if (puzzleWorkRunning())
+    return !puzzleWorkRunning();
+}
+
+void TForm1::newPuzzleBtnClick()
+{
+    if (!puzzleCommandAllowed())
         return;
     setStatus(generatingText);
     const std::uint64_t seed = (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
@@ -102,14 +108,7 @@ void TForm1::newPuzzleBtnClick()
 
 void TForm1::checkBtnClick()
 {
-    takeFocusFromControls();
-    if (busyGuard())
-        return;
-    if (mode == mdAnalyse) {
-        setStatus(busyText);
-        return;
-    }
-    if (puzzleWorkRunning())
+    if (!puzzleCommandAllowed())
         return;
     startPuzzleWork(
         [](TPuzzleWork &job) {

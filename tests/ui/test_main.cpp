@@ -9,9 +9,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // 1 unless the run asks for another (the scaled-drawing suite runs at 2)
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "1");
+    // the scaled-drawing suite is built to run at 2
+#ifndef SUDOKU_TEST_SCALE_FACTOR
+#define SUDOKU_TEST_SCALE_FACTOR "1"
+#endif
+    qputenv("QT_SCALE_FACTOR", SUDOKU_TEST_SCALE_FACTOR);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     // settings (the level choice) go to a test folder, not the user's

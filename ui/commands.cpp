@@ -1,96 +1,11 @@
-// The command buttons: solve, clear, origininal, org. player, reset and the
-// "show options" box.
+// The command buttons: clear, origininal, org. player, reset and the "show
+// options" box. (solve: solve_runner.cpp)
 #include "ui/main_window.h"
 
 #include "ui/layout.h"
 
-#include <QApplication>
-
-#include <chrono>
-#include <future>
 
 namespace sudoku::ui {
-
-void TForm1::solveBtnClick()
-{
-    if (mode != mdPlay) {
-        setStatus(playOnlyText);
-        return;
-    }
-    if (busyGuard())
-        return;
-    if (solveState == ssStart)
-        solutionCount = 0;
-    const std::optional<TSolveState> found = searchNextSolution();
-    if (!found)
-        return; // the window was closed while the search ran
-    solveState = *found;
-    if (solveState == ssExhausted) {
-        setStatus(noSolutionText);
-    } else if (solveState == ssFound) {
-        ++solutionCount;
-        setStatus(solutionText + QString::number(solutionCount));
-    }
-    drawAllCells();
-}
-
-namespace {
-
-// Swallows input sent straight to the widgets while a search runs; input
-// from the platform waits in its queue meanwhile.
-class TInputBlocker : public QObject {
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
-} // namespace
-
-std::optional<TSolveState> TForm1::searchNextSolution()
-{
-    // Nearly every step takes a few milliseconds. A board whose contradiction
-    // hides deep can take very long, so the search runs beside the window on
-    // a copy: the window keeps painting and can be closed, which ends the
-    // search; it takes no other input until the search is over.
-    TBoard work = board;
-    std::atomic<bool> cancel{false};
-    auto search = std::async(std::launch::async, [&work, &cancel, from = solveState] {
-        TSearchStop stop(&cancel);
-        return backtrackStep(work, from, &stop);
-    });
-    if (search.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-        TInputBlocker blocker;
-        QApplication::instance()->installEventFilter(&blocker);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        while (search.wait_for(std::chrono::milliseconds(15)) != std::future_status::ready) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (closing_)
-                cancel = true;
-        }
-        QApplication::restoreOverrideCursor();
-        QApplication::instance()->removeEventFilter(&blocker);
-    }
-    try {
-        const TSolveState state = search.get();
-        board = work;
-        return state;
-    } catch (const TSearchCancelled &) {
-        return std::nullopt;
-    }
-}
 
 void TForm1::clearBtnClick()
 {

@@ -284,6 +284,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     closing_ = true;
     FormClose();
+    stopSolve();
     event->accept();
 }
 

@@ -109,9 +109,13 @@ public:
     void hintstopBtnClick();
 
     // commands
+    // starts the next step of the solve search beside the window
     void solveBtnClick();
-    // one step of the solve search; nullopt when the window closed meanwhile
-    std::optional<TSolveState> searchNextSolution();
+    bool searching() const;
+    // escape during a search
+    void stopSolve();
+    // waits for the search in hand and applies it (tests)
+    void finishSolve();
     void openBtnClick();
     void saveBtnClick();
     void clearBtnClick();
@@ -161,6 +165,11 @@ private:
     // TAnalysisView
     void showStatus(const std::string &text) override;
     TStepFlags &flags() override { return stepFlags; }
+
+    class TSolveRun;
+    void solveFinished(TSolveRun &run);
+    void endSolve();
+    std::shared_ptr<TSolveRun> solveRun_;
 
     class TPuzzleWork;
     bool puzzleCommandAllowed();

@@ -40,6 +40,7 @@ TLevel chosenLevel(const QComboBox *box)
 TForm1::~TForm1()
 {
     closing_ = true;
+    endSolve();
     if (puzzleWork_) {
         puzzleWork_->cancel = true;
         puzzleWork_->watcher.waitForFinished();

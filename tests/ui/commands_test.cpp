@@ -5,6 +5,12 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <chrono>
 
@@ -22,6 +28,7 @@ protected:
     QString solve()
     {
         clickButton(w().solveBtn);
+        w().finishSolve();
         return w().status();
     }
     std::string digits() const { return puzzleText(form->board); }
@@ -299,26 +306,52 @@ namespace {
 const char *const slowToRefute =
     "6...9...1.54......9.........4..4.............3...........................6..6....";
 
-TEST_F(CommandsTest, LongSearchKeepsTheWindowAliveAndEndsWhenItCloses)
+// The long search runs beside the window: input that could change the board
+// is refused meanwhile, escape stops the search with everything as before
+// the click, and closing the window ends it.
+TEST_F(CommandsTest, LongSearchRunsBesideTheWindow)
 {
     loadGivens(slowToRefute);
     play();
+    w().solutionCount = 3; // left from an earlier board; a new search would reset it
+    w().solveState = ssStart;
     const TBoard before = w().board;
-    bool timerRan = false;
-    QTimer::singleShot(300, form.get(), [&] {
-        timerRan = true; // the window's events go on during the search
-        clickButton(w().clearBtn); // input waits or is dropped: nothing changes
-        EXPECT_EQ(w().board, before);
-        w().close();
-    });
-    const auto start = std::chrono::steady_clock::now();
+    w().setStatus(QStringLiteral("before"));
     clickButton(w().solveBtn);
-    EXPECT_TRUE(timerRan);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    ASSERT_TRUE(w().searching());
+    clickButton(w().clearBtn);
+    type('5');
+    clickSelector(10);
+    QTemporaryDir dir;
+    QFile dropped(dir.filePath(QStringLiteral("p.txt")));
+    ASSERT_TRUE(dropped.open(QIODevice::WriteOnly));
+    dropped.write(QByteArray(81, '.'));
+    dropped.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dropped.fileName())});
+    QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &drop);
+    EXPECT_EQ(w().board, before);
+    EXPECT_EQ(w().mode, mdPlay);
+    EXPECT_EQ(w().status(), QStringLiteral("before")) << "refused input keeps the status line";
+    QTest::qWait(700);
+    EXPECT_EQ(w().status(), QStringLiteral("searching...    stop: <escape>"));
+    key(Qt::Key_Escape);
+    w().finishSolve();
+    EXPECT_FALSE(w().searching());
+    EXPECT_EQ(w().status(), QStringLiteral("search stopped"));
     EXPECT_EQ(w().board, before);
     EXPECT_EQ(w().solveState, ssStart);
-    EXPECT_EQ(w().status(), QStringLiteral("next move..."));
+    EXPECT_EQ(w().solutionCount, 3) << "the counter as before the click";
+
+    clickButton(w().solveBtn);
+    ASSERT_TRUE(w().searching());
+    const auto start = std::chrono::steady_clock::now();
+    w().close();
+    w().finishSolve();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(w().board, before);
 }
 
 } // namespace

@@ -160,6 +160,7 @@ void TForm1::advanceCursor()
 
 void TForm1::enterDigit(int n, int d)
 {
+    const TUndoable change(*this);
     TCell &cell = board.cell(n);
     cell.digit = TByte(d);
     if (mode == mdNewGame)
@@ -175,6 +176,7 @@ void TForm1::enterDigit(int n, int d)
 
 void TForm1::deleteDigit()
 {
+    const TUndoable change(*this);
     if (cursorCell != 0) {
         TCell &cell = board.cell(cursorCell);
         if (cell.digit != 0 && (mode == mdNewGame || (mode == mdPlay && cell.kind == ckPlayer))) {
@@ -190,12 +192,14 @@ void TForm1::deleteDigit()
 
 void TForm1::addOption(int n, int d)
 {
+    const TUndoable change(*this);
     board.cell(n).options |= optionBit(d);
     drawCell(n);
 }
 
 void TForm1::removeOption(int n, int d)
 {
+    const TUndoable change(*this);
     TCell &cell = board.cell(n);
     if (optionCount(cell.options) < 2)
         return;
@@ -230,6 +234,16 @@ int keyCodeOf(int qtKey)
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     // the puzzle exchange; any other modifier combination is an ordinary key
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Z && ctrl && !shift) {
+        undo();
+        return;
+    }
+    if ((event->key() == Qt::Key_Y && ctrl && !shift) || (event->key() == Qt::Key_Z && ctrl && shift)) {
+        redo();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pastePuzzle();
         return;
@@ -256,6 +270,46 @@ void TForm1::explainOption(int n, int d)
     drawAllCells(); // the marks go
     if (found)
         setStatus(nextMoveText);
+}
+
+void TForm1::undo()
+{
+    if (mode == mdAnalyse || explaining_) {
+        setStatus(busyText);
+        return;
+    }
+    if (const auto back = history_.undo(gameState())) {
+        restore(*back);
+        setStatus(undoneText);
+    } else {
+        setStatus(nothingToUndoText);
+    }
+}
+
+void TForm1::redo()
+{
+    if (mode == mdAnalyse || explaining_) {
+        setStatus(busyText);
+        return;
+    }
+    if (const auto forward = history_.redo(gameState())) {
+        restore(*forward);
+        setStatus(redoneText);
+    } else {
+        setStatus(nothingToRedoText);
+    }
+}
+
+// the game as it was; the cursor goes to the cell the change was about
+void TForm1::restore(const TGameState &state)
+{
+    const int n = changedCell(board, state.board);
+    board = state.board;
+    solveState = state.solveState;
+    solutionCount = state.solutionCount;
+    drawAllCells();
+    if (n != 0)
+        setCursor(n);
 }
 
 } // namespace sudoku::ui

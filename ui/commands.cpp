@@ -11,6 +11,7 @@ void TForm1::clearBtnClick()
 {
     if (busyGuard())
         return;
+    const TUndoable change(*this);
     clearBoard();
     drawAllCells();
     setCursor(0);
@@ -25,6 +26,7 @@ void TForm1::orgBtnClick()
 {
     if (busyGuard())
         return;
+    const TUndoable change(*this);
     for (int n = 1; n <= 81; ++n) {
         TCell &cell = board.cell(n);
         if (cell.kind == ckPlayer || cell.kind == ckOpen) {
@@ -42,6 +44,7 @@ void TForm1::userBtnClick()
 {
     if (busyGuard())
         return;
+    const TUndoable change(*this);
     for (int n = 1; n <= 81; ++n) {
         TCell &cell = board.cell(n);
         if (cell.kind == ckOpen)
@@ -58,6 +61,7 @@ void TForm1::recalcbuttonClick()
 {
     if (busyGuard())
         return;
+    const TUndoable change(*this);
     recalcOptions(board);
     drawAllCells();
 }

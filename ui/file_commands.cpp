@@ -23,6 +23,7 @@ void TForm1::openBtnClick()
 {
     if (!fileCommandAllowed())
         return;
+    const TUndoable change(*this);
     switch (files_.openPuzzle(board, *dialogs_)) {
     case io::frDone:
         setMode(mdPlay);

@@ -4,6 +4,7 @@
 
 #include "game/analysis.h"
 #include "game/board.h"
+#include "game/history.h"
 #include "game/solver.h"
 #include "io/puzzle_file.h"
 #include "ui/canvas.h"
@@ -141,6 +142,11 @@ public:
     void pastePuzzle();
     void copyPuzzle();
 
+    // undo and redo of every change to digits, kinds and options
+    void undo();
+    void redo();
+    TGameState gameState() const { return {board, solveState, solutionCount}; }
+
     // the status line and the title
     void setStatus(const QString &text);
     QString status() const;
@@ -165,6 +171,26 @@ private:
     // TAnalysisView
     void showStatus(const std::string &text) override;
     TStepFlags &flags() override { return stepFlags; }
+
+    // Records the game as it was, for undo, when the change made during its
+    // lifetime turns out to change anything.
+    class TUndoable {
+    public:
+        explicit TUndoable(TForm1 &form) : form_(form), before_(form.gameState()) {}
+        ~TUndoable()
+        {
+            if (!(form_.gameState() == before_))
+                form_.history_.record(before_);
+        }
+        TUndoable(const TUndoable &) = delete;
+        TUndoable &operator=(const TUndoable &) = delete;
+
+    private:
+        TForm1 &form_;
+        TGameState before_;
+    };
+    THistory history_;
+    void restore(const TGameState &state);
 
     class TSolveRun;
     void solveFinished(TSolveRun &run);

@@ -47,6 +47,7 @@ bool TForm1::loadPuzzleText(const QString &text)
         setStatus(noPuzzleText);
         return false;
     }
+    const TUndoable change(*this);
     board = *pasted;
     showLoadedPuzzle(pastedText, titlePrefix);
     return true;
@@ -87,6 +88,7 @@ void TForm1::dropEvent(QDropEvent *event)
     }
     TGameRecord record;
     if (puzzleFile && recordFromBytes(bytes, record)) {
+        const TUndoable change(*this);
         boardFromRecord(record, board);
         const QString name = QFileInfo(path).fileName();
         showLoadedPuzzle(openedText + name, titlePrefix + name);

@@ -102,6 +102,7 @@ void TForm1::newPuzzleBtnClick()
             // an analysis started meanwhile keeps its board
             if (!job.generated || mode == mdAnalyse || explaining_)
                 return;
+            const TUndoable change(*this);
             board = job.generated->board;
             showLoadedPuzzle(newPuzzleText + QString::fromStdString(levelName(job.level)), titlePrefix);
         });

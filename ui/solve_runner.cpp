@@ -109,6 +109,7 @@ void TForm1::solveFinished(TSolveRun &run)
             setStatus(searchStoppedText);
         return;
     }
+    const TUndoable change(*this);
     if (run.from == ssStart)
         solutionCount = 0;
     board = run.work;

@@ -119,7 +119,8 @@ int main(int argc, char **argv)
     });
 
     QWidget *controls[] = {form.openBtn, form.saveBtn, form.helpBtn, form.solveBtn, form.recalcbutton,
-                           form.orgBtn, form.userBtn, form.clearBtn, form.optionbox, form.logoImage};
+                           form.orgBtn, form.userBtn, form.clearBtn, form.optionbox, form.logoImage,
+                           form.newPuzzleBtn, form.checkBtn};
     const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete,
                             Qt::Key_Backspace, Qt::Key_Space, Qt::Key_Space, Qt::Key_Space, Qt::Key_Escape,
                             Qt::Key_A, Qt::Key_Tab};
@@ -158,7 +159,9 @@ int main(int argc, char **argv)
         }
         case 6:
         case 7: { // a click on the board where the pointer is
-            QTest::mouseClick(form.PaintBox1, buttons[rng() % 4], {},
+            // with Shift now and then: a right click then explains an option
+            QTest::mouseClick(form.PaintBox1, buttons[rng() % 4],
+                              rng() % 4 == 0 ? Qt::ShiftModifier : Qt::NoModifier,
                               form.PaintBox1->mapFromGlobal(QCursor::pos()));
             break;
         }
@@ -172,7 +175,11 @@ int main(int argc, char **argv)
         case 13:
             QTest::keyClick(&form, keys[rng() % std::size(keys)]);
             break;
-        case 14: // the clipboard
+        case 14: // the clipboard, undo and redo
+            if (rng() % 2) {
+                QTest::keyClick(&form, rng() % 2 ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                break;
+            }
             if (rng() % 2)
                 QApplication::clipboard()->setText(rng() % 2 ? QString(81, QLatin1Char('.'))
                                                              : QStringLiteral("no puzzle"));

@@ -1,0 +1,94 @@
+// Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) on the real window.
+#include "window_fixture.h"
+
+#include <QTest>
+
+namespace sudoku::ui::test {
+namespace {
+
+const std::string twoSolutions =
+    "534..8912672195348198342567859..1423426853791713924856961537284287419635345286179";
+
+class UndoTest : public WindowTest {
+protected:
+    void undo() { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); }
+    void redo() { QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); }
+    void redoShiftZ() { QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+};
+
+TEST_F(UndoTest, ATypedDigitComesAndGoes)
+{
+    undo();
+    EXPECT_EQ(w().status(), QStringLiteral("nothing to undo")) << "the history starts empty";
+    loadGivens(twoSolutions);
+    clickSelector(40); // play
+    const TBoard before = w().board;
+    w().setCursor(4);
+    type('6');
+    const TBoard typed = w().board;
+    ASSERT_EQ(typed.cell(4), (TCell{ckPlayer, 6, optionBit(6)}));
+    w().setCursor(30);
+
+    undo();
+    EXPECT_EQ(w().status(), QStringLiteral("undone"));
+    EXPECT_EQ(w().board, before);
+    EXPECT_EQ(w().cursorCell, 4) << "the cursor goes to the cell the undo changed";
+    redo();
+    EXPECT_EQ(w().status(), QStringLiteral("redone"));
+    EXPECT_EQ(w().board, typed);
+    redoShiftZ();
+    EXPECT_EQ(w().status(), QStringLiteral("nothing to redo"));
+    undo();
+    redoShiftZ();
+    EXPECT_EQ(w().board, typed) << "Ctrl+Shift+Z redoes too";
+}
+
+TEST_F(UndoTest, ClearIsUndone)
+{
+    loadGivens(twoSolutions);
+    clickSelector(40);
+    const TBoard before = w().board;
+    clickButton(w().clearBtn);
+    ASSERT_NE(w().board, before);
+    undo();
+    EXPECT_EQ(w().board, before);
+    redo();
+    EXPECT_EQ(w().board.cell(1).digit, 0);
+}
+
+TEST_F(UndoTest, SolveClicksAreUndoneWithTheirCounter)
+{
+    loadGivens(twoSolutions);
+    clickSelector(40);
+    for (int click = 0; click < 2; ++click) {
+        clickButton(w().solveBtn);
+        w().finishSolve();
+    }
+    ASSERT_EQ(w().status(), QStringLiteral("solution  2"));
+    const TBoard second = w().board;
+    undo();
+    EXPECT_EQ(w().solutionCount, 1);
+    EXPECT_EQ(w().solveState, ssFound);
+    clickButton(w().solveBtn);
+    w().finishSolve();
+    EXPECT_EQ(w().status(), QStringLiteral("solution  2"));
+    EXPECT_EQ(w().board, second);
+}
+
+TEST_F(UndoTest, RefusedInAnalyseMode)
+{
+    loadGivens(twoSolutions);
+    clickSelector(40);
+    w().setCursor(4);
+    type('6');
+    const TBoard typed = w().board;
+    w().mode = mdAnalyse; // as after an analysis that has ended
+    undo();
+    EXPECT_EQ(w().status(), QStringLiteral("exit analyse mode"));
+    EXPECT_EQ(w().board, typed);
+    redo();
+    EXPECT_EQ(w().status(), QStringLiteral("exit analyse mode"));
+}
+
+} // namespace
+} // namespace sudoku::ui::test

@@ -114,7 +114,7 @@ bool TSearch::propagate(TState &s)
                 return;
             if (c == 0) {
                 dead = true;
-            } else if (std::has_single_bit(unsigned(c))) {
+            } else if ((c & (c - 1)) == 0) { // a single digit left: a bit test, no popcount call
                 assign(s, i, std::countr_zero(unsigned(c)));
                 progress = true;
             }

@@ -118,6 +118,12 @@ private:
     TAnalysisView &view_;
     bool running_ = false;
     bool explaining_ = false;
+    // a region buffer for which the subset rule of one size found nothing
+    struct TQuietRegion {
+        bool valid = false;
+        TRegionBuf options{}, strikeBuf{}, markBuf{};
+    };
+    std::array<std::array<TQuietRegion, 27>, 4> quietRegions_{};
     TFindingKind lastFinding_ = fkMissing; // of the last finding shown
     std::unique_ptr<TReductionCache> reductions_;
 };

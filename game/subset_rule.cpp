@@ -164,6 +164,17 @@ bool TAnalysis::subsetStep(int k, int r)
 {
     bool found = false;
     loadRegion(r);
+    // the driver asks every region again after each deduction, and most
+    // have not changed: a region that gave nothing for this size gives
+    // nothing again, and leaves the work areas as it left them then
+    TQuietRegion &quiet = quietRegions_[std::size_t(k - 1)][std::size_t(r - 1)];
+    if (quiet.valid && quiet.options == regionBuf) {
+        strikeBuf = quiet.strikeBuf;
+        markBuf = quiet.markBuf;
+        firstSelection(posSelection, k);
+        posSelection = TOptionSet(posSelection << (9 - k)); // a full pass ends on the last choice
+        return false;
+    }
     firstSelection(posSelection, k);
     bool more = true;
     do {
@@ -207,6 +218,8 @@ bool TAnalysis::subsetStep(int k, int r)
         }
         more = nextSelection(posSelection, k);
     } while (more && view_.flags().stopFlag == 0 && !found);
+    if (!found && !more) // every choice tried: nothing here for this size
+        quiet = {true, regionBuf, strikeBuf, markBuf};
     return found;
 }
 

@@ -4,7 +4,6 @@
 #include "game/puzzle_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sys/stat.h>
 
 namespace sudoku::cli {
@@ -60,11 +59,10 @@ long TArguments::number(const std::string &option, long least, long fallback) co
     const auto text = value(option);
     if (!text)
         return fallback;
-    long n = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), n);
-    if (error != std::errc() || end != text->data() + text->size() || n < least)
+    const auto n = wholeNumber<long>(*text);
+    if (!n || *n < least)
         throw TUsageError(option + " needs a whole number of at least " + std::to_string(least));
-    return n;
+    return *n;
 }
 
 bool namesFile(const std::string &argument)

@@ -4,9 +4,11 @@
 
 #include "game/board.h"
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sudoku::cli {
@@ -32,6 +34,16 @@ struct TArguments {
     // a whole number from `least` up, or `fallback` when the option is absent
     long number(const std::string &option, long least, long fallback) const;
 };
+
+// The whole number that `text` is, all of it, or nullopt.
+template <class T> std::optional<T> wholeNumber(std::string_view text)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
 
 // argv[2...]: the words after the command. Options taking a value are those
 // in `valueOptions`.

@@ -10,7 +10,6 @@
 #include "game/rating.h"
 #include "game/solver.h"
 
-#include <charconv>
 #include <random>
 
 #include <iostream>
@@ -154,12 +153,11 @@ int explain(const TArguments &args)
     args.expect(3, {"--marks"});
     TBoard board = loadPuzzle(args.positional[0]);
     auto whole = [](const std::string &text, int least, int most, const char *what) {
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || value < least || value > most)
+        const auto value = wholeNumber<int>(text);
+        if (!value || *value < least || *value > most)
             throw TUsageError(std::string(what) + " must be a whole number from " + std::to_string(least)
                               + " to " + std::to_string(most));
-        return value;
+        return *value;
     };
     const int n = whole(args.positional[1], 1, 81, "CELL");
     const int d = whole(args.positional[2], 1, 9, "DIGIT");
@@ -203,9 +201,10 @@ int generatePuzzles(const TArguments &args)
     const long count = args.number("--count", 1, 1);
     std::uint64_t seed = 0;
     if (const auto text = args.value("--seed")) {
-        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seed);
-        if (error != std::errc() || end != text->data() + text->size())
+        const auto given = wholeNumber<std::uint64_t>(*text);
+        if (!given)
             throw TUsageError("--seed needs a whole number from 0 up");
+        seed = *given;
     } else {
         seed = (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
         std::cerr << "seed " << seed << std::endl;

@@ -81,12 +81,6 @@ TBoard givensBoard(const std::array<TByte, 82> &grid, const std::array<bool, 82>
     return board;
 }
 
-bool hasOneSolution(TBoard board)
-{
-    const TSolveState first = backtrackStep(board, ssStart);
-    return first == ssFound && backtrackStep(board, first) == ssExhausted;
-}
-
 // Whether naked and hidden singles alone fill the board: exactly the
 // puzzles that the analysis solves with subset findings of size 1.
 bool singlesSolve(TBoard board)
@@ -155,7 +149,7 @@ public:
         for (const int n : cells) {
             set(n, false);
             const TBoard b = board();
-            if (hasOneSolution(b) && (level != lvEasy || singlesSolve(b)))
+            if (countSolutionsToTwo(b) == 1 && (level != lvEasy || singlesSolve(b)))
                 removed_.push_back(n);
             else
                 set(n, true);

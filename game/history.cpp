@@ -8,25 +8,25 @@ void THistory::record(const TGameState &before)
     redo_.clear();
 }
 
-std::optional<TGameState> THistory::undo(const TGameState &present)
+namespace {
+
+// the last state of `from`, with the present one kept on `to` for the way back
+std::optional<TGameState> move(std::vector<TGameState> &from, std::vector<TGameState> &to,
+                               const TGameState &present)
 {
-    if (undo_.empty())
+    if (from.empty())
         return std::nullopt;
-    TGameState back = std::move(undo_.back());
-    undo_.pop_back();
-    redo_.push_back(present);
-    return back;
+    TGameState state = std::move(from.back());
+    from.pop_back();
+    to.push_back(present);
+    return state;
 }
 
-std::optional<TGameState> THistory::redo(const TGameState &present)
-{
-    if (redo_.empty())
-        return std::nullopt;
-    TGameState forward = std::move(redo_.back());
-    redo_.pop_back();
-    undo_.push_back(present);
-    return forward;
-}
+} // namespace
+
+std::optional<TGameState> THistory::undo(const TGameState &present) { return move(undo_, redo_, present); }
+
+std::optional<TGameState> THistory::redo(const TGameState &present) { return move(redo_, undo_, present); }
 
 void THistory::clear()
 {

@@ -46,11 +46,10 @@ TRating ratePuzzle(const TBoard &board, TSearchStop *stop)
         if (clash)
             return {.level = lvNoSolution};
     }
-    TSolveState state = backtrackStep(search, ssStart, stop);
-    if (state != ssFound)
-        return {.level = lvNoSolution};
-    if (backtrackStep(search, state, stop) == ssFound)
-        return {.level = lvSeveral};
+    switch (countSolutionsToTwo(search, stop)) {
+    case 0: return {.level = lvNoSolution};
+    case 2: return {.level = lvSeveral};
+    }
 
     bool solved = false;
     TRating rating;

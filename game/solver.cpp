@@ -173,4 +173,12 @@ TSolveState backtrackStep(TBoard &board, TSolveState s, TSearchStop *stop)
     return walk.step(s);
 }
 
+int countSolutionsToTwo(TBoard board, TSearchStop *stop)
+{
+    const TSolveState first = backtrackStep(board, ssStart, stop);
+    if (first != ssFound)
+        return 0;
+    return backtrackStep(board, first, stop) == ssFound ? 2 : 1;
+}
+
 } // namespace sudoku

@@ -18,6 +18,12 @@ bool canPlace(const TBoard &board, int n, int d);
 
 struct TSearchCancelled {};
 
+class TSearchStop;
+
+// How many solutions the board has, counted up to two (0, 1 or 2) with the
+// search below.
+int countSolutionsToTwo(TBoard board, TSearchStop *stop = nullptr);
+
 // What ends a search early: a flag that another thread sets, or a budget of
 // search nodes, whichever comes first.
 class TSearchStop {

@@ -272,44 +272,30 @@ void TForm1::explainOption(int n, int d)
         setStatus(nextMoveText);
 }
 
-void TForm1::undo()
+void TForm1::undo() { moveInHistory(&THistory::undo, undoneText, nothingToUndoText); }
+
+void TForm1::redo() { moveInHistory(&THistory::redo, redoneText, nothingToRedoText); }
+
+// Back or forward in the history; the cursor goes to the cell the change
+// was about.
+void TForm1::moveInHistory(std::optional<TGameState> (THistory::*move)(const TGameState &),
+                           const QString &doneText, const QString &nothingText)
 {
-    if (mode == mdAnalyse || explaining_) {
-        setStatus(busyText);
+    if (refusedWhileAnalysing())
+        return;
+    const auto state = (history_.*move)(gameState());
+    if (!state) {
+        setStatus(nothingText);
         return;
     }
-    if (const auto back = history_.undo(gameState())) {
-        restore(*back);
-        setStatus(undoneText);
-    } else {
-        setStatus(nothingToUndoText);
-    }
-}
-
-void TForm1::redo()
-{
-    if (mode == mdAnalyse || explaining_) {
-        setStatus(busyText);
-        return;
-    }
-    if (const auto forward = history_.redo(gameState())) {
-        restore(*forward);
-        setStatus(redoneText);
-    } else {
-        setStatus(nothingToRedoText);
-    }
-}
-
-// the game as it was; the cursor goes to the cell the change was about
-void TForm1::restore(const TGameState &state)
-{
-    const int n = changedCell(board, state.board);
-    board = state.board;
-    solveState = state.solveState;
-    solutionCount = state.solutionCount;
+    const int n = changedCell(board, state->board);
+    board = state->board;
+    solveState = state->solveState;
+    solutionCount = state->solutionCount;
     drawAllCells();
     if (n != 0)
         setCursor(n);
+    setStatus(doneText);
 }
 
 } // namespace sudoku::ui

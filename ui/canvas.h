@@ -49,7 +49,7 @@ struct TFontSpec {
     TColour colour = 0x000000;
 };
 
-QFont makeFont(const TFontSpec &spec, qreal ratio = 1);
+QFont makeFont(const TFontSpec &wanted, qreal ratio = 1);
 
 class TCanvas {
 public:

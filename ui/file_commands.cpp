@@ -9,12 +9,8 @@ namespace sudoku::ui {
 bool TForm1::fileCommandAllowed()
 {
     takeFocusFromControls();
-    if (busyGuard())
+    if (busyGuard() || refusedWhileAnalysing())
         return false;
-    if (mode == mdAnalyse) {
-        setStatus(busyText);
-        return false;
-    }
     setStatus(QString());
     return true;
 }

@@ -146,6 +146,13 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
     FormCreate();
 }
 
+TForm1::~TForm1()
+{
+    closing_ = true;
+    endSolve();
+    endPuzzleWork();
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {

@@ -107,6 +107,8 @@ public:
     // stepping
     void waitForStep() override;
     bool busyGuard();
+    // true, with "exit analyse mode", in analyse mode or while an option is explained
+    bool refusedWhileAnalysing();
     void hintstopBtnClick();
 
     // commands
@@ -190,7 +192,8 @@ private:
         TGameState before_;
     };
     THistory history_;
-    void restore(const TGameState &state);
+    void moveInHistory(std::optional<TGameState> (THistory::*move)(const TGameState &),
+                       const QString &doneText, const QString &nothingText);
 
     class TSolveRun;
     void solveFinished(TSolveRun &run);
@@ -205,6 +208,7 @@ private:
     bool closing_ = false;
     bool explaining_ = false;
     std::shared_ptr<TPuzzleWork> puzzleWork_; // shared: the type is complete in puzzle_maker.cpp only
+    void endPuzzleWork();
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;
     TAnalysis analysis_;

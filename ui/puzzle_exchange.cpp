@@ -38,10 +38,8 @@ void TForm1::showLoadedPuzzle(const QString &statusText, const QString &title)
 
 bool TForm1::loadPuzzleText(const QString &text)
 {
-    if (mode == mdAnalyse || explaining_) {
-        setStatus(busyText);
+    if (refusedWhileAnalysing())
         return false;
-    }
     const auto pasted = parsePuzzleText(text.toStdString(), true);
     if (!pasted) {
         setStatus(noPuzzleText);
@@ -72,10 +70,8 @@ void TForm1::dropEvent(QDropEvent *event)
 {
     const QString path = event->mimeData()->urls().value(0).toLocalFile();
     event->acceptProposedAction();
-    if (mode == mdAnalyse || explaining_) {
-        setStatus(busyText);
+    if (refusedWhileAnalysing())
         return;
-    }
     const bool puzzleFile = path.endsWith(QStringLiteral(".sdk"), Qt::CaseInsensitive);
     std::string bytes;
     std::uint64_t size = 0;

@@ -37,14 +37,12 @@ TLevel chosenLevel(const QComboBox *box)
 } // namespace
 
 // the window goes: work in hand is cancelled, not applied
-TForm1::~TForm1()
+void TForm1::endPuzzleWork()
 {
-    closing_ = true;
-    endSolve();
-    if (puzzleWork_) {
-        puzzleWork_->cancel = true;
-        puzzleWork_->watcher.waitForFinished();
-    }
+    if (!puzzleWork_)
+        return;
+    puzzleWork_->cancel = true;
+    puzzleWork_->watcher.waitForFinished();
 }
 
 bool TForm1::puzzleWorkRunning() const { return puzzleWork_ && puzzleWork_->watcher.isRunning(); }
@@ -81,12 +79,8 @@ void TForm1::startPuzzleWork(std::function<void(TPuzzleWork &)> work,
 bool TForm1::puzzleCommandAllowed()
 {
     takeFocusFromControls();
-    if (busyGuard())
+    if (busyGuard() || refusedWhileAnalysing())
         return false;
-    if (mode == mdAnalyse) {
-        setStatus(busyText);
-        return false;
-    }
     return !puzzleWorkRunning();
 }
 

@@ -19,6 +19,14 @@ void TForm1::waitForStep()
     stepFlags.waitingFlag = 0;
 }
 
+bool TForm1::refusedWhileAnalysing()
+{
+    if (mode != mdAnalyse && !explaining_)
+        return false;
+    setStatus(busyText);
+    return true;
+}
+
 bool TForm1::busyGuard()
 {
     if (stepFlags.waitingFlag != 1)

@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     sudoku::ui::TForm1 form({QStringLiteral("sudoku-melvane")}, std::make_unique<TNoDialogs>());
     form.show();
     QApplication::processEvents();
-    form.mode = sudoku::ui::mdAnalyse;
+    form.game().setMode(sudoku::mdAnalyse);
     QTimer::singleShot(5000, &form, [&form] {
         QApplication::postEvent(&form, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
                                                      QStringLiteral(" ")));

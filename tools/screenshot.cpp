@@ -50,19 +50,19 @@ int main(int argc, char **argv)
     }
     sudoku::ui::TForm1 form({QStringLiteral("sudoku-melvane")}, std::make_unique<TNoDialogs>());
     form.show();
-    form.board = *board;
+    form.game().restore({*board});
     form.setWindowTitle(QStringLiteral("Sudoku-Melvane : puzzle.sdk"));
     QApplication::processEvents();
     bool saved = false;
     // at the first wait of the analysis: take the picture, then stop
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (form.stepFlags.waitingFlag != 1 || saved)
+        if (form.stepping().waitingFlag != 1 || saved)
             return;
         saved = form.grab().save(QString::fromStdString(words[0]));
-        form.stepFlags.stopFlag = 1;
+        form.FormClose();
     });
     poll.start(10);
-    form.setMode(sudoku::ui::mdAnalyse);
+    form.setMode(sudoku::mdAnalyse);
     return saved ? 0 : 1;
 }

@@ -73,19 +73,19 @@ void TForm1::drawCellContent(int n)
 {
     TCanvas canvas = boardCanvas();
     const TRect rect = cellRect(n);
-    const TCell &cell = board.cell(n);
+    const TCell &cell = game_.board().cell(n);
     canvas.brush.style = TBrushStyle::bsClear;
     if (cell.digit != 0) {
         canvas.font = boardFont(digitHeight, digitColour(cell.kind));
         canvas.textOut(rect.left + 20, rect.top + 10, QString::number(cell.digit));
-    } else if (optionbox->isChecked()) {
+    } else if (game_.showOptions()) {
         canvas.font = boardFont(optionHeight, clGray);
         for (int d = 1; d <= 9; ++d)
             if (cell.options & optionBit(d))
                 canvas.textOut(rect.left + optionOffsetX[d], rect.top + optionOffsetY[d],
                                QString::number(d));
     }
-    if ((mode == mdNewGame || mode == mdPlay) && n == cursorCell)
+    if ((game_.mode() == mdNewGame || game_.mode() == mdPlay) && n == game_.cursor())
         frameCell(n, cursorColour);
     boardDrawn();
 }
@@ -104,11 +104,11 @@ void TForm1::drawAllCells()
 
 void TForm1::setCursor(int n)
 {
-    if (n == cursorCell)
+    if (n == game_.cursor())
         return;
-    if (cursorCell != 0)
-        frameCell(cursorCell, clWhite);
-    cursorCell = TByte(n);
+    if (game_.cursor() != 0)
+        frameCell(game_.cursor(), clWhite);
+    game_.setCursor(n);
     if (n != 0)
         frameCell(n, cursorColour);
 }

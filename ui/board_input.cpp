@@ -24,7 +24,7 @@ int TForm1::cellAtPixel(int x, int y)
 void TForm1::trackHover(int x, int y)
 {
     const int n = cellAtPixel(x, y);
-    if (!optionbox->isChecked()) {
+    if (!game_.showOptions()) {
         hoverCell = TByte(n);
         hoverOption = 0;
         return;
@@ -36,7 +36,7 @@ void TForm1::trackHover(int x, int y)
             const int bx = rc.left + optionOffsetX[d];
             const int by = rc.top + optionOffsetY[d];
             if (bx < x && x < bx + 10 && by < y && y < by + 16) {
-                const TCell &cell = board.cell(n);
+                const TCell &cell = game_.board().cell(n);
                 if (cell.kind == ckOpen && (cell.options & optionBit(d)))
                     h = d;
                 break;
@@ -54,12 +54,13 @@ void TForm1::trackHover(int x, int y)
 void TForm1::PaintBox1MouseMove(int x, int y)
 {
     // the marks of an explanation stay as drawn until it ends
-    if ((mode == mdNewGame || mode == mdPlay) && !explaining_)
+    if ((game_.mode() == mdNewGame || game_.mode() == mdPlay) && !explaining_)
         trackHover(x, y);
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
+    const int mode = game_.mode();
     if (hoverCell == 0 || explaining_)
         return;
     if (hoverOption == 0) {
@@ -71,13 +72,12 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
     }
     const int n = hoverCell;
     if (mode == mdPlay && button == Qt::RightButton && (modifiers & Qt::ShiftModifier)
-        && optionbox->isChecked() && board.cell(n).digit == 0) {
+        && game_.showOptions() && game_.board().cell(n).digit == 0) {
         explainOption(n, hoverOption);
         return;
     }
     if (mode == mdPlay && button == Qt::RightButton) {
-        if (optionCount(board.cell(n).options) > 1)
-            removeOption(n, hoverOption);
+        removeOption(n, hoverOption);
         setCursor(n);
     } else if (mode == mdNewGame || mode == mdPlay) {
         enterDigit(n, hoverOption);
@@ -98,7 +98,7 @@ void TForm1::FormKeyDown(int key)
         }
         return;
     }
-    if (mode == mdAnalyse) {
+    if (game_.mode() == mdAnalyse) {
         if (key == vkEscape) {
             stepFlags.stopFlag = 1;
             stepFlags.waitingFlag = 0;
@@ -107,9 +107,9 @@ void TForm1::FormKeyDown(int key)
             stepFlags.waitingFlag = 0;
         }
     }
-    if (mode != mdNewGame && mode != mdPlay)
+    if (game_.mode() != mdNewGame && game_.mode() != mdPlay)
         return;
-    int b = cursorCell;
+    int b = game_.cursor();
     switch (key) {
     case vkBack:
     case vkLeft:
@@ -136,75 +136,56 @@ void TForm1::FormKeyDown(int key)
 
 void TForm1::FormKeyPress(QChar character)
 {
-    if (cursorCell == 0 || character < QLatin1Char('1') || character > QLatin1Char('9'))
+    const int n = game_.cursor();
+    if (n == 0 || character < QLatin1Char('1') || character > QLatin1Char('9'))
         return;
     const int d = character.digitValue();
-    const TCell &cell = board.cell(cursorCell);
+    const TCell &cell = game_.board().cell(n);
+    const int mode = game_.mode();
     if (cell.kind != ckOpen)
         return;
     if (cell.options & optionBit(d)) {
         if (mode == mdNewGame || mode == mdPlay) {
-            enterDigit(cursorCell, d);
+            enterDigit(n, d);
             advanceCursor();
         }
-    } else if (mode == mdPlay && optionbox->isChecked()) {
-        addOption(cursorCell, d);
+    } else if (mode == mdPlay && game_.showOptions()) {
+        addOption(n, d);
     }
 }
 
 void TForm1::advanceCursor()
 {
-    if (cursorCell != 0)
-        setCursor(cursorCell + 1 > 81 ? 1 : cursorCell + 1);
+    if (const int n = game_.cursor(); n != 0)
+        setCursor(n + 1 > 81 ? 1 : n + 1);
 }
 
 void TForm1::enterDigit(int n, int d)
 {
-    const TUndoable change(*this);
-    TCell &cell = board.cell(n);
-    cell.digit = TByte(d);
-    if (mode == mdNewGame)
-        cell.kind = ckOriginal;
-    else if (mode == mdPlay)
-        cell.kind = ckPlayer;
-    strikePeers(board, n, optionBit(d));
-    cell.options = optionBit(d);
+    game_.enterDigit(n, d);
     drawAllCells();
-    if (mode == mdPlay)
-        setStatus(boardFull(board) ? gameSolvedText : nextMoveText);
+    if (game_.mode() == mdPlay)
+        setStatus(boardFull(game_.board()) ? gameSolvedText : nextMoveText);
 }
 
 void TForm1::deleteDigit()
 {
-    const TUndoable change(*this);
-    if (cursorCell != 0) {
-        TCell &cell = board.cell(cursorCell);
-        if (cell.digit != 0 && (mode == mdNewGame || (mode == mdPlay && cell.kind == ckPlayer))) {
-            cell.digit = 0;
-            cell.kind = ckOpen;
-            recalcOptions(board);
-            drawAllCells();
-        }
-    }
-    if (mode == mdPlay)
+    if (game_.deleteDigit())
+        drawAllCells();
+    if (game_.mode() == mdPlay)
         setStatus(nextMoveText);
 }
 
 void TForm1::addOption(int n, int d)
 {
-    const TUndoable change(*this);
-    board.cell(n).options |= optionBit(d);
+    game_.addOption(n, d);
     drawCell(n);
 }
 
 void TForm1::removeOption(int n, int d)
 {
-    const TUndoable change(*this);
-    TCell &cell = board.cell(n);
-    if (optionCount(cell.options) < 2)
-        return;
-    cell.options &= TOptionSet(optionBit(d) ^ allOptions);
-    drawCell(n);
+    if (game_.removeOption(n, d))
+        drawCell(n);
 }
 
 int keyCodeOf(int qtKey)
@@ -263,7 +244,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 void TForm1::explainOption(int n, int d)
 {
     explaining_ = true;
-    const bool found = analysis_.explainOption(n, d);
+    const bool found = game_.explainOption(n, d);
     explaining_ = false;
     if (closing_)
         return;
@@ -272,29 +253,22 @@ void TForm1::explainOption(int n, int d)
         setStatus(nextMoveText);
 }
 
-void TForm1::undo() { moveInHistory(&THistory::undo, undoneText, nothingToUndoText); }
+void TForm1::undo() { moveInHistory(&TGame::undo, undoneText, nothingToUndoText); }
 
-void TForm1::redo() { moveInHistory(&THistory::redo, redoneText, nothingToRedoText); }
+void TForm1::redo() { moveInHistory(&TGame::redo, redoneText, nothingToRedoText); }
 
-// Back or forward in the history; the cursor goes to the cell the change
-// was about.
-void TForm1::moveInHistory(std::optional<TGameState> (THistory::*move)(const TGameState &),
-                           const QString &doneText, const QString &nothingText)
+// Back or forward in the history; the game moves the cursor to the cell the
+// change was about, and the board is drawn anew with it.
+void TForm1::moveInHistory(std::optional<int> (TGame::*move)(), const QString &doneText,
+                           const QString &nothingText)
 {
     if (refusedWhileAnalysing())
         return;
-    const auto state = (history_.*move)(gameState());
-    if (!state) {
+    if (!(game_.*move)()) {
         setStatus(nothingText);
         return;
     }
-    const int n = changedCell(board, state->board);
-    board = state->board;
-    solveState = state->solveState;
-    solutionCount = state->solutionCount;
     drawAllCells();
-    if (n != 0)
-        setCursor(n);
     setStatus(doneText);
 }
 

@@ -4,20 +4,18 @@
 
 #include "ui/layout.h"
 
-
 namespace sudoku::ui {
 
 void TForm1::clearBtnClick()
 {
     if (busyGuard())
         return;
-    const TUndoable change(*this);
-    clearBoard();
+    hoverCell = 0;
+    hoverOption = 0;
+    game_.clear();
     drawAllCells();
-    setCursor(0);
-    if (mode == mdPlay || mode == mdNewGame)
+    if (game_.mode() == mdPlay || game_.mode() == mdNewGame)
         setCursor(1);
-    solveState = ssStart;
     setStatus(QString());
     setWindowTitle(titlePrefix);
 }
@@ -26,17 +24,8 @@ void TForm1::orgBtnClick()
 {
     if (busyGuard())
         return;
-    const TUndoable change(*this);
-    for (int n = 1; n <= 81; ++n) {
-        TCell &cell = board.cell(n);
-        if (cell.kind == ckPlayer || cell.kind == ckOpen) {
-            cell.kind = ckOpen;
-            cell.digit = 0;
-        }
-    }
-    recalcOptions(board);
+    game_.original();
     drawAllCells();
-    solveState = ssStart;
     setStatus(QString());
 }
 
@@ -44,16 +33,8 @@ void TForm1::userBtnClick()
 {
     if (busyGuard())
         return;
-    const TUndoable change(*this);
-    for (int n = 1; n <= 81; ++n) {
-        TCell &cell = board.cell(n);
-        if (cell.kind == ckOpen)
-            cell.digit = 0;
-    }
-    // the solve command never touches options: the cells keep the ones they
-    // had before the search
+    game_.player();
     drawAllCells();
-    solveState = ssStart;
     setStatus(QString());
 }
 
@@ -61,15 +42,15 @@ void TForm1::recalcbuttonClick()
 {
     if (busyGuard())
         return;
-    const TUndoable change(*this);
-    recalcOptions(board);
+    game_.reset();
     drawAllCells();
 }
 
 void TForm1::optionboxClick()
 {
     takeFocusFromControls();
-    if (mode != mdAnalyse)
+    game_.setShowOptions(optionbox->isChecked());
+    if (game_.mode() != mdAnalyse)
         drawAllCells();
     else
         optionbox->setChecked(true); // the options stay visible while analysing

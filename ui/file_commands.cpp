@@ -19,11 +19,16 @@ void TForm1::openBtnClick()
 {
     if (!fileCommandAllowed())
         return;
-    const TUndoable change(*this);
-    switch (files_.openPuzzle(board, *dialogs_)) {
+    TBoard puzzle = game_.board();
+    const io::TFileResult result = files_.openPuzzle(puzzle, *dialogs_);
+    // options are worked out again whatever came of it
+    if (result == io::frDone)
+        game_.loadPuzzle(puzzle);
+    else
+        game_.reset();
+    switch (result) {
     case io::frDone:
         setMode(mdPlay);
-        solveState = ssStart;
         setStatus(openedText + files_.lastFileName());
         setWindowTitle(titlePrefix + files_.lastFileName());
         break;
@@ -34,7 +39,6 @@ void TForm1::openBtnClick()
     case io::frCancelled:
         break;
     }
-    recalcOptions(board);
     drawAllCells();
 }
 
@@ -42,7 +46,7 @@ void TForm1::saveBtnClick()
 {
     if (!fileCommandAllowed())
         return;
-    switch (files_.savePuzzle(board, *dialogs_)) {
+    switch (files_.savePuzzle(game_.board(), *dialogs_)) {
     case io::frDone:
         setStatus(savedText + files_.lastFileName());
         setWindowTitle(titlePrefix + files_.lastFileName());

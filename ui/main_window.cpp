@@ -120,7 +120,7 @@ QPixmap programIconPixmap(qreal ratio)
 }
 
 TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
-    : files_(std::move(arguments)), dialogs_(std::move(dialogs)), analysis_(board, *this)
+    : files_(std::move(arguments)), dialogs_(std::move(dialogs)), game_(*this)
 {
     setWindowTitle(creationCaption);
     setFixedSize(clientWidth, clientHeight);
@@ -248,23 +248,15 @@ QString TForm1::status() const { return msglabel->text(); }
 
 void TForm1::showStatus(const std::string &text) { setStatus(QString::fromStdString(text)); }
 
-void TForm1::clearBoard()
-{
-    clearCells(board);
-    cursorCell = 0;
-    hoverCell = 0;
-    hoverOption = 0;
-    solveState = ssStart;
-}
-
 void TForm1::FormCreate()
 {
     takeFocusFromControls();
-    clearBoard();
     setStatus(welcomeText);
+    // the game starts with an empty board and an empty history
+    TBoard puzzle = game_.board();
     bool loaded = false;
     try {
-        loaded = files_.loadCommandLinePuzzle(board);
+        loaded = files_.loadCommandLinePuzzle(puzzle);
     } catch (const io::TPuzzleFileError &error) {
         // the error report of the platform: a message box that does not hold
         // up start-up; the rest of the start-up is skipped
@@ -276,12 +268,13 @@ void TForm1::FormCreate()
         return;
     }
     if (loaded) {
-        recalcOptions(board);
+        recalcOptions(puzzle);
+        game_.restore({puzzle});
         setWindowTitle(titlePrefix + files_.lastFileName());
     } else {
         setWindowTitle(titlePrefix);
     }
-    mode = mdNewGame;
+    game_.setMode(mdNewGame);
     setCursor(1);
 }
 
@@ -299,13 +292,13 @@ bool TForm1::focusNextPrevChild(bool) { return false; }
 
 void TForm1::setMode(TByte newMode)
 {
-    if (mode == mdNewGame || mode == mdPlay) {
+    if (game_.mode() == mdNewGame || game_.mode() == mdPlay) {
         setCursor(0);
-    } else if (mode == mdAnalyse) {
+    } else if (game_.mode() == mdAnalyse) {
         stepFlags.stopFlag = 1;
         stepFlags.waitingFlag = 0;
     }
-    mode = newMode;
+    game_.setMode(newMode);
     selectbox->rebuild();
     switch (newMode) {
     case mdNewGame:
@@ -359,11 +352,11 @@ void TForm1::selectboxPaint()
         canvas.font.colour = line.colour;
         canvas.textOut(line.x, line.y, QString::fromLatin1(line.text));
     }
-    if (mode == mdNewGame)
+    if (game_.mode() == mdNewGame)
         frameMode(5);
-    else if (mode == mdPlay)
+    else if (game_.mode() == mdPlay)
         frameMode(30);
-    else if (mode == mdAnalyse)
+    else if (game_.mode() == mdAnalyse)
         frameMode(55);
 }
 

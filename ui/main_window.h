@@ -2,10 +2,7 @@
 // board drawing, board input, the commands and the stepping wait.
 #pragma once
 
-#include "game/analysis.h"
-#include "game/board.h"
-#include "game/history.h"
-#include "game/solver.h"
+#include "game/game.h"
 #include "io/puzzle_file.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
@@ -23,8 +20,6 @@
 
 namespace sudoku::ui {
 
-enum TMode : TByte { mdNewGame = 1, mdPlay = 2, mdAnalyse = 3 };
-
 struct TRect {
     int left, top, right, bottom;
 };
@@ -41,15 +36,15 @@ public:
     TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs);
     ~TForm1() override;
 
-    // shared window state
-    TBoard board;
-    TByte mode = mdNewGame;
-    TByte cursorCell = 0;
-    TByte hoverCell = 0;
-    TByte hoverOption = 0;
-    TSolveState solveState = ssStart;
-    std::uint16_t solutionCount = 0;
-    TStepFlags stepFlags;
+    // The game this window shows. A change made to it from outside the
+    // window's own handlers shows after the next drawAllCells.
+    TGame &game() { return game_; }
+    const TGame &game() const { return game_; }
+    // the cell and option under the mouse (0: none)
+    int hoveredCell() const { return hoverCell; }
+    int hoveredOption() const { return hoverOption; }
+    // the stepping wait of the analysis and of an explanation
+    const TStepFlags &stepping() const { return stepFlags; }
 
     // controls
     QPushButton *openBtn, *saveBtn, *helpBtn;
@@ -128,7 +123,6 @@ public:
     void optionboxClick();
     void helpBtnClick();
     void logoImageClick();
-    void clearBoard();
 
     // generated puzzles and ratings, worked out beside the window
     void newPuzzleBtnClick();
@@ -147,7 +141,6 @@ public:
     // undo and redo of every change to digits, kinds and options
     void undo();
     void redo();
-    TGameState gameState() const { return {board, solveState, solutionCount}; }
 
     // the status line and the title
     void setStatus(const QString &text);
@@ -174,26 +167,8 @@ private:
     void showStatus(const std::string &text) override;
     TStepFlags &flags() override { return stepFlags; }
 
-    // Records the game as it was, for undo, when the change made during its
-    // lifetime turns out to change anything.
-    class TUndoable {
-    public:
-        explicit TUndoable(TForm1 &form) : form_(form), before_(form.gameState()) {}
-        ~TUndoable()
-        {
-            if (!(form_.gameState() == before_))
-                form_.history_.record(before_);
-        }
-        TUndoable(const TUndoable &) = delete;
-        TUndoable &operator=(const TUndoable &) = delete;
-
-    private:
-        TForm1 &form_;
-        TGameState before_;
-    };
-    THistory history_;
-    void moveInHistory(std::optional<TGameState> (THistory::*move)(const TGameState &),
-                       const QString &doneText, const QString &nothingText);
+    void moveInHistory(std::optional<int> (TGame::*move)(), const QString &doneText,
+                       const QString &nothingText);
 
     class TSolveRun;
     void solveFinished(TSolveRun &run);
@@ -211,7 +186,12 @@ private:
     void endPuzzleWork();
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;
-    TAnalysis analysis_;
+
+    // what the mouse is over, and the stepping wait: the view's own state
+    TByte hoverCell = 0;
+    TByte hoverOption = 0;
+    TStepFlags stepFlags;
+    TGame game_;
 };
 
 // The window icon: a small board, drawn in code.

@@ -29,10 +29,8 @@ constexpr std::size_t largestPuzzleText = 64 * 1024;
 void TForm1::showLoadedPuzzle(const QString &statusText, const QString &title)
 {
     setMode(mdPlay);
-    solveState = ssStart;
     setStatus(statusText);
     setWindowTitle(title);
-    recalcOptions(board);
     drawAllCells();
 }
 
@@ -45,8 +43,7 @@ bool TForm1::loadPuzzleText(const QString &text)
         setStatus(noPuzzleText);
         return false;
     }
-    const TUndoable change(*this);
-    board = *pasted;
+    game_.loadPuzzle(*pasted);
     showLoadedPuzzle(pastedText, titlePrefix);
     return true;
 }
@@ -55,7 +52,7 @@ void TForm1::pastePuzzle() { loadPuzzleText(QApplication::clipboard()->text()); 
 
 void TForm1::copyPuzzle()
 {
-    QApplication::clipboard()->setText(QString::fromStdString(puzzleText(board, true)));
+    QApplication::clipboard()->setText(QString::fromStdString(puzzleText(game_.board(), true)));
     setStatus(copiedText);
 }
 
@@ -84,8 +81,9 @@ void TForm1::dropEvent(QDropEvent *event)
     }
     TGameRecord record;
     if (puzzleFile && recordFromBytes(bytes, record)) {
-        const TUndoable change(*this);
-        boardFromRecord(record, board);
+        TBoard puzzle = game_.board();
+        boardFromRecord(record, puzzle);
+        game_.loadPuzzle(puzzle);
         const QString name = QFileInfo(path).fileName();
         showLoadedPuzzle(openedText + name, titlePrefix + name);
         return;

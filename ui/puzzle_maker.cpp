@@ -61,7 +61,7 @@ void TForm1::startPuzzleWork(std::function<void(TPuzzleWork &)> work,
 {
     puzzleWork_ = std::make_shared<TPuzzleWork>();
     TPuzzleWork *job = puzzleWork_.get();
-    job->board = board;
+    job->board = game_.board();
     job->level = chosenLevel(levelBox);
     connect(&job->watcher, &QFutureWatcher<void>::finished, this, [this, job, done] {
         if (!closing_ && !job->cancel)
@@ -94,10 +94,9 @@ void TForm1::newPuzzleBtnClick()
         [seed](TPuzzleWork &job) { job.generated = generate(job.level, seed, true, &job.cancel); },
         [this](TPuzzleWork &job) {
             // an analysis started meanwhile keeps its board
-            if (!job.generated || mode == mdAnalyse || explaining_)
+            if (!job.generated || game_.mode() == mdAnalyse || explaining_)
                 return;
-            const TUndoable change(*this);
-            board = job.generated->board;
+            game_.loadPuzzle(job.generated->board);
             showLoadedPuzzle(newPuzzleText + QString::fromStdString(levelName(job.level)), titlePrefix);
         });
 }
@@ -112,7 +111,7 @@ void TForm1::checkBtnClick()
             job.rating = ratePuzzle(job.board, &stop);
         },
         [this](TPuzzleWork &job) {
-            if (!job.rating || mode == mdAnalyse)
+            if (!job.rating || game_.mode() == mdAnalyse)
                 return;
             const TLevel level = job.rating->level;
             const QString name = QString::fromStdString(levelName(level));

@@ -68,7 +68,7 @@ private:
 
 void TForm1::solveBtnClick()
 {
-    if (mode != mdPlay) {
+    if (game_.mode() != mdPlay) {
         setStatus(playOnlyText);
         return;
     }
@@ -76,8 +76,8 @@ void TForm1::solveBtnClick()
         return;
     solveRun_ = std::make_shared<TSolveRun>(*this);
     TSolveRun *run = solveRun_.get();
-    run->work = board;
-    run->from = solveState;
+    run->work = game_.board();
+    run->from = game_.solveState();
     qApp->installEventFilter(run);
     run->slow.setSingleShot(true);
     connect(&run->slow, &QTimer::timeout, this, [this] {
@@ -109,17 +109,11 @@ void TForm1::solveFinished(TSolveRun &run)
             setStatus(searchStoppedText);
         return;
     }
-    const TUndoable change(*this);
-    if (run.from == ssStart)
-        solutionCount = 0;
-    board = run.work;
-    solveState = *run.result;
-    if (solveState == ssExhausted) {
+    game_.applySearch(run.work, *run.result);
+    if (game_.solveState() == ssExhausted)
         setStatus(noSolutionText);
-    } else if (solveState == ssFound) {
-        ++solutionCount;
-        setStatus(solutionText + QString::number(solutionCount));
-    }
+    else if (game_.solveState() == ssFound)
+        setStatus(solutionText + QString::number(game_.solutionCount()));
     drawAllCells();
 }
 

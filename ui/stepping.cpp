@@ -21,7 +21,7 @@ void TForm1::waitForStep()
 
 bool TForm1::refusedWhileAnalysing()
 {
-    if (mode != mdAnalyse && !explaining_)
+    if (game_.mode() != mdAnalyse && !explaining_)
         return false;
     setStatus(busyText);
     return true;
@@ -56,10 +56,10 @@ void TForm1::startAnalysis()
     }
     // Analyse chosen again while an analysis waits: that analysis owns the
     // work areas, so the choice counts as one step of it, like the space bar.
-    if (analysis_.running())
+    if (game_.analysing())
         return;
     setCursor(0);
-    analysis_.runAnalysis();
+    game_.analyse();
     setStatus(analyseEndedText);
 }
 

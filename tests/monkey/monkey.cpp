@@ -59,7 +59,7 @@ private:
 void checkInvariants(const TForm1 &form, long event)
 {
     for (int n = 1; n <= 81; ++n) {
-        const TCell &cell = form.board.cell(n);
+        const TCell &cell = form.game().board().cell(n);
         if (cell.kind > ckPlayer)
             fail("a cell of no kind", event);
         if (cell.kind != ckOpen && (cell.digit < 1 || cell.digit > 9))
@@ -69,9 +69,9 @@ void checkInvariants(const TForm1 &form, long event)
         if (cell.options & ~allOptions)
             fail("an option set beyond bits 1-9", event);
     }
-    if (form.cursorCell > 81 || form.hoverCell > 81 || form.hoverOption > 9)
+    if (form.game().cursor() > 81 || form.hoveredCell() > 81 || form.hoveredOption() > 9)
         fail("cursor or hover out of range", event);
-    if (form.mode < mdNewGame || form.mode > mdAnalyse)
+    if (form.game().mode() < mdNewGame || form.game().mode() > mdAnalyse)
         fail("no mode", event);
 }
 
@@ -190,7 +190,7 @@ int main(int argc, char **argv)
             break;
         }
         checkInvariants(form, event);
-        inAnalyse += form.mode == mdAnalyse;
+        inAnalyse += form.game().mode() == mdAnalyse;
     };
     QTimer::singleShot(0, &form, tick);
     QApplication::exec();

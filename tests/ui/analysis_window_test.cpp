@@ -23,14 +23,14 @@ protected:
         int waits = 0;
         bool wasWaiting = false;
         QObject::connect(&player, &QTimer::timeout, [&] {
-            const bool waiting = w().stepFlags.waitingFlag == 1;
+            const bool waiting = w().stepping().waitingFlag == 1;
             if (waiting && !wasWaiting) {
                 statuses.push_back(w().status());
                 act(waits++, w().status());
             }
-            wasWaiting = waiting && w().stepFlags.waitingFlag == 1;
+            wasWaiting = waiting && w().stepping().waitingFlag == 1;
             if (waits > 50)
-                w().stepFlags.stopFlag = 1; // a runaway fails below
+                w().FormClose(); // a runaway fails below
         });
         player.start(5);
         clickSelector(70);
@@ -45,7 +45,7 @@ TEST_F(AnalysisWindowTest, StepsToGameSolvedWithTheSpaceBar)
     analyse([this](int wait, const QString &) {
         if (wait == 0) {
             EXPECT_TRUE(w().optionbox->isChecked()) << "options are shown before the first finding";
-            EXPECT_EQ(w().cursorCell, 0);
+            EXPECT_EQ(w().game().cursor(), 0);
             EXPECT_EQ(boardPixel(24, 24), rgbOf(markGreen)) << "the 5 of cell 1 is framed";
             EXPECT_EQ(boardPixel(8, 7), rgbOf(clRed)) << "the 1 of cell 1 is crossed";
         }
@@ -53,8 +53,8 @@ TEST_F(AnalysisWindowTest, StepsToGameSolvedWithTheSpaceBar)
     });
     EXPECT_EQ(statuses, (QStringList{finding, hint, QStringLiteral("game solved")}));
     EXPECT_EQ(w().status(), QStringLiteral("analyse ended"));
-    EXPECT_EQ(w().mode, mdAnalyse);
-    EXPECT_EQ(w().board.cell(1).options, optionBit(5));
+    EXPECT_EQ(w().game().mode(), mdAnalyse);
+    EXPECT_EQ(w().game().board().cell(1).options, optionBit(5));
     EXPECT_EQ(boardPixel(24, 24), rgbOf(clWhite)) << "the marks are gone";
 }
 
@@ -62,9 +62,9 @@ TEST_F(AnalysisWindowTest, EscapeDuringTheFirstWait)
 {
     loadGivens(hiddenSingle);
     analyse([this](int, const QString &) { key(Qt::Key_Escape); });
-    EXPECT_EQ(w().mode, mdPlay);
-    EXPECT_EQ(w().cursorCell, 1);
-    EXPECT_EQ(w().board.cell(1).options, optionBit(5)) << "the finding is still applied";
+    EXPECT_EQ(w().game().mode(), mdPlay);
+    EXPECT_EQ(w().game().cursor(), 1);
+    EXPECT_EQ(w().game().board().cell(1).options, optionBit(5)) << "the finding is still applied";
     EXPECT_EQ(w().status(), QStringLiteral("analyse ended"));
 }
 
@@ -72,7 +72,7 @@ TEST_F(AnalysisWindowTest, ChoosingNewGameDuringAWait)
 {
     loadGivens(hiddenSingle);
     analyse([this](int, const QString &) { clickSelector(10); });
-    EXPECT_EQ(w().mode, mdNewGame);
+    EXPECT_EQ(w().game().mode(), mdNewGame);
     EXPECT_EQ(w().status(), QStringLiteral("analyse ended"));
 }
 
@@ -82,9 +82,9 @@ TEST_F(AnalysisWindowTest, ChoosingAnalyseAgainCountsAsOneStep)
     analyse([this](int, const QString &) { clickSelector(70); });
     EXPECT_EQ(statuses, (QStringList{finding, hint, QStringLiteral("game solved")}));
     EXPECT_EQ(w().status(), QStringLiteral("analyse ended"));
-    EXPECT_EQ(w().mode, mdAnalyse);
+    EXPECT_EQ(w().game().mode(), mdAnalyse);
     for (int n = 1; n <= 81; ++n)
-        EXPECT_EQ(optionCount(w().board.cell(n).options), 1) << n;
+        EXPECT_EQ(optionCount(w().game().board().cell(n).options), 1) << n;
 }
 
 TEST_F(AnalysisWindowTest, MissingOptionsRepeatUntilEscape)
@@ -93,7 +93,7 @@ TEST_F(AnalysisWindowTest, MissingOptionsRepeatUntilEscape)
     analyse([this](int wait, const QString &) { key(wait < 2 ? Qt::Key_Space : Qt::Key_Escape); });
     EXPECT_EQ(statuses.mid(0, 3), QStringList(3, QStringLiteral("missing options  row 1:")));
     EXPECT_EQ(w().status(), QStringLiteral("analyse ended"));
-    EXPECT_EQ(w().mode, mdPlay);
+    EXPECT_EQ(w().game().mode(), mdPlay);
 }
 
 TEST_F(AnalysisWindowTest, SolvedBoardWaitsOnGameSolved)
@@ -119,7 +119,7 @@ TEST_F(AnalysisWindowTest, ClosingTheWindowEndsTheAnalysis)
     loadGivens(hiddenSingle);
     analyse([this](int, const QString &) { w().close(); });
     // the click that started the analysis has returned: nothing waits for a key
-    EXPECT_EQ(w().stepFlags.stopFlag, 1);
+    EXPECT_EQ(w().stepping().stopFlag, 1);
     EXPECT_FALSE(w().isVisible());
 }
 

@@ -95,7 +95,7 @@ TEST_F(BoardDrawingTest, BevelAndNumbersAroundTheBoard)
 
 TEST_F(BoardDrawingTest, CursorFrameIsThreeOrangeOutlines)
 {
-    ASSERT_EQ(w().cursorCell, 1);
+    ASSERT_EQ(w().game().cursor(), 1);
     const QRgb orange = rgbOf(cursorColour);
     for (int i = 0; i <= 2; ++i) {
         EXPECT_EQ(boardPixel(2 + i, 30), orange) << "left " << i;
@@ -114,13 +114,13 @@ TEST_F(BoardDrawingTest, SetCursorMovesTheFrameAndErasesTheOldOne)
     const TRect rc = TForm1::cellRect(11);
     EXPECT_EQ(boardPixel(rc.left, rc.top + 30), rgbOf(cursorColour));
     w().setCursor(0);
-    EXPECT_EQ(w().cursorCell, 0);
+    EXPECT_EQ(w().game().cursor(), 0);
     EXPECT_EQ(boardPixel(rc.left, rc.top + 30), rgbOf(clWhite));
 }
 
 TEST_F(BoardDrawingTest, OptionsShownOnlyWhenTheBoxIsChecked)
 {
-    w().board.cell(13).options = optionBit(1) | optionBit(5) | optionBit(9);
+    editGame([](TGameState &g) { g.board.cell(13).options = optionBit(1) | optionBit(5) | optionBit(9); });
     w().drawAllCells();
     for (int d = 1; d <= 9; ++d)
         EXPECT_EQ(optionInk(13, d), 0) << d;
@@ -133,7 +133,7 @@ TEST_F(BoardDrawingTest, OptionsShownOnlyWhenTheBoxIsChecked)
             EXPECT_EQ(optionInk(13, d), 0) << d;
     }
     // an empty set shows nothing
-    w().board.cell(14).options = 0;
+    editGame([](TGameState &g) { g.board.cell(14).options = 0; });
     w().drawCell(14);
     for (int d = 1; d <= 9; ++d)
         EXPECT_EQ(optionInk(14, d), 0);
@@ -141,9 +141,11 @@ TEST_F(BoardDrawingTest, OptionsShownOnlyWhenTheBoxIsChecked)
 
 TEST_F(BoardDrawingTest, DigitColourFollowsTheKind)
 {
-    w().board.cell(20) = {ckOriginal, 7, optionBit(7)};
-    w().board.cell(21) = {ckPlayer, 7, optionBit(7)};
-    w().board.cell(22) = {ckOpen, 7, optionBit(7)};
+    editGame([](TGameState &g) {
+        g.board.cell(20) = {ckOriginal, 7, optionBit(7)};
+        g.board.cell(21) = {ckPlayer, 7, optionBit(7)};
+        g.board.cell(22) = {ckOpen, 7, optionBit(7)};
+    });
     w().optionbox->setChecked(true);
     for (int n : {20, 21, 22}) {
         const TColour expected = n == 20 ? clMaroon : n == 21 ? clBlack : clFuchsia;
@@ -223,7 +225,7 @@ TEST_F(BoardDrawingTest, RepaintsOfItsOwnKeepTheMarks)
 
 TEST_F(BoardDrawingTest, NoCursorFrameInAnalyseMode)
 {
-    w().mode = mdAnalyse;
+    w().game().setMode(mdAnalyse);
     w().drawCell(1);
     EXPECT_EQ(boardPixel(2, 30), rgbOf(clWhite));
 }

@@ -51,8 +51,8 @@ TEST_F(BoardInputTest, HoverBoxOfOptionOneInCellOne)
     for (auto [x, y, option] : {std::tuple{11, 8, 1}, {19, 22, 1}, {15, 15, 1}, {10, 15, 0}, {20, 15, 0},
                                 {15, 7, 0}, {15, 23, 0}}) {
         moveOnBoard(x, y);
-        EXPECT_EQ(w().hoverCell, 1) << x << "," << y;
-        EXPECT_EQ(w().hoverOption, option) << x << "," << y;
+        EXPECT_EQ(w().hoveredCell(), 1) << x << "," << y;
+        EXPECT_EQ(w().hoveredOption(), option) << x << "," << y;
     }
 }
 
@@ -65,35 +65,35 @@ TEST_F(BoardInputTest, HoverFrameIsDrawnAndErased)
     EXPECT_EQ(boardPixel(19, 22), rgbOf(clRed));
     moveOnBoard(10, 15);
     EXPECT_EQ(boardPixel(8, 7), rgbOf(clWhite));
-    EXPECT_EQ(w().hoverOption, 0);
+    EXPECT_EQ(w().hoveredOption(), 0);
 }
 
 TEST_F(BoardInputTest, NoHoverOptionWhileOptionsAreHiddenOrNotOptions)
 {
     hover(1, 1);
-    EXPECT_EQ(w().hoverCell, 1);
-    EXPECT_EQ(w().hoverOption, 0);
+    EXPECT_EQ(w().hoveredCell(), 1);
+    EXPECT_EQ(w().hoveredOption(), 0);
     showOptions();
     w().enterDigit(3, 1); // 1 is no longer an option of cell 1
     hover(1, 1);
-    EXPECT_EQ(w().hoverOption, 0);
+    EXPECT_EQ(w().hoveredOption(), 0);
     hover(3, 1); // a given: no hover option
-    EXPECT_EQ(w().hoverOption, 0);
+    EXPECT_EQ(w().hoveredOption(), 0);
 }
 
 TEST_F(BoardInputTest, ClickOnAnOptionEntersItAndMovesOn)
 {
     showOptions();
     clickOption(10, 4);
-    EXPECT_EQ(w().board.cell(10), (TCell{ckOriginal, 4, optionBit(4)}));
-    EXPECT_EQ(w().cursorCell, 11);
-    EXPECT_FALSE(w().board.cell(11).options & optionBit(4));
+    EXPECT_EQ(w().game().board().cell(10), (TCell{ckOriginal, 4, optionBit(4)}));
+    EXPECT_EQ(w().game().cursor(), 11);
+    EXPECT_FALSE(w().game().board().cell(11).options & optionBit(4));
     EXPECT_EQ(w().status(), QStringLiteral("welcome at the Sudoku-Melvane : ")) << "new game keeps the status";
 
     clickSelector(40); // play
     clickOption(81, 2, Qt::MiddleButton);
-    EXPECT_EQ(w().board.cell(81).kind, ckPlayer);
-    EXPECT_EQ(w().cursorCell, 1) << "after cell 81 comes cell 1";
+    EXPECT_EQ(w().game().board().cell(81).kind, ckPlayer);
+    EXPECT_EQ(w().game().cursor(), 1) << "after cell 81 comes cell 1";
     EXPECT_EQ(w().status(), QStringLiteral("next move..."));
 }
 
@@ -101,18 +101,18 @@ TEST_F(BoardInputTest, ClickBesideTheOptionsMovesTheCursor)
 {
     showOptions();
     clickBeside(50);
-    EXPECT_EQ(w().cursorCell, 50);
-    EXPECT_EQ(w().board.cell(50).digit, 0);
+    EXPECT_EQ(w().game().cursor(), 50);
+    EXPECT_EQ(w().game().board().cell(50).digit, 0);
     // the dead band between two cells changes nothing
     moveOnBoard(65, 30);
     pressOnBoard();
-    EXPECT_EQ(w().cursorCell, 50);
+    EXPECT_EQ(w().game().cursor(), 50);
     // with the options hidden any click in a cell moves the cursor
     w().optionbox->setChecked(false);
     hover(7, 5);
     pressOnBoard();
-    EXPECT_EQ(w().cursorCell, 7);
-    EXPECT_EQ(w().board.cell(7).digit, 0);
+    EXPECT_EQ(w().game().cursor(), 7);
+    EXPECT_EQ(w().game().board().cell(7).digit, 0);
 }
 
 TEST_F(BoardInputTest, RightClickInPlayRemovesAnOptionButNeverTheLast)
@@ -120,28 +120,28 @@ TEST_F(BoardInputTest, RightClickInPlayRemovesAnOptionButNeverTheLast)
     showOptions();
     clickSelector(40);
     clickOption(20, 6, Qt::RightButton);
-    EXPECT_EQ(w().board.cell(20).options, allOptions & ~optionBit(6));
-    EXPECT_EQ(w().cursorCell, 20);
-    w().board.cell(30).options = optionBit(8);
+    EXPECT_EQ(w().game().board().cell(20).options, allOptions & ~optionBit(6));
+    EXPECT_EQ(w().game().cursor(), 20);
+    editGame([](TGameState &g) { g.board.cell(30).options = optionBit(8); });
     w().drawCell(30);
     clickOption(30, 8, Qt::RightButton);
-    EXPECT_EQ(w().board.cell(30).options, optionBit(8));
-    EXPECT_EQ(w().cursorCell, 30);
+    EXPECT_EQ(w().game().board().cell(30).options, optionBit(8));
+    EXPECT_EQ(w().game().cursor(), 30);
 }
 
 TEST_F(BoardInputTest, SolveDigitCanBeReplacedByClickingAnOption)
 {
     showOptions();
     clickSelector(40);
-    w().board.cell(12) = {ckOpen, 3, optionBit(3) | optionBit(7)};
+    editGame([](TGameState &g) { g.board.cell(12) = {ckOpen, 3, optionBit(3) | optionBit(7)}; });
     w().drawCell(12);
     hover(12, 7);
-    EXPECT_EQ(w().hoverOption, 7);
+    EXPECT_EQ(w().hoveredOption(), 7);
     EXPECT_EQ(boardPixel(TForm1::cellRect(12).left + optionOffsetX[7] - 2,
                          TForm1::cellRect(12).top + optionOffsetY[7]),
               rgbOf(clRed));
     pressOnBoard();
-    EXPECT_EQ(w().board.cell(12), (TCell{ckPlayer, 7, optionBit(7)}));
+    EXPECT_EQ(w().game().board().cell(12), (TCell{ckPlayer, 7, optionBit(7)}));
 }
 
 TEST_F(BoardInputTest, CursorKeysWrapAround)
@@ -158,7 +158,7 @@ TEST_F(BoardInputTest, CursorKeysWrapAround)
     for (const auto &c : cases) {
         w().setCursor(c.from);
         key(c.key);
-        EXPECT_EQ(w().cursorCell, c.to) << "from " << c.from << " key " << c.key;
+        EXPECT_EQ(w().game().cursor(), c.to) << "from " << c.from << " key " << c.key;
     }
 }
 
@@ -167,17 +167,17 @@ TEST_F(BoardInputTest, TypedDigits)
     w().setCursor(1);
     type('0');
     type('a');
-    EXPECT_EQ(w().board.cell(1).digit, 0);
+    EXPECT_EQ(w().game().board().cell(1).digit, 0);
     type('5');
-    EXPECT_EQ(w().board.cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
-    EXPECT_EQ(w().cursorCell, 2);
+    EXPECT_EQ(w().game().board().cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
+    EXPECT_EQ(w().game().cursor(), 2);
     w().setCursor(1);
     type('6'); // on a given: nothing
-    EXPECT_EQ(w().board.cell(1).digit, 5);
+    EXPECT_EQ(w().game().board().cell(1).digit, 5);
     w().setCursor(2);
     type('5'); // not an option in new game mode: nothing
-    EXPECT_EQ(w().board.cell(2).digit, 0);
-    EXPECT_EQ(w().cursorCell, 2);
+    EXPECT_EQ(w().game().board().cell(2).digit, 0);
+    EXPECT_EQ(w().game().cursor(), 2);
 }
 
 TEST_F(BoardInputTest, TypingANonOptionInPlayAddsItWhenOptionsAreShown)
@@ -186,16 +186,16 @@ TEST_F(BoardInputTest, TypingANonOptionInPlayAddsItWhenOptionsAreShown)
     w().enterDigit(1, 5);
     w().setCursor(2);
     type('5');
-    EXPECT_FALSE(w().board.cell(2).options & optionBit(5)) << "options hidden: nothing";
+    EXPECT_FALSE(w().game().board().cell(2).options & optionBit(5)) << "options hidden: nothing";
     showOptions();
     type('5');
-    EXPECT_TRUE(w().board.cell(2).options & optionBit(5));
-    EXPECT_EQ(w().cursorCell, 2);
+    EXPECT_TRUE(w().game().board().cell(2).options & optionBit(5));
+    EXPECT_EQ(w().game().cursor(), 2);
     const TRect rc = TForm1::cellRect(2);
     EXPECT_GT(countBoardPixels(rc.left + 24, rc.top + 22, rc.left + 35, rc.top + 39, clGray), 0);
     type('5'); // now an option: entered
-    EXPECT_EQ(w().board.cell(2), (TCell{ckPlayer, 5, optionBit(5)}));
-    EXPECT_EQ(w().cursorCell, 3);
+    EXPECT_EQ(w().game().board().cell(2), (TCell{ckPlayer, 5, optionBit(5)}));
+    EXPECT_EQ(w().game().cursor(), 3);
 }
 
 TEST_F(BoardInputTest, DeleteKey)
@@ -203,19 +203,19 @@ TEST_F(BoardInputTest, DeleteKey)
     w().enterDigit(1, 5);
     clickSelector(40);
     key(Qt::Key_Delete); // a given in play mode stays
-    EXPECT_EQ(w().board.cell(1).digit, 5);
+    EXPECT_EQ(w().game().board().cell(1).digit, 5);
     EXPECT_EQ(w().status(), QStringLiteral("next move..."));
     w().setCursor(2);
     type('7');
     w().setCursor(2);
-    w().board.cell(40).options = 0; // an edit that the delete undoes
+    editGame([](TGameState &g) { g.board.cell(40).options = 0; }); // an edit that the delete undoes
     key(Qt::Key_Delete);
-    EXPECT_EQ(w().board.cell(2), (TCell{ckOpen, 0, allOptions & ~optionBit(5)}));
-    EXPECT_EQ(w().board.cell(40).options, allOptions);
+    EXPECT_EQ(w().game().board().cell(2), (TCell{ckOpen, 0, allOptions & ~optionBit(5)}));
+    EXPECT_EQ(w().game().board().cell(40).options, allOptions);
     clickSelector(10); // new game: any digit goes
     key(Qt::Key_Delete);
-    EXPECT_EQ(w().board.cell(1).digit, 0);
-    EXPECT_EQ(w().board.cell(1).kind, ckOpen);
+    EXPECT_EQ(w().game().board().cell(1).digit, 0);
+    EXPECT_EQ(w().game().board().cell(1).kind, ckOpen);
 }
 
 TEST_F(BoardInputTest, LastDigitInPlayShowsGameSolved)
@@ -236,17 +236,17 @@ TEST_F(BoardInputTest, LastDigitInPlayShowsGameSolved)
 TEST_F(BoardInputTest, NothingHappensOnTheBoardInAnalyseMode)
 {
     showOptions();
-    w().mode = mdAnalyse;
+    hover(1, 1); // left under the mouse from before
+    w().game().setMode(mdAnalyse);
     w().setCursor(0);
-    hover(1, 1);
-    EXPECT_EQ(w().hoverCell, 0);
-    w().hoverCell = 1;
-    w().hoverOption = 1;
+    hover(2, 1);
+    EXPECT_EQ(w().hoveredCell(), 1); // not tracked
+    EXPECT_EQ(w().hoveredOption(), 1);
     pressOnBoard();
     type('1');
     key(Qt::Key_Right);
-    EXPECT_EQ(w().board.cell(1).digit, 0);
-    EXPECT_EQ(w().cursorCell, 0);
+    EXPECT_EQ(w().game().board().cell(1).digit, 0);
+    EXPECT_EQ(w().game().cursor(), 0);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
         w().finishSolve();
         return w().status();
     }
-    std::string digits() const { return puzzleText(form->board); }
+    std::string digits() const { return puzzleText(form->game().board()); }
 };
 
 TEST_F(CommandsTest, SolveOnlyInPlayMode)
@@ -40,9 +40,9 @@ TEST_F(CommandsTest, SolveOnlyInPlayMode)
     w().PaintBox1Paint();
     const QImage before = w().PaintBox1->image();
     EXPECT_EQ(solve(), QStringLiteral("only allowed in PLAY mode"));
-    EXPECT_EQ(w().solveState, ssStart);
+    EXPECT_EQ(w().game().solveState(), ssStart);
     EXPECT_EQ(w().PaintBox1->image(), before) << "not even the drawing changes";
-    w().mode = mdAnalyse;
+    w().game().setMode(mdAnalyse);
     EXPECT_EQ(solve(), QStringLiteral("only allowed in PLAY mode"));
 }
 
@@ -67,7 +67,7 @@ TEST_F(CommandsTest, UniqueThenNoSolutionThenNothing)
     EXPECT_EQ(solve(), QStringLiteral("no solution"));
     EXPECT_EQ(digits(), puzzleText(*parsePuzzleText(givens)));
     EXPECT_EQ(solve(), QStringLiteral("no solution"));
-    EXPECT_EQ(w().solutionCount, 1);
+    EXPECT_EQ(w().game().solutionCount(), 1);
 }
 
 TEST_F(CommandsTest, TwoSolutionsThenTheCounterStays)
@@ -78,16 +78,16 @@ TEST_F(CommandsTest, TwoSolutionsThenTheCounterStays)
     EXPECT_EQ(solve(), QStringLiteral("solution  2"));
     EXPECT_EQ(digits().substr(0, 9), "534768912");
     EXPECT_EQ(solve(), QStringLiteral("no solution"));
-    EXPECT_EQ(w().solutionCount, 2);
+    EXPECT_EQ(w().game().solutionCount(), 2);
 }
 
 TEST_F(CommandsTest, NoSolutionLeavesTheBoard)
 {
     loadGivens(".12345678" + std::string(27, '.') + "9" + std::string(44, '.'));
     play();
-    const TBoard before = w().board;
+    const TBoard before = w().game().board();
     EXPECT_EQ(solve(), QStringLiteral("no solution"));
-    EXPECT_EQ(w().board, before);
+    EXPECT_EQ(w().game().board(), before);
 }
 
 TEST_F(CommandsTest, FullBoardIsSolutionOneThenNoSolution)
@@ -107,12 +107,12 @@ TEST_F(CommandsTest, CounterStartsAgainAfterEachResettingCommand)
     };
     for (const auto &resetBoard : resets) {
         loadGivens(twoSolutions);
-        w().solveState = ssStart;
+        editGame([](TGameState &g) { g.solveState = ssStart; });
         play();
         solve();
         EXPECT_EQ(solve(), QStringLiteral("solution  2"));
         resetBoard();
-        EXPECT_EQ(w().solveState, ssStart);
+        EXPECT_EQ(w().game().solveState(), ssStart);
         EXPECT_EQ(solve(), QStringLiteral("solution  1"));
     }
 }
@@ -123,16 +123,16 @@ TEST_F(CommandsTest, ResumeAfterATypedDigit)
     play();
     solve();
     // cell 4 holds the solve digit 6; the player types 7, one of its options
-    w().board.cell(4).options = optionBit(6) | optionBit(7);
+    editGame([](TGameState &g) { g.board.cell(4).options = optionBit(6) | optionBit(7); });
     w().setCursor(4);
     type('7');
-    EXPECT_EQ(w().board.cell(4).kind, ckPlayer);
+    EXPECT_EQ(w().game().board().cell(4).kind, ckPlayer);
     // the search goes on from the end of the board with the 7 fixed: the
     // later open cells have no digits left to try, so there is no more
     EXPECT_EQ(solve(), QStringLiteral("no solution"));
-    EXPECT_EQ(w().board.cell(4), (TCell{ckPlayer, 7, optionBit(7)}));
+    EXPECT_EQ(w().game().board().cell(4), (TCell{ckPlayer, 7, optionBit(7)}));
     for (int n : {5, 31, 32})
-        EXPECT_EQ(w().board.cell(n).digit, 0) << n;
+        EXPECT_EQ(w().game().board().cell(n).digit, 0) << n;
 }
 
 TEST_F(CommandsTest, ClearEmptiesAndKeepsTheMode)
@@ -142,16 +142,16 @@ TEST_F(CommandsTest, ClearEmptiesAndKeepsTheMode)
     w().setWindowTitle(QStringLiteral("Sudoku-Melvane : old.sdk"));
     w().setCursor(30);
     clickButton(w().clearBtn);
-    EXPECT_EQ(w().mode, mdPlay);
-    EXPECT_EQ(w().cursorCell, 1);
+    EXPECT_EQ(w().game().mode(), mdPlay);
+    EXPECT_EQ(w().game().cursor(), 1);
     EXPECT_TRUE(w().status().isEmpty());
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : "));
     for (int n = 1; n <= 81; ++n)
-        ASSERT_EQ(w().board.cell(n), (TCell{ckOpen, 0, allOptions}));
+        ASSERT_EQ(w().game().board().cell(n), (TCell{ckOpen, 0, allOptions}));
     // after an analysis has ended by itself, "clear" leaves no cursor
-    w().mode = mdAnalyse;
+    w().game().setMode(mdAnalyse);
     clickButton(w().clearBtn);
-    EXPECT_EQ(w().cursorCell, 0);
+    EXPECT_EQ(w().game().cursor(), 0);
 }
 
 TEST_F(CommandsTest, OrigininalKeepsOnlyTheGivens)
@@ -160,13 +160,13 @@ TEST_F(CommandsTest, OrigininalKeepsOnlyTheGivens)
     play();
     w().setCursor(81);
     key(Qt::Key_Delete); // a given: stays
-    w().board.cell(81) = {ckPlayer, 9, optionBit(9)}; // a player's digit
+    editGame([](TGameState &g) { g.board.cell(81) = {ckPlayer, 9, optionBit(9)}; }); // a player's digit
     solve();
     clickButton(w().orgBtn);
-    EXPECT_EQ(w().board.cell(4).digit, 0);
-    EXPECT_EQ(w().board.cell(81), (TCell{ckOpen, 0, optionBit(9)}));
-    EXPECT_EQ(w().board.cell(1).digit, 5);
-    EXPECT_EQ(w().solveState, ssStart);
+    EXPECT_EQ(w().game().board().cell(4).digit, 0);
+    EXPECT_EQ(w().game().board().cell(81), (TCell{ckOpen, 0, optionBit(9)}));
+    EXPECT_EQ(w().game().board().cell(1).digit, 5);
+    EXPECT_EQ(w().game().solveState(), ssStart);
     EXPECT_TRUE(w().status().isEmpty());
 }
 
@@ -174,26 +174,26 @@ TEST_F(CommandsTest, OrgPlayerRemovesOnlySolveDigitsAndKeepsOptions)
 {
     loadGivens(twoSolutions);
     play();
-    w().board.cell(5).options = optionBit(7); // an edit made before the solve
+    editGame([](TGameState &g) { g.board.cell(5).options = optionBit(7); }); // an edit made before the solve
     solve();
-    w().board.cell(80) = {ckPlayer, 7, optionBit(7)};
+    editGame([](TGameState &g) { g.board.cell(80) = {ckPlayer, 7, optionBit(7)}; });
     clickButton(w().userBtn);
-    EXPECT_EQ(w().board.cell(4).digit, 0);
-    EXPECT_EQ(w().board.cell(5), (TCell{ckOpen, 0, optionBit(7)}));
-    EXPECT_EQ(w().board.cell(80).digit, 7);
-    EXPECT_EQ(w().solveState, ssStart);
+    EXPECT_EQ(w().game().board().cell(4).digit, 0);
+    EXPECT_EQ(w().game().board().cell(5), (TCell{ckOpen, 0, optionBit(7)}));
+    EXPECT_EQ(w().game().board().cell(80).digit, 7);
+    EXPECT_EQ(w().game().solveState(), ssStart);
 }
 
 TEST_F(CommandsTest, ResetBringsBackRemovedOptions)
 {
     play();
-    w().board.cell(10).options = optionBit(2);
+    editGame([](TGameState &g) { g.board.cell(10).options = optionBit(2); });
     w().setStatus(QStringLiteral("kept"));
-    w().solveState = ssFound;
+    editGame([](TGameState &g) { g.solveState = ssFound; });
     clickButton(w().recalcbutton);
-    EXPECT_EQ(w().board.cell(10).options, allOptions);
+    EXPECT_EQ(w().game().board().cell(10).options, allOptions);
     EXPECT_EQ(w().status(), QStringLiteral("kept"));
-    EXPECT_EQ(w().solveState, ssFound);
+    EXPECT_EQ(w().game().solveState(), ssFound);
 }
 
 TEST_F(CommandsTest, ShowOptionsTogglesAtOnceOutsideAnalyse)
@@ -224,7 +224,7 @@ TEST_F(CommandsTest, NoCommandChangesTheSolutionCount)
     for (QWidget *button : std::initializer_list<QWidget *>{w().clearBtn, w().orgBtn, w().userBtn,
                                                             w().recalcbutton})
         clickButton(button);
-    EXPECT_EQ(w().solutionCount, 2);
+    EXPECT_EQ(w().game().solutionCount(), 2);
 }
 
 } // namespace
@@ -240,12 +240,14 @@ protected:
     void prepare()
     {
         loadGivens(twoSolutions);
-        w().board.cell(4) = {ckPlayer, 6, optionBit(6)};
-        w().board.cell(5) = {ckOpen, 7, optionBit(2)}; // a solve digit, an edited option set
-        w().board.cell(31).options = optionBit(9);
-        w().solveState = ssFound;
+        editGame([](TGameState &g) {
+            g.board.cell(4) = {ckPlayer, 6, optionBit(6)};
+            g.board.cell(5) = {ckOpen, 7, optionBit(2)}; // a solve digit, an edited option set
+            g.board.cell(31).options = optionBit(9);
+            g.solveState = ssFound;
+        });
         w().setMode(mdPlay);
-        w().mode = GetParam();
+        w().game().setMode(GetParam());
         if (GetParam() == mdAnalyse)
             w().setCursor(0);
     }
@@ -255,37 +257,37 @@ TEST_P(CommandsInEveryModeTest, Origininal)
 {
     prepare();
     clickButton(w().orgBtn);
-    EXPECT_EQ(w().board.cell(4), (TCell{ckOpen, 0, optionBit(6) | optionBit(7)}));
-    EXPECT_EQ(w().board.cell(5).digit, 0);
-    EXPECT_EQ(w().board.cell(1).digit, 5);
-    EXPECT_EQ(w().solveState, ssStart);
-    EXPECT_EQ(w().mode, GetParam());
+    EXPECT_EQ(w().game().board().cell(4), (TCell{ckOpen, 0, optionBit(6) | optionBit(7)}));
+    EXPECT_EQ(w().game().board().cell(5).digit, 0);
+    EXPECT_EQ(w().game().board().cell(1).digit, 5);
+    EXPECT_EQ(w().game().solveState(), ssStart);
+    EXPECT_EQ(w().game().mode(), GetParam());
 }
 
 TEST_P(CommandsInEveryModeTest, OrgPlayer)
 {
     prepare();
     clickButton(w().userBtn);
-    EXPECT_EQ(w().board.cell(4).digit, 6);
-    EXPECT_EQ(w().board.cell(5), (TCell{ckOpen, 0, optionBit(2)}));
-    EXPECT_EQ(w().solveState, ssStart);
+    EXPECT_EQ(w().game().board().cell(4).digit, 6);
+    EXPECT_EQ(w().game().board().cell(5), (TCell{ckOpen, 0, optionBit(2)}));
+    EXPECT_EQ(w().game().solveState(), ssStart);
 }
 
 TEST_P(CommandsInEveryModeTest, Reset)
 {
     prepare();
     clickButton(w().recalcbutton);
-    EXPECT_EQ(w().board.cell(31).options, optionBit(7)) << "the 6 of cell 4 counts";
-    EXPECT_EQ(w().solveState, ssFound);
+    EXPECT_EQ(w().game().board().cell(31).options, optionBit(7)) << "the 6 of cell 4 counts";
+    EXPECT_EQ(w().game().solveState(), ssFound);
 }
 
 TEST_P(CommandsInEveryModeTest, Clear)
 {
     prepare();
     clickButton(w().clearBtn);
-    EXPECT_EQ(w().cursorCell, GetParam() == mdAnalyse ? 0 : 1);
-    EXPECT_EQ(w().board.cell(1).digit, 0);
-    EXPECT_EQ(w().mode, GetParam());
+    EXPECT_EQ(w().game().cursor(), GetParam() == mdAnalyse ? 0 : 1);
+    EXPECT_EQ(w().game().board().cell(1).digit, 0);
+    EXPECT_EQ(w().game().mode(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CommandsInEveryModeTest, ::testing::Values(mdNewGame, mdPlay, mdAnalyse),
@@ -313,9 +315,11 @@ TEST_F(CommandsTest, LongSearchRunsBesideTheWindow)
 {
     loadGivens(slowToRefute);
     play();
-    w().solutionCount = 3; // left from an earlier board; a new search would reset it
-    w().solveState = ssStart;
-    const TBoard before = w().board;
+    editGame([](TGameState &g) {
+        g.solutionCount = 3; // left from an earlier board; a new search would reset it
+        g.solveState = ssStart;
+    });
+    const TBoard before = w().game().board();
     w().setStatus(QStringLiteral("before"));
     clickButton(w().solveBtn);
     ASSERT_TRUE(w().searching());
@@ -331,8 +335,8 @@ TEST_F(CommandsTest, LongSearchRunsBesideTheWindow)
     data.setUrls({QUrl::fromLocalFile(dropped.fileName())});
     QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &drop);
-    EXPECT_EQ(w().board, before);
-    EXPECT_EQ(w().mode, mdPlay);
+    EXPECT_EQ(w().game().board(), before);
+    EXPECT_EQ(w().game().mode(), mdPlay);
     EXPECT_EQ(w().status(), QStringLiteral("before")) << "refused input keeps the status line";
     QTest::qWait(700);
     EXPECT_EQ(w().status(), QStringLiteral("searching...    stop: <escape>"));
@@ -340,9 +344,9 @@ TEST_F(CommandsTest, LongSearchRunsBesideTheWindow)
     w().finishSolve();
     EXPECT_FALSE(w().searching());
     EXPECT_EQ(w().status(), QStringLiteral("search stopped"));
-    EXPECT_EQ(w().board, before);
-    EXPECT_EQ(w().solveState, ssStart);
-    EXPECT_EQ(w().solutionCount, 3) << "the counter as before the click";
+    EXPECT_EQ(w().game().board(), before);
+    EXPECT_EQ(w().game().solveState(), ssStart);
+    EXPECT_EQ(w().game().solutionCount(), 3) << "the counter as before the click";
 
     clickButton(w().solveBtn);
     ASSERT_TRUE(w().searching());
@@ -351,7 +355,7 @@ TEST_F(CommandsTest, LongSearchRunsBesideTheWindow)
     w().finishSolve();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_FALSE(w().isVisible());
-    EXPECT_EQ(w().board, before);
+    EXPECT_EQ(w().game().board(), before);
 }
 
 } // namespace

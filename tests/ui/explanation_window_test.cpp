@@ -25,8 +25,8 @@ protected:
     {
         const TRect r = TForm1::cellRect(n);
         moveOnBoard(r.left + optionOffsetX[d] + 4, r.top + optionOffsetY[d] + 7);
-        ASSERT_EQ(w().hoverCell, n);
-        ASSERT_EQ(w().hoverOption, d);
+        ASSERT_EQ(w().hoveredCell(), n);
+        ASSERT_EQ(w().hoveredOption(), d);
     }
     // Shift and a right click; at every wait `act` gets its number and status
     void explain(std::function<void(int, const QString &)> act)
@@ -35,10 +35,10 @@ protected:
         int waits = 0;
         bool wasWaiting = false;
         QObject::connect(&player, &QTimer::timeout, [&] {
-            const bool waiting = w().stepFlags.waitingFlag == 1;
+            const bool waiting = w().stepping().waitingFlag == 1;
             if (waiting && !wasWaiting)
                 act(waits++, w().status());
-            wasWaiting = waiting && w().stepFlags.waitingFlag == 1;
+            wasWaiting = waiting && w().stepping().waitingFlag == 1;
         });
         player.start(5);
         pressOnBoard(Qt::RightButton, Qt::ShiftModifier);
@@ -50,53 +50,53 @@ protected:
 TEST_F(ExplanationWindowTest, SpaceStepsThroughTheFindingAndAppliesIt)
 {
     hover(59, 4);
-    const TBoard before = w().board;
+    const TBoard before = w().game().board();
     explain([this, &before](int wait, const QString &status) {
         if (wait == 0) {
             EXPECT_EQ(status, QStringLiteral("row 7:  Fields[1,2,3]") + hint);
-            EXPECT_EQ(w().mode, mdPlay);
+            EXPECT_EQ(w().game().mode(), mdPlay);
             // the commands wait their turn, as during an analysis
             clickButton(w().clearBtn);
             EXPECT_EQ(w().status(), QStringLiteral("exit analyse mode"));
-            EXPECT_EQ(w().board, before);
+            EXPECT_EQ(w().game().board(), before);
             type('5');
-            EXPECT_EQ(w().board, before) << "digits wait too";
+            EXPECT_EQ(w().game().board(), before) << "digits wait too";
         } else {
             EXPECT_EQ(status, hint);
         }
         key(Qt::Key_Space);
     });
     EXPECT_EQ(statuses, 2);
-    EXPECT_EQ(w().mode, mdPlay);
+    EXPECT_EQ(w().game().mode(), mdPlay);
     EXPECT_EQ(w().status(), QStringLiteral("next move..."));
-    EXPECT_FALSE(w().board.cell(59).options & optionBit(4));
+    EXPECT_FALSE(w().game().board().cell(59).options & optionBit(4));
     EXPECT_FALSE(w().explaining());
 }
 
 TEST_F(ExplanationWindowTest, EscapeStopsBeforeTheFindingIsApplied)
 {
     hover(2, 2);
-    const TBoard before = w().board;
+    const TBoard before = w().game().board();
     explain([this](int wait, const QString &status) {
         EXPECT_EQ(wait, 0);
         EXPECT_EQ(status, QStringLiteral("column 2 row 1 option 2 --> zero option field") + hint);
         key(Qt::Key_Escape);
     });
     EXPECT_EQ(statuses, 1);
-    EXPECT_EQ(w().board, before);
-    EXPECT_EQ(w().mode, mdPlay);
+    EXPECT_EQ(w().game().board(), before);
+    EXPECT_EQ(w().game().mode(), mdPlay);
 }
 
 TEST_F(ExplanationWindowTest, NoReasonSaysSoAndAPlainRightClickKeepsItsMeaning)
 {
     hover(2, 5);
-    const TBoard before = w().board;
+    const TBoard before = w().game().board();
     explain([](int, const QString &) { ADD_FAILURE() << "no wait without a finding"; });
     EXPECT_EQ(w().status(), QStringLiteral("no reason found against option 5"));
-    EXPECT_EQ(w().board, before);
+    EXPECT_EQ(w().game().board(), before);
 
     pressOnBoard(Qt::RightButton);
-    EXPECT_FALSE(w().board.cell(2).options & optionBit(5)) << "a plain right click removes the option";
+    EXPECT_FALSE(w().game().board().cell(2).options & optionBit(5)) << "a plain right click removes the option";
 }
 
 } // namespace

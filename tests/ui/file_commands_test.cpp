@@ -41,16 +41,16 @@ TEST_F(FileCommandsTest, OpenSwitchesToPlayAndNamesTheFile)
 {
     writeBytes(path("one.sdk"), puzzleBytes());
     dialogs->openAnswer = path("one.sdk");
-    w().solveState = ssFound;
+    editGame([](TGameState &g) { g.solveState = ssFound; });
     clickButton(w().openBtn);
-    EXPECT_EQ(w().mode, mdPlay);
+    EXPECT_EQ(w().game().mode(), mdPlay);
     EXPECT_EQ(w().status(), QStringLiteral("opened : one.sdk"));
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : one.sdk"));
-    EXPECT_EQ(w().solveState, ssStart);
-    EXPECT_EQ(w().cursorCell, 1);
-    EXPECT_EQ(w().board.cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
-    EXPECT_EQ(w().board.cell(19).kind, ckPlayer);
-    EXPECT_EQ(w().board.cell(2).options, allOptions & ~(optionBit(5) | optionBit(3)));
+    EXPECT_EQ(w().game().solveState(), ssStart);
+    EXPECT_EQ(w().game().cursor(), 1);
+    EXPECT_EQ(w().game().board().cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
+    EXPECT_EQ(w().game().board().cell(19).kind, ckPlayer);
+    EXPECT_EQ(w().game().board().cell(2).options, allOptions & ~(optionBit(5) | optionBit(3)));
 }
 
 TEST_F(FileCommandsTest, ZeroFileOpensAsAnEmptyBoardWithAllOptions)
@@ -60,8 +60,8 @@ TEST_F(FileCommandsTest, ZeroFileOpensAsAnEmptyBoardWithAllOptions)
     dialogs->openAnswer = path("zeros.sdk");
     clickButton(w().openBtn);
     for (int n = 1; n <= 81; ++n)
-        ASSERT_EQ(w().board.cell(n), (TCell{ckOpen, 0, allOptions})) << n;
-    EXPECT_EQ(w().mode, mdPlay);
+        ASSERT_EQ(w().game().board().cell(n), (TCell{ckOpen, 0, allOptions})) << n;
+    EXPECT_EQ(w().game().mode(), mdPlay);
 }
 
 TEST_F(FileCommandsTest, UnreadableFileGivesReadErrorAndKeepsTheBoard)
@@ -72,27 +72,27 @@ TEST_F(FileCommandsTest, UnreadableFileGivesReadErrorAndKeepsTheBoard)
     ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.sdk")).constData(), 0600), 0);
     for (const char *name : {"short.sdk", "bad.sdk", "missing.sdk", "fifo.sdk", "/dev/null"}) {
         w().enterDigit(40, 4);
-        w().board.cell(41).options = optionBit(1); // an edit, lost to the recompute
-        const TByte mode = w().mode;
+        editGame([](TGameState &g) { g.board.cell(41).options = optionBit(1); }); // an edit, lost to the recompute
+        const TByte mode = w().game().mode();
         dialogs->openAnswer = name[0] == '/' ? QString::fromLatin1(name) : path(name);
         clickButton(w().openBtn);
         EXPECT_EQ(w().status(), QStringLiteral("read error")) << name;
         EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : "));
-        EXPECT_EQ(w().board.cell(40).digit, 4);
-        EXPECT_NE(w().board.cell(41).options, optionBit(1)) << "options are recomputed";
-        EXPECT_EQ(w().mode, mode);
+        EXPECT_EQ(w().game().board().cell(40).digit, 4);
+        EXPECT_NE(w().game().board().cell(41).options, optionBit(1)) << "options are recomputed";
+        EXPECT_EQ(w().game().mode(), mode);
     }
 }
 
 TEST_F(FileCommandsTest, CancelledOpenRecomputesOptionsOnly)
 {
-    w().board.cell(41).options = optionBit(1);
+    editGame([](TGameState &g) { g.board.cell(41).options = optionBit(1); });
     w().setStatus(QStringLiteral("before"));
     dialogs->openAnswer.clear();
     clickButton(w().openBtn);
-    EXPECT_EQ(w().board.cell(41).options, allOptions);
+    EXPECT_EQ(w().game().board().cell(41).options, allOptions);
     EXPECT_TRUE(w().status().isEmpty());
-    EXPECT_EQ(w().mode, mdNewGame);
+    EXPECT_EQ(w().game().mode(), mdNewGame);
 }
 
 TEST_F(FileCommandsTest, SaveWritesTheRecordAndNamesTheFile)
@@ -128,7 +128,7 @@ TEST_F(FileCommandsTest, FailedSaveSaysSoAndKeepsTheTitle)
 
 TEST_F(FileCommandsTest, RefusedInAnalyseMode)
 {
-    w().mode = mdAnalyse;
+    w().game().setMode(mdAnalyse);
     for (QWidget *button : {static_cast<QWidget *>(w().openBtn), static_cast<QWidget *>(w().saveBtn)}) {
         clickButton(button);
         EXPECT_EQ(w().status(), QStringLiteral("exit analyse mode"));
@@ -142,10 +142,10 @@ TEST_F(FileCommandsTest, StartUpWithAGoodFile)
     open({path("start.sdk")});
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : start.sdk"));
     EXPECT_EQ(w().status(), QStringLiteral("welcome at the Sudoku-Melvane : "));
-    EXPECT_EQ(w().mode, mdNewGame);
-    EXPECT_EQ(w().cursorCell, 1);
-    EXPECT_EQ(w().board.cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
-    EXPECT_EQ(w().board.cell(2).options, allOptions & ~(optionBit(5) | optionBit(3)));
+    EXPECT_EQ(w().game().mode(), mdNewGame);
+    EXPECT_EQ(w().game().cursor(), 1);
+    EXPECT_EQ(w().game().board().cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
+    EXPECT_EQ(w().game().board().cell(2).options, allOptions & ~(optionBit(5) | optionBit(3)));
 }
 
 TEST_F(FileCommandsTest, StartUpWithAnUnreadableFileReportsItWithoutBlocking)
@@ -156,10 +156,10 @@ TEST_F(FileCommandsTest, StartUpWithAnUnreadableFileReportsItWithoutBlocking)
         open({name[0] == '/' ? QString::fromLatin1(name) : path(name)});
         EXPECT_EQ(w().windowTitle(), QStringLiteral("Soduko Melvane")) << name;
         EXPECT_EQ(w().status(), QStringLiteral("welcome at the Sudoku-Melvane : "));
-        EXPECT_EQ(w().mode, mdNewGame);
-        EXPECT_EQ(w().cursorCell, 0);
+        EXPECT_EQ(w().game().mode(), mdNewGame);
+        EXPECT_EQ(w().game().cursor(), 0);
         for (int n = 1; n <= 81; ++n)
-            ASSERT_EQ(w().board.cell(n), (TCell{ckOpen, 0, allOptions}));
+            ASSERT_EQ(w().game().board().cell(n), (TCell{ckOpen, 0, allOptions}));
         settle();
         auto *box = w().findChild<QMessageBox *>();
         ASSERT_NE(box, nullptr) << name;

@@ -50,11 +50,11 @@ TEST_F(MainWindowTest, StartsWithoutPuzzle)
 {
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : "));
     EXPECT_EQ(w().status(), QStringLiteral("welcome at the Sudoku-Melvane : "));
-    EXPECT_EQ(w().mode, mdNewGame);
-    EXPECT_EQ(w().cursorCell, 1);
+    EXPECT_EQ(w().game().mode(), mdNewGame);
+    EXPECT_EQ(w().game().cursor(), 1);
     EXPECT_FALSE(w().optionbox->isChecked());
     for (int n = 1; n <= 81; ++n)
-        EXPECT_EQ(w().board.cell(n), (TCell{ckOpen, 0, allOptions}));
+        EXPECT_EQ(w().game().board().cell(n), (TCell{ckOpen, 0, allOptions}));
 }
 
 TEST_F(MainWindowTest, FirstShowDrawsTheBoard)
@@ -84,9 +84,9 @@ TEST_F(MainWindowTest, SelectorChoosesTheModeByHeight)
                  {0, mdNewGame, "new game"}};
     for (const auto &c : cases) {
         clickSelector(c.y);
-        EXPECT_EQ(w().mode, c.mode) << c.y;
+        EXPECT_EQ(w().game().mode(), c.mode) << c.y;
         EXPECT_EQ(w().status(), QString::fromLatin1(c.status)) << c.y;
-        EXPECT_EQ(w().cursorCell, 1);
+        EXPECT_EQ(w().game().cursor(), 1);
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, SelectingTheModeAgainPutsTheCursorBackOnCellOne)
 {
     w().setCursor(40);
     clickSelector(10);
-    EXPECT_EQ(w().cursorCell, 1);
+    EXPECT_EQ(w().game().cursor(), 1);
     EXPECT_EQ(w().status(), QStringLiteral("new game"));
     EXPECT_EQ(boardPixel(TForm1::cellRect(40).left, TForm1::cellRect(40).top + 30), rgbOf(clWhite));
 }
@@ -110,12 +110,11 @@ TEST_F(MainWindowTest, SelectorFrameFollowsTheMode)
     w().selectboxPaint();
     EXPECT_TRUE(framedAt(30));
     EXPECT_FALSE(framedAt(5));
-    w().mode = mdAnalyse;
+    w().game().setMode(mdAnalyse);
     w().selectboxPaint();
     EXPECT_TRUE(framedAt(55));
-    w().mode = 7; // no frame for a value that is no mode
-    w().selectboxPaint();
-    EXPECT_FALSE(framedAt(5) || framedAt(30) || framedAt(55));
+    w().game().setMode(7); // a value that is no mode changes nothing
+    EXPECT_EQ(w().game().mode(), mdAnalyse);
 }
 
 TEST_F(MainWindowTest, SelectorBevelAndTexts)
@@ -141,14 +140,14 @@ TEST_F(MainWindowTest, SwitchingToPlayKeepsTheBoard)
 {
     w().enterDigit(5, 3);
     clickSelector(40);
-    EXPECT_EQ(w().board.cell(5).digit, 3);
-    EXPECT_EQ(w().board.cell(5).kind, ckOriginal);
+    EXPECT_EQ(w().game().board().cell(5).digit, 3);
+    EXPECT_EQ(w().game().board().cell(5).kind, ckOriginal);
 }
 
 TEST_F(MainWindowTest, ClosingSetsTheStopFlag)
 {
     w().close();
-    EXPECT_EQ(w().stepFlags.stopFlag, 1);
+    EXPECT_EQ(w().stepping().stopFlag, 1);
 }
 
 } // namespace

@@ -38,18 +38,18 @@ protected:
     }
     void expectLoaded()
     {
-        EXPECT_EQ(w().mode, mdPlay);
-        EXPECT_EQ(w().board.cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
-        EXPECT_EQ(w().board.cell(4).kind, ckOpen);
-        EXPECT_EQ(w().board.cell(4).options, optionBit(6) | optionBit(7));
-        EXPECT_EQ(w().solveState, ssStart);
+        EXPECT_EQ(w().game().mode(), mdPlay);
+        EXPECT_EQ(w().game().board().cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
+        EXPECT_EQ(w().game().board().cell(4).kind, ckOpen);
+        EXPECT_EQ(w().game().board().cell(4).options, optionBit(6) | optionBit(7));
+        EXPECT_EQ(w().game().solveState(), ssStart);
         EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : "));
     }
 };
 
 TEST_F(PuzzleExchangeTest, PasteALineLoadsItForPlay)
 {
-    w().solveState = ssFound;
+    editGame([](TGameState &g) { g.solveState = ssFound; });
     paste(line);
     expectLoaded();
     EXPECT_EQ(w().status(), QStringLiteral("pasted"));
@@ -73,21 +73,21 @@ TEST_F(PuzzleExchangeTest, PasteAGridDrawing)
 TEST_F(PuzzleExchangeTest, AnythingElseLeavesTheBoard)
 {
     w().enterDigit(40, 3);
-    const TBoard before = w().board;
+    const TBoard before = w().game().board();
     for (const QString &text : {QStringLiteral("hello"), line.left(80), line + QStringLiteral("1"), QString()}) {
         paste(text);
         EXPECT_EQ(w().status(), QStringLiteral("no puzzle on the clipboard"));
-        EXPECT_EQ(w().board, before);
-        EXPECT_EQ(w().mode, mdNewGame);
+        EXPECT_EQ(w().game().board(), before);
+        EXPECT_EQ(w().game().mode(), mdNewGame);
     }
 }
 
 TEST_F(PuzzleExchangeTest, RefusedInAnalyseMode)
 {
-    w().mode = mdAnalyse;
+    w().game().setMode(mdAnalyse);
     paste(line);
     EXPECT_EQ(w().status(), QStringLiteral("exit analyse mode"));
-    EXPECT_EQ(w().board.cell(1).digit, 0);
+    EXPECT_EQ(w().game().board().cell(1).digit, 0);
 }
 
 TEST_F(PuzzleExchangeTest, CopyGivesTheGivensAsOneLine)
@@ -107,7 +107,7 @@ TEST_F(PuzzleExchangeTest, PlainVAndCDoNothing)
     QTest::keyClick(form.get(), Qt::Key_V);
     QTest::keyClick(form.get(), Qt::Key_C);
     EXPECT_EQ(w().status(), QStringLiteral("kept"));
-    EXPECT_EQ(w().board.cell(1).digit, 0);
+    EXPECT_EQ(w().game().board().cell(1).digit, 0);
 }
 
 TEST_F(PuzzleExchangeTest, DroppedFiles)
@@ -133,12 +133,12 @@ TEST_F(PuzzleExchangeTest, DroppedFiles)
     drop(write("record.sdk", record));
     EXPECT_EQ(w().status(), QStringLiteral("opened : record.sdk"));
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : record.sdk"));
-    EXPECT_EQ(w().board.cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
+    EXPECT_EQ(w().game().board().cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
 
-    const TBoard before = w().board;
+    const TBoard before = w().game().board();
     drop(write("noise.bin", QByteArray(5000, '\x07')));
     EXPECT_EQ(w().status(), QStringLiteral("no puzzle on the clipboard"));
-    EXPECT_EQ(w().board, before);
+    EXPECT_EQ(w().game().board(), before);
 
     // neither a FIFO nor a device is opened: either would hold the window
     const QString fifo = dir.filePath(QStringLiteral("fifo.sdk"));
@@ -147,7 +147,7 @@ TEST_F(PuzzleExchangeTest, DroppedFiles)
         w().setStatus(QString());
         drop(path);
         EXPECT_EQ(w().status(), QStringLiteral("read error")) << path.toStdString();
-        EXPECT_EQ(w().board, before);
+        EXPECT_EQ(w().game().board(), before);
     }
 }
 

@@ -38,15 +38,15 @@ TEST_F(PuzzleMakerTest, NewPuzzleLoadsAPuzzleOfTheChosenLevelForPlay)
         w().levelBox->setCurrentText(QString::fromLatin1(level));
         click(w().newPuzzleBtn);
         EXPECT_EQ(w().status(), QStringLiteral("new puzzle: ") + QString::fromLatin1(level));
-        EXPECT_EQ(w().mode, mdPlay);
-        EXPECT_EQ(w().solveState, ssStart);
-        const TRating rating = ratePuzzle(w().board);
+        EXPECT_EQ(w().game().mode(), mdPlay);
+        EXPECT_EQ(w().game().solveState(), ssStart);
+        const TRating rating = ratePuzzle(w().game().board());
         EXPECT_EQ(levelName(rating.level), level);
         for (int n = 1; n <= 81; ++n) {
-            const TCell &cell = w().board.cell(n);
+            const TCell &cell = w().game().board().cell(n);
             ASSERT_EQ(cell.kind, cell.digit ? ckOriginal : ckOpen);
         }
-        EXPECT_NE(w().board.cell(2).options, 0) << "options are computed";
+        EXPECT_NE(w().game().board().cell(2).options, 0) << "options are computed";
     }
 }
 
@@ -67,10 +67,10 @@ TEST_F(PuzzleMakerTest, CheckRatesTheGivens)
     };
     for (const auto &c : cases) {
         loadGivens(c.puzzle);
-        const TBoard before = w().board;
+        const TBoard before = w().game().board();
         click(w().checkBtn);
         EXPECT_EQ(w().status(), QString::fromLatin1(c.status));
-        EXPECT_EQ(w().board, before) << "check changes nothing";
+        EXPECT_EQ(w().game().board(), before) << "check changes nothing";
     }
 }
 
@@ -81,17 +81,17 @@ TEST_F(PuzzleMakerTest, RefusedInAnalyseMode)
     int refused = 0;
     // while the analysis waits at its first deduction
     QTimer::singleShot(50, form.get(), [&] {
-        const TBoard before = w().board;
+        const TBoard before = w().game().board();
         for (const QWidget *button : buttons) {
             click(const_cast<QWidget *>(button));
-            refused += w().status() == QStringLiteral("exit analyse mode") && w().board == before;
+            refused += w().status() == QStringLiteral("exit analyse mode") && w().game().board() == before;
         }
         key(Qt::Key_Escape);
     });
     clickSelector(70);
     EXPECT_EQ(refused, 2);
     // and once it has ended, with the mode still analyse
-    w().mode = mdAnalyse;
+    w().game().setMode(mdAnalyse);
     for (const QWidget *button : buttons) {
         click(const_cast<QWidget *>(button));
         EXPECT_EQ(w().status(), QStringLiteral("exit analyse mode"));

@@ -17,7 +17,7 @@ protected:
         WindowTest::SetUp();
         w().setMode(mdPlay);
         w().setCursor(0);
-        w().mode = mdAnalyse; // as while an analysis runs
+        w().game().setMode(mdAnalyse); // as while an analysis runs
     }
     // runs f from the event loop once the wait has started
     void during(std::function<void()> f) { QTimer::singleShot(20, form.get(), std::move(f)); }
@@ -29,7 +29,7 @@ protected:
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [&] {
             timedOut = true;
-            w().stepFlags.stopFlag = 1;
+            w().FormClose();
         });
         guard.start(5000);
         w().waitForStep();
@@ -41,28 +41,28 @@ TEST_F(SteppingTest, SpaceBarEndsTheWait)
 {
     during([this] { key(Qt::Key_Space); });
     waitWithTimeout();
-    EXPECT_EQ(w().stepFlags.waitingFlag, 0);
-    EXPECT_EQ(w().stepFlags.stopFlag, 0);
-    EXPECT_EQ(w().mode, mdAnalyse);
+    EXPECT_EQ(w().stepping().waitingFlag, 0);
+    EXPECT_EQ(w().stepping().stopFlag, 0);
+    EXPECT_EQ(w().game().mode(), mdAnalyse);
 }
 
 TEST_F(SteppingTest, EscapeStopsAndSwitchesToPlay)
 {
     during([this] { key(Qt::Key_Escape); });
     waitWithTimeout();
-    EXPECT_EQ(w().stepFlags.stopFlag, 1);
-    EXPECT_EQ(w().stepFlags.waitingFlag, 0);
-    EXPECT_EQ(w().mode, mdPlay);
+    EXPECT_EQ(w().stepping().stopFlag, 1);
+    EXPECT_EQ(w().stepping().waitingFlag, 0);
+    EXPECT_EQ(w().game().mode(), mdPlay);
     EXPECT_EQ(w().status(), QStringLiteral("next move..."));
-    EXPECT_EQ(w().cursorCell, 1);
+    EXPECT_EQ(w().game().cursor(), 1);
 }
 
 TEST_F(SteppingTest, SelectorClickStopsInTheChosenMode)
 {
     during([this] { clickSelector(10); });
     waitWithTimeout();
-    EXPECT_EQ(w().stepFlags.stopFlag, 1);
-    EXPECT_EQ(w().mode, mdNewGame);
+    EXPECT_EQ(w().stepping().stopFlag, 1);
+    EXPECT_EQ(w().game().mode(), mdNewGame);
     EXPECT_EQ(w().status(), QStringLiteral("new game"));
 }
 
@@ -70,7 +70,7 @@ TEST_F(SteppingTest, ClosingTheWindowEndsTheWait)
 {
     during([this] { w().close(); });
     waitWithTimeout();
-    EXPECT_EQ(w().stepFlags.stopFlag, 1);
+    EXPECT_EQ(w().stepping().stopFlag, 1);
     EXPECT_FALSE(w().isVisible());
 }
 
@@ -78,8 +78,8 @@ TEST_F(SteppingTest, HintStopActsLikeEscape)
 {
     during([this] { w().hintstopBtnClick(); });
     waitWithTimeout();
-    EXPECT_EQ(w().stepFlags.stopFlag, 1);
-    EXPECT_EQ(w().mode, mdPlay);
+    EXPECT_EQ(w().stepping().stopFlag, 1);
+    EXPECT_EQ(w().game().mode(), mdPlay);
 }
 
 TEST_F(SteppingTest, EarlySpaceBarEndsTheNextWaitAtOnce)
@@ -87,23 +87,23 @@ TEST_F(SteppingTest, EarlySpaceBarEndsTheNextWaitAtOnce)
     QApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
                                                       QStringLiteral(" ")));
     waitWithTimeout();
-    EXPECT_EQ(w().stepFlags.waitingFlag, 0);
-    EXPECT_EQ(w().stepFlags.stopFlag, 0);
+    EXPECT_EQ(w().stepping().waitingFlag, 0);
+    EXPECT_EQ(w().stepping().stopFlag, 0);
 }
 
 TEST_F(SteppingTest, WaitEnteredWhileStoppingReturnsAfterOnePass)
 {
-    w().stepFlags.stopFlag = 1;
+    w().FormClose();
     waitWithTimeout();
-    EXPECT_EQ(w().stepFlags.waitingFlag, 0);
+    EXPECT_EQ(w().stepping().waitingFlag, 0);
 }
 
 TEST_F(SteppingTest, CommandsAreRefusedWhileTheAnalysisWaits)
 {
     w().enterDigit(40, 3);
-    w().board.cell(41).options = optionBit(2);
-    const TBoard before = w().board;
-    w().solveState = ssFound;
+    editGame([](TGameState &g) { g.board.cell(41).options = optionBit(2); });
+    const TBoard before = w().game().board();
+    editGame([](TGameState &g) { g.solveState = ssFound; });
     const QString title = w().windowTitle();
     during([this] {
         for (QWidget *button : std::initializer_list<QWidget *>{w().clearBtn, w().orgBtn, w().userBtn,
@@ -119,8 +119,8 @@ TEST_F(SteppingTest, CommandsAreRefusedWhileTheAnalysisWaits)
         key(Qt::Key_Space);
     });
     waitWithTimeout();
-    EXPECT_EQ(w().board, before);
-    EXPECT_EQ(w().solveState, ssFound);
+    EXPECT_EQ(w().game().board(), before);
+    EXPECT_EQ(w().game().solveState(), ssFound);
     EXPECT_EQ(w().windowTitle(), title);
     EXPECT_EQ(dialogs->asked, 0);
     EXPECT_TRUE(openedAddresses.empty());
@@ -140,9 +140,9 @@ TEST_F(SteppingTest, LogoWorksWhileTheAnalysisWaits)
 TEST_F(SteppingTest, KeysOfAnalyseModeWithoutAnAnalysis)
 {
     key(Qt::Key_Space);
-    EXPECT_EQ(w().mode, mdAnalyse);
+    EXPECT_EQ(w().game().mode(), mdAnalyse);
     key(Qt::Key_Escape);
-    EXPECT_EQ(w().mode, mdPlay);
+    EXPECT_EQ(w().game().mode(), mdPlay);
     EXPECT_EQ(w().status(), QStringLiteral("next move..."));
 }
 

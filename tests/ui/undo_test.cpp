@@ -22,38 +22,38 @@ TEST_F(UndoTest, ATypedDigitComesAndGoes)
     EXPECT_EQ(w().status(), QStringLiteral("nothing to undo")) << "the history starts empty";
     loadGivens(twoSolutions);
     clickSelector(40); // play
-    const TBoard before = w().board;
+    const TBoard before = w().game().board();
     w().setCursor(4);
     type('6');
-    const TBoard typed = w().board;
+    const TBoard typed = w().game().board();
     ASSERT_EQ(typed.cell(4), (TCell{ckPlayer, 6, optionBit(6)}));
     w().setCursor(30);
 
     undo();
     EXPECT_EQ(w().status(), QStringLiteral("undone"));
-    EXPECT_EQ(w().board, before);
-    EXPECT_EQ(w().cursorCell, 4) << "the cursor goes to the cell the undo changed";
+    EXPECT_EQ(w().game().board(), before);
+    EXPECT_EQ(w().game().cursor(), 4) << "the cursor goes to the cell the undo changed";
     redo();
     EXPECT_EQ(w().status(), QStringLiteral("redone"));
-    EXPECT_EQ(w().board, typed);
+    EXPECT_EQ(w().game().board(), typed);
     redoShiftZ();
     EXPECT_EQ(w().status(), QStringLiteral("nothing to redo"));
     undo();
     redoShiftZ();
-    EXPECT_EQ(w().board, typed) << "Ctrl+Shift+Z redoes too";
+    EXPECT_EQ(w().game().board(), typed) << "Ctrl+Shift+Z redoes too";
 }
 
 TEST_F(UndoTest, ClearIsUndone)
 {
     loadGivens(twoSolutions);
     clickSelector(40);
-    const TBoard before = w().board;
+    const TBoard before = w().game().board();
     clickButton(w().clearBtn);
-    ASSERT_NE(w().board, before);
+    ASSERT_NE(w().game().board(), before);
     undo();
-    EXPECT_EQ(w().board, before);
+    EXPECT_EQ(w().game().board(), before);
     redo();
-    EXPECT_EQ(w().board.cell(1).digit, 0);
+    EXPECT_EQ(w().game().board().cell(1).digit, 0);
 }
 
 TEST_F(UndoTest, SolveClicksAreUndoneWithTheirCounter)
@@ -65,14 +65,14 @@ TEST_F(UndoTest, SolveClicksAreUndoneWithTheirCounter)
         w().finishSolve();
     }
     ASSERT_EQ(w().status(), QStringLiteral("solution  2"));
-    const TBoard second = w().board;
+    const TBoard second = w().game().board();
     undo();
-    EXPECT_EQ(w().solutionCount, 1);
-    EXPECT_EQ(w().solveState, ssFound);
+    EXPECT_EQ(w().game().solutionCount(), 1);
+    EXPECT_EQ(w().game().solveState(), ssFound);
     clickButton(w().solveBtn);
     w().finishSolve();
     EXPECT_EQ(w().status(), QStringLiteral("solution  2"));
-    EXPECT_EQ(w().board, second);
+    EXPECT_EQ(w().game().board(), second);
 }
 
 TEST_F(UndoTest, RefusedInAnalyseMode)
@@ -81,11 +81,11 @@ TEST_F(UndoTest, RefusedInAnalyseMode)
     clickSelector(40);
     w().setCursor(4);
     type('6');
-    const TBoard typed = w().board;
-    w().mode = mdAnalyse; // as after an analysis that has ended
+    const TBoard typed = w().game().board();
+    w().game().setMode(mdAnalyse); // as after an analysis that has ended
     undo();
     EXPECT_EQ(w().status(), QStringLiteral("exit analyse mode"));
-    EXPECT_EQ(w().board, typed);
+    EXPECT_EQ(w().game().board(), typed);
     redo();
     EXPECT_EQ(w().status(), QStringLiteral("exit analyse mode"));
 }

@@ -40,7 +40,7 @@ void WindowTest::open(const QStringList &arguments)
 void WindowTest::TearDown()
 {
     if (form)
-        form->stepFlags.stopFlag = 1;
+        form->FormClose();
     form.reset();
 }
 
@@ -59,8 +59,15 @@ void WindowTest::loadGivens(const std::string &line)
 {
     const auto board = parsePuzzleText(line);
     ASSERT_TRUE(board.has_value());
-    form->board = *board;
+    form->game().restore({*board});
     form->drawAllCells();
+}
+
+void WindowTest::editGame(const std::function<void(TGameState &)> &edit)
+{
+    TGameState state = form->game().state();
+    edit(state);
+    form->game().restore(state);
 }
 
 void WindowTest::clickSelector(int y)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ protected:
     int countBoardPixels(int x1, int y1, int x2, int y2, TColour colour) const;
 
     void loadGivens(const std::string &line);
+    // a state set up for a test, outside the game's commands and history;
+    // shown after the next drawing
+    void editGame(const std::function<void(TGameState &)> &edit);
     void clickSelector(int y);
     void clickButton(QWidget *button);
     void moveOnBoard(int x, int y);

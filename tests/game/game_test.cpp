@@ -1,0 +1,162 @@
+// The game model: every command that changes digits, kinds or options is
+// undone and redone exactly, and what is not undone (mode, cursor, the
+// option display) stays out of the history.
+#include "game/game.h"
+#include "game/headless_view.h"
+#include "recording_view.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace sudoku::test {
+namespace {
+
+const std::string twoSolutions =
+    "534..8912672195348198342567859..1423426853791713924856961537284287419635345286179";
+
+// one step of the solve search, as the window runs it beside itself
+void solveOnce(TGame &g)
+{
+    TBoard work = g.board();
+    g.applySearch(work, backtrackStep(work, g.solveState()));
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    TQuietView view;
+    TGame game{view};
+
+    // the two-solution puzzle loaded in play mode, history empty
+    void start()
+    {
+        game.restore({withOptions(boardOf(twoSolutions))});
+        game.setMode(mdPlay);
+        game.setCursor(1);
+    }
+    static TBoard withOptions(TBoard board)
+    {
+        recalcOptions(board);
+        return board;
+    }
+};
+
+struct TCommand {
+    const char *what;
+    std::function<void(TGame &)> prepare; // before the change, recorded too
+    std::function<void(TGame &)> run;
+    int cursorAfterUndo; // the cell an undo goes to; 0: the cursor stays
+};
+
+TEST_F(GameTest, EveryChangeIsUndoneAndRedoneExactly)
+{
+    const auto nothing = [](TGame &) {};
+    const TCommand commands[] = {
+        {"player digit", nothing, [](TGame &g) { g.enterDigit(4, 6); }, 4},
+        {"given in new game", [](TGame &g) { g.setMode(mdNewGame); }, [](TGame &g) { g.enterDigit(5, 7); }, 5},
+        {"deleted given", [](TGame &g) { g.setMode(mdNewGame); },
+         [](TGame &g) { g.setCursor(2); g.deleteDigit(); }, 2},
+        {"deleted player digit", [](TGame &g) { g.enterDigit(4, 6); },
+         [](TGame &g) { g.setCursor(4); g.deleteDigit(); }, 4},
+        {"option removed", nothing, [](TGame &g) { g.removeOption(4, 7); }, 4},
+        {"option added", nothing, [](TGame &g) { g.addOption(4, 1); }, 4},
+        {"solve click", nothing, solveOnce, 0},
+        {"clear", nothing, [](TGame &g) { g.clear(); }, 0},
+        {"origininal", [](TGame &g) { g.enterDigit(4, 6); }, [](TGame &g) { g.original(); }, 4},
+        {"org. player", solveOnce, [](TGame &g) { g.player(); }, 0},
+        {"reset", [](TGame &g) { g.removeOption(4, 7); }, [](TGame &g) { g.reset(); }, 4},
+        {"new puzzle", nothing, [](TGame &g) { g.loadPuzzle(boardOf(std::string(81, '.'))); }, 0},
+    };
+    for (const TCommand &c : commands) {
+        start();
+        c.prepare(game);
+        game.setCursor(9); // elsewhere
+        const TGameState before = game.state();
+        c.run(game);
+        const TGameState after = game.state();
+        ASSERT_NE(after, before) << c.what;
+        ASSERT_TRUE(game.undo()) << c.what;
+        EXPECT_EQ(game.state(), before) << c.what;
+        if (c.cursorAfterUndo != 0)
+            EXPECT_EQ(game.cursor(), c.cursorAfterUndo) << c.what;
+        ASSERT_TRUE(game.redo()) << c.what;
+        EXPECT_EQ(game.state(), after) << c.what;
+        EXPECT_FALSE(game.redo()) << c.what;
+    }
+}
+
+TEST_F(GameTest, RefusedInputLeavesNoHistory)
+{
+    start();
+    game.setCursor(1); // a given: play mode keeps it
+    EXPECT_FALSE(game.deleteDigit());
+    game.setCursor(4);
+    game.enterDigit(4, 6);
+    for (int d = 1; d <= 9; ++d)
+        game.removeOption(4, d); // the last option stays
+    game.setMode(mdNewGame);
+    game.setCursor(0);
+    game.setMode(9); // no mode
+    game.setCursor(82); // no cell
+    game.setShowOptions(true);
+    EXPECT_EQ(game.mode(), mdNewGame);
+    EXPECT_EQ(game.cursor(), 0);
+    EXPECT_EQ(game.board().cell(4).options, optionBit(6));
+    ASSERT_TRUE(game.undo());
+    EXPECT_FALSE(game.undo()); // only the digit was recorded
+    EXPECT_EQ(game.mode(), mdNewGame);
+    EXPECT_TRUE(game.showOptions());
+}
+
+// A solve click, another, then two undos: each brings back the solution
+// and counter of its time, and the search resumes from there.
+TEST_F(GameTest, UndoAfterTwoSolveClicks)
+{
+    start();
+    std::vector<TGameState> seen{game.state()};
+    for (int click = 0; click < 2; ++click) {
+        solveOnce(game);
+        seen.push_back(game.state());
+    }
+    EXPECT_EQ(seen[1].solutionCount, 1);
+    EXPECT_EQ(seen[2].solutionCount, 2);
+    EXPECT_NE(seen[1].board, seen[2].board);
+    for (int i = 1; i >= 0; --i) {
+        ASSERT_TRUE(game.undo());
+        EXPECT_EQ(game.state(), seen[std::size_t(i)]);
+    }
+    EXPECT_FALSE(game.undo());
+    // the second click again from the first solution finds the second
+    ASSERT_TRUE(game.redo());
+    solveOnce(game);
+    EXPECT_EQ(game.state(), seen[2]);
+    // and a third says there is none left; the counter stays
+    solveOnce(game);
+    EXPECT_EQ(game.solveState(), ssExhausted);
+    EXPECT_EQ(game.solutionCount(), 2);
+}
+
+TEST_F(GameTest, ANewChangeForgetsTheRedo)
+{
+    start();
+    game.removeOption(4, 7);
+    ASSERT_TRUE(game.undo());
+    game.addOption(4, 1);
+    EXPECT_FALSE(game.redo());
+}
+
+TEST(History, ChangedCellIsTheOneCellThatChanged)
+{
+    TBoard a = boardOf(twoSolutions);
+    TBoard b = a;
+    EXPECT_EQ(changedCell(a, b), 0);
+    b.cell(4).options = optionBit(1);
+    EXPECT_EQ(changedCell(a, b), 4);
+    b.cell(9).options = optionBit(1);
+    EXPECT_EQ(changedCell(a, b), 0); // two cells' options
+    b.cell(5).digit = 7;
+    EXPECT_EQ(changedCell(a, b), 5); // a digit counts before options
+}
+
+} // namespace
+} // namespace sudoku::test

@@ -74,8 +74,9 @@ public:
     {
     }
 
-    // true when there is a filling; it goes to `found`
-    bool find(const TState &from);
+    // how many fillings there are, counted up to `limit`; the first goes
+    // to `found`
+    int count(const TState &from, int limit);
 
 private:
     void assign(TState &s, int i, int d);
@@ -87,7 +88,8 @@ private:
     std::array<bool, 27> tight_;
     TCompletion &found_;
     TCompletion path_{};
-    bool foundAny_ = false;
+    int count_ = 0;
+    int limit_ = 1;
     TSearchStop *stop_;
 };
 
@@ -146,9 +148,10 @@ bool TSearch::propagate(TState &s)
     return true;
 }
 
-bool TSearch::find(const TState &from)
+int TSearch::count(const TState &from, int limit)
 {
-    foundAny_ = false;
+    count_ = 0;
+    limit_ = limit;
     // depth-first, smallest choice first
     auto search = [&](auto &&self, TState s) -> void {
         if (stop_)
@@ -165,18 +168,18 @@ bool TSearch::find(const TState &from)
             }
         });
         if (best < 0) {
-            found_ = path_;
-            foundAny_ = true;
+            if (count_++ == 0)
+                found_ = path_;
             return;
         }
-        for (unsigned c = s.candidates[best]; c != 0 && !foundAny_; c &= c - 1) {
+        for (unsigned c = s.candidates[best]; c != 0 && count_ < limit_; c &= c - 1) {
             TState next = s;
             assign(next, best, std::countr_zero(c));
             self(self, next);
         }
     };
     search(search, from);
-    return foundAny_;
+    return count_;
 }
 
 // How many open cells take digit d, counted row by row, column by column and
@@ -240,8 +243,8 @@ TOptionSet TUnitDigits::taken(int n) const
     return used_[u[0]] | used_[u[1]] | used_[u[2]];
 }
 
-bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                    TCompletion &found, TSearchStop *stop)
+int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                     TCompletion &found, int limit, TSearchStop *stop)
 {
     TState s;
     std::array<int, 27> openCount{};
@@ -263,13 +266,13 @@ bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptio
         s.needed[u] = TOptionSet(allOptions & ~units.used(u));
         const int lacking = optionCount(s.needed[u]);
         if (lacking < openCount[u])
-            return false; // more cells than digits left for them
+            return 0; // more cells than digits left for them
         tight[u] = lacking == openCount[u];
     }
     if (!countsAgree(s, tight, openCount))
-        return false;
+        return 0;
     TSearch search(tight, found, stop);
-    return search.find(s);
+    return search.count(s, limit);
 }
 
 } // namespace sudoku

@@ -31,6 +31,7 @@ private:
     std::array<TOptionSet, 27> used_{};
 };
 
+
 // digits by cell number 1..81
 using TCompletion = std::array<TByte, 82>;
 
@@ -39,8 +40,16 @@ using TCompletion = std::array<TByte, 82>;
 // (cell n included) with one way to do it. `units` must not count a digit
 // for cell n.
 // Throws TSearchCancelled when `stop` ends it.
-bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                    TCompletion &found, TSearchStop *stop = nullptr);
+// How many such fillings there are, counted up to `limit`; the first one
+// the search meets goes to `found`. Its order is the search's own, not the
+// cell order of the solve command.
+int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                     TCompletion &found, int limit, TSearchStop *stop = nullptr);
+inline bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                           TCompletion &found, TSearchStop *stop = nullptr)
+{
+    return countCompletions(board, units, n, atN, found, 1, stop) > 0;
+}
 
 
 } // namespace sudoku

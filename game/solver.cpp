@@ -175,10 +175,24 @@ TSolveState backtrackStep(TBoard &board, TSolveState s, TSearchStop *stop)
 
 int countSolutionsToTwo(TBoard board, TSearchStop *stop)
 {
-    const TSolveState first = backtrackStep(board, ssStart, stop);
-    if (first != ssFound)
+    // Without old digits in the open cells, the solutions are the ways to
+    // fill them, whatever the order: one count up to two, where the walk
+    // would take one step to find the first and another to look past it.
+    int first = 0;
+    bool stale = false;
+    for (int n = 81; n >= 1; --n)
+        if (board.cell(n).kind == ckOpen) {
+            first = n;
+            stale = stale || board.cell(n).digit != 0;
+        }
+    if (first != 0 && !stale) {
+        TCompletion found{};
+        return countCompletions(board, TUnitDigits(board), first, allOptions, found, 2, stop);
+    }
+    // old digits: the walk counts as the solve command does
+    if (backtrackStep(board, ssStart, stop) != ssFound)
         return 0;
-    return backtrackStep(board, first, stop) == ssFound ? 2 : 1;
+    return backtrackStep(board, ssFound, stop) == ssFound ? 2 : 1;
 }
 
 } // namespace sudoku

@@ -153,6 +153,7 @@ protected:
         TBoard plain = start;
         TSolveState fastState = ssStart;
         TSolveState plainState = ssStart;
+        int solutions = 0; // found by the plain search on the unchanged board
         for (int i = 0; i < clicks; ++i) {
             const auto expected = plainBacktrackStep(plain, plainState, budget);
             if (!expected) {
@@ -160,6 +161,11 @@ protected:
                 return;
             }
             plainState = *expected;
+            if (!change && plainState == ssFound)
+                ++solutions;
+            // the count up to two, however it counts, agrees with the clicks
+            if (!change && (i == 1 || plainState == ssExhausted))
+                EXPECT_EQ(countSolutionsToTwo(start), std::min(solutions, 2)) << puzzleText(start);
             fastState = backtrackStep(fast, fastState);
             ASSERT_EQ(fastState, plainState) << puzzleText(start) << " click " << i;
             ASSERT_EQ(fast, plain) << puzzleText(start) << " click " << i << "\nfast  " << puzzleText(fast)

@@ -76,7 +76,8 @@ public:
 
     // how many fillings there are, counted up to `limit`; the first goes
     // to `found`
-    int count(const TState &from, int limit);
+    // `first` (0..80, or -1) is tried first, its digits in increasing order
+    int count(const TState &from, int limit, int first = -1);
 
 private:
     void assign(TState &s, int i, int d);
@@ -148,7 +149,7 @@ bool TSearch::propagate(TState &s)
     return true;
 }
 
-int TSearch::count(const TState &from, int limit)
+int TSearch::count(const TState &from, int limit, int first)
 {
     count_ = 0;
     limit_ = limit;
@@ -160,6 +161,10 @@ int TSearch::count(const TState &from, int limit)
             return;
         int best = -1;
         int bestCount = 10;
+        if (first >= 0 && s.open.contains(first)) {
+            best = first;
+            bestCount = 0;
+        }
         s.open.forEach([&](int i) {
             const int n = optionCount(s.candidates[i]);
             if (n < bestCount) {
@@ -244,7 +249,7 @@ TOptionSet TUnitDigits::taken(int n) const
 }
 
 int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                     TCompletion &found, int limit, TSearchStop *stop)
+                     TCompletion &found, int limit, TSearchStop *stop, bool smallestAtN)
 {
     TState s;
     std::array<int, 27> openCount{};
@@ -272,7 +277,7 @@ int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOpti
     if (!countsAgree(s, tight, openCount))
         return 0;
     TSearch search(tight, found, stop);
-    return search.count(s, limit);
+    return search.count(s, limit, smallestAtN ? n - 1 : -1);
 }
 
 } // namespace sudoku

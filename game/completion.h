@@ -37,19 +37,23 @@ using TCompletion = std::array<TByte, 82>;
 
 // True when cell n can take one of the digits `atN` and the open, empty
 // cells after it can then all be filled; fills those cells of `found`
-// (cell n included) with one way to do it. `units` must not count a digit
-// for cell n.
+// (cell n included) with one way to do it, one with the smallest digit at n
+// that allows a filling. `units` must not count a digit for cell n.
 // Throws TSearchCancelled when `stop` ends it.
-// How many such fillings there are, counted up to `limit`; the first one
-// the search meets goes to `found`. Its order is the search's own, not the
-// cell order of the solve command.
-int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                     TCompletion &found, int limit, TSearchStop *stop = nullptr);
-inline bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
-                           TCompletion &found, TSearchStop *stop = nullptr)
-{
-    return countCompletions(board, units, n, atN, found, 1, stop) > 0;
-}
+bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                    TCompletion &found, TSearchStop *stop = nullptr);
 
+// How many such fillings there are, counted up to `limit`; the first one
+// the search meets goes to `found`. Its order is the search's own (with
+// `smallestAtN`, it starts with the digits of cell n in increasing order).
+int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                     TCompletion &found, int limit, TSearchStop *stop = nullptr,
+                     bool smallestAtN = false);
+
+inline bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+                           TCompletion &found, TSearchStop *stop)
+{
+    return countCompletions(board, units, n, atN, found, 1, stop, true) > 0;
+}
 
 } // namespace sudoku

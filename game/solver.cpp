@@ -52,9 +52,13 @@ private:
     bool staleAfter(int n) const;
     // whether the open cells after n can all be filled with d placed at n
     bool completes(int n, int d);
+    // whether they can with one of `digits` at n (which is empty); the
+    // filling becomes the witness
+    bool completesWithOneOf(int n, TOptionSet digits);
     // the digit the plain search writes into open cell n when it tries the
     // digits from d on, or 0 when it goes back
     int placeFrom(int n, int d);
+    int placeOneByOne(int n, int d);
 
     TBoard &board_;
     TUnitDigits units_;
@@ -98,7 +102,42 @@ bool TWalk::completes(int n, int d)
     return ok;
 }
 
+bool TWalk::completesWithOneOf(int n, TOptionSet digits)
+{
+    TCompletion found{};
+    if (!findCompletion(board_, units_, n, digits, found, stop_))
+        return false;
+    witness_ = found;
+    witnessValid_ = true;
+    return true;
+}
+
+// The digits are tried in one search that starts with this cell, smallest
+// digit first: the filling it finds has the digit the plain search would
+// keep, and the digits below a witness's need one search together. (A cell
+// that holds a digit, or old digits after it, change what the plain search
+// allows as it goes: those are tried one by one.)
 int TWalk::placeFrom(int n, int d)
+{
+    if (board_.cell(n).digit != 0 || staleAfter(n))
+        return placeOneByOne(n, d);
+    TOptionSet from = 0;
+    for (int e = d; e <= 9; ++e)
+        if (units_.allows(n, e))
+            from |= optionBit(e);
+    if (from == 0)
+        return 0;
+    if (witnessValid_ && (from & optionBit(witness_[n]))) {
+        // a smaller digit that fits brings a new witness
+        if (const TOptionSet below = from & TOptionSet(optionBit(witness_[n]) - 1); below != 0)
+            completesWithOneOf(n, below);
+        return witness_[n];
+    }
+    // the cell stays empty when none fits, as after the plain search's tries
+    return completesWithOneOf(n, from) ? witness_[n] : 0;
+}
+
+int TWalk::placeOneByOne(int n, int d)
 {
     for (; d <= 9; ++d) {
         if (!units_.allows(n, d))

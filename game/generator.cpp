@@ -171,10 +171,6 @@ private:
 
 } // namespace
 
-namespace {
-
-} // namespace
-
 bool canGenerate(TLevel level) { return level == lvEasy || level == lvMedium || level == lvHard; }
 
 std::optional<TGenerated> generate(TLevel level, std::uint64_t seed, bool symmetric,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 namespace sudoku {
 
@@ -79,10 +80,14 @@ public:
     // `first` (0..80, or -1) is tried first, its digits in increasing order
     int count(const TState &from, int limit, int first = -1);
 
-private:
     void assign(TState &s, int i, int d);
+    // single options and single places; false when a cell or a digit has
+    // no place left
     bool propagate(TState &s);
+    // the digit last placed in cell i (0..80)
+    int placed(int i) const { return path_[std::size_t(i + 1)]; }
 
+private:
     // A unit is tight when its open cells must take exactly the digits it
     // lacks; only then does "this digit has one place left" hold. Units
     // whose fixed digits conflict or leave a hole are not tight.
@@ -216,7 +221,138 @@ bool countsAgree(const TState &s, const std::array<bool, 27> &tight, const std::
     return true;
 }
 
+// The walk's order (open cells in cell order, digits increasing) on a board
+// whose every unit is tight, with the propagated state of each prefix kept,
+// so that no check starts from nothing: the state after a cell is the state
+// before it with its digit placed and propagated. At each cell, one search
+// that starts with the cell and its digits below the witness's rules them
+// out or brings a new witness with a smaller one.
+class TOrderedWalk {
+public:
+    TOrderedWalk(const std::array<bool, 27> &tight, TSearchStop *stop) : search_(tight, found_, stop) {}
+
+    // The first filling from state s (propagated) in which cell k (open in
+    // s, or -1 for none) takes one of `digits`; false when there is none.
+    bool firstFrom(TState s, int k, TOptionSet digits, TCompletion &filling)
+    {
+        if (k >= 0)
+            s.candidates[std::size_t(k)] &= digits;
+        if (search_.count(s, 1, k) == 0)
+            return false;
+        TCompletion witness = found_;
+        // from here on the witness fills every open cell; each cell keeps
+        // its digit unless a smaller one also leads to a filling
+        if (k >= 0) {
+            search_.assign(s, k, witness[std::size_t(k + 1)]);
+            if (!search_.propagate(s))
+                return false; // cannot happen: the witness fills the board
+        }
+        for (int i = k + 1; i < 81; ++i) {
+            if (!s.open.contains(i))
+                continue;
+            const int w = witness[std::size_t(i + 1)];
+            const TOptionSet below = s.candidates[std::size_t(i)] & TOptionSet(optionBit(w) - 1);
+            if (below != 0) {
+                TState trial = s;
+                trial.candidates[std::size_t(i)] = below;
+                if (search_.count(trial, 1, i) != 0)
+                    witness = found_;
+            }
+            search_.assign(s, i, witness[std::size_t(i + 1)]);
+            if (!search_.propagate(s))
+                return false;
+        }
+        filling = witness;
+        return true;
+    }
+
+    TSearch &search() { return search_; }
+
+private:
+    TCompletion found_{};
+    TSearch search_;
+};
+
 } // namespace
+
+std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, TCompletion &filling,
+                                       TSearchStop *stop)
+{
+    // the open cells: all empty (a first filling) or all filled (the next)
+    int empty = 0, filled = 0;
+    TUnitDigits fixed(board);
+    TState root;
+    std::array<int, 27> openCount{};
+    for (int n = 1; n <= 81; ++n) {
+        const TCell &cell = board.cell(n);
+        if (cell.kind != ckOpen)
+            continue;
+        (cell.digit == 0 ? empty : filled) += 1;
+        fixed.remove(n, cell.digit);
+        root.open.insert(n - 1);
+        for (const TByte u : tables.unitsOf[std::size_t(n - 1)])
+            ++openCount[u];
+    }
+    if ((afterPresent ? empty : filled) != 0 || empty + filled == 0)
+        return std::nullopt;
+    for (int u = 0; u < 27; ++u) {
+        root.needed[std::size_t(u)] = TOptionSet(allOptions & ~fixed.used(u));
+        if (optionCount(root.needed[std::size_t(u)]) != openCount[std::size_t(u)])
+            return std::nullopt; // digits that conflict, or a hole
+    }
+    root.open.forEach(
+        [&](int i) { root.candidates[std::size_t(i)] = TOptionSet(allOptions & ~fixed.taken(i + 1)); });
+
+    std::array<bool, 27> tight;
+    tight.fill(true);
+    TOrderedWalk walk(tight, stop);
+    TState s = root;
+    if (!afterPresent) {
+        if (!walk.search().propagate(s))
+            return false;
+        int first = 0;
+        while (first < 80 && !s.open.contains(first))
+            ++first;
+        // the search starts with the first open cell, its digits in order
+        return walk.firstFrom(s, s.open.contains(first) ? first : -1, allOptions, filling);
+    }
+    // a board changed by hand may hold no filling: the walk keeps such
+    // digits and goes its own way
+    if (!walk.search().propagate(s))
+        return std::nullopt;
+    // The next filling after the one on the board: the states before each
+    // cell along it, then back from the end, each cell with the digits above
+    // its own.
+    std::array<TState, 81> before;
+    std::array<bool, 81> choice{};
+    for (int i = 0; i < 81; ++i) {
+        const int d = board.cell(i + 1).digit;
+        if (!root.open.contains(i))
+            continue;
+        if (!s.open.contains(i)) {
+            // settled by the cells before it: it has no choice
+            if (walk.search().placed(i) != d)
+                return std::nullopt; // not a filling: the board was changed by hand
+            continue;
+        }
+        if (!(s.candidates[std::size_t(i)] & optionBit(d)))
+            return std::nullopt; // not a filling: the board was changed by hand
+        before[std::size_t(i)] = s;
+        choice[std::size_t(i)] = true;
+        walk.search().assign(s, i, d);
+        if (!walk.search().propagate(s))
+            return std::nullopt;
+    }
+    for (int i = 80; i >= 0; --i) {
+        if (!choice[std::size_t(i)])
+            continue;
+        const int d = board.cell(i + 1).digit;
+        const TOptionSet above = TOptionSet(allOptions & ~(optionBit(d + 1) - 1));
+        if (walk.firstFrom(before[std::size_t(i)], i, above, filling))
+            return true;
+    }
+    return false;
+}
 
 TUnitDigits::TUnitDigits(const TBoard &board)
 {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 
 namespace sudoku {
 
@@ -49,6 +50,17 @@ bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptio
 int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
                      TCompletion &found, int limit, TSearchStop *stop = nullptr,
                      bool smallestAtN = false);
+
+// The walk's next filling (open cells in cell order, digits increasing)
+// in one go, on boards where that is quick to find: the digits that are not
+// in open cells agree, and every row, column and group lacks exactly the
+// digits its open cells must take. With `afterPresent`, the first filling
+// after the one the open cells hold; otherwise the first of all, the open
+// cells being empty. nullopt when the board is not of that kind (the open
+// cells then hold what they should not, or the digits conflict); false when
+// there is no such filling.
+std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, TCompletion &filling,
+                                       TSearchStop *stop = nullptr);
 
 inline bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
                            TCompletion &found, TSearchStop *stop)

@@ -168,6 +168,16 @@ TSolveState TWalk::step(TSolveState s)
                 ++staleCount_;
             }
     }
+    // the usual board: the next filling in one go
+    if (staleCount_ == 0) {
+        TCompletion filling{};
+        if (const auto next = nextFillingInOrder(board_, s == ssFound, filling, stop_)) {
+            for (int m = 1; m <= 81; ++m)
+                if (isOpen(m))
+                    write(m, *next ? filling[std::size_t(m)] : 0);
+            return *next ? ssFound : ssExhausted;
+        }
+    }
     for (;;) {
         if (forward) {
             // the walk alone runs long only on boards with old digits in open cells

@@ -6,7 +6,9 @@
 // still all be filled; when they cannot, the plain search would only have
 // come back to this cell with those cells emptied again, so skipping the
 // subtree leaves the same board and finds the same solutions in the same
-// order.
+// order. On the usual board (digits that agree, open cells empty or holding
+// the last solution) the same walk runs in one pass inside completion.cpp,
+// which keeps the propagated state of every prefix.
 #include "game/solver.h"
 
 #include "game/completion.h"

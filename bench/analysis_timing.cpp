@@ -4,8 +4,8 @@
 // usage: analysis_timing [DATA-DIR] [MOST-PER-COLLECTION]
 #include "puzzle_collections.h"
 
-#include "game/analysis.h"
-#include "game/headless_view.h"
+#include "game/analysis/analysis.h"
+#include "game/analysis/headless_view.h"
 #include "game/puzzle_text.h"
 
 #include <chrono>

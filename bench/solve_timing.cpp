@@ -5,7 +5,7 @@
 #include "puzzle_collections.h"
 
 #include "game/puzzle_text.h"
-#include "game/solver.h"
+#include "game/search/solver.h"
 #include "tests/game/plain_search.h"
 
 #include <chrono>

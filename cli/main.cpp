@@ -2,13 +2,13 @@
 // alone, so it starts as fast as a plain C++ program.
 #include "cli/arguments.h"
 #include "cli/batch.h"
-#include "game/analysis.h"
+#include "game/analysis/analysis.h"
 #include "game/generator.h"
-#include "game/headless_view.h"
+#include "game/analysis/headless_view.h"
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
 #include "game/rating.h"
-#include "game/solver.h"
+#include "game/search/solver.h"
 
 #include <random>
 

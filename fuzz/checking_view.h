@@ -2,7 +2,7 @@
 // and digit, and the waits are bounded (every finding removes an option).
 #pragma once
 
-#include "game/headless_view.h"
+#include "game/analysis/headless_view.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // the analysis on what was read. Whatever the bytes, nothing may crash,
 // leak or misbehave, and the board must keep its invariants.
 #include "fuzz/checking_view.h"
-#include "game/analysis.h"
+#include "game/analysis/analysis.h"
 #include "game/puzzle_text.h"
 #include "game/puzzle_format.h"
 

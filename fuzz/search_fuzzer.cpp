@@ -3,8 +3,8 @@
 // the digits. A node budget ends a search that runs long, so a slow board
 // is not taken for a hang; whatever the board, the results must hold.
 #include "fuzz/checking_view.h"
-#include "game/analysis.h"
-#include "game/solver.h"
+#include "game/analysis/analysis.h"
+#include "game/search/solver.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,10 +4,10 @@
 // forwards input here and draws what the game holds. Plain C++, no Qt.
 #pragma once
 
-#include "game/analysis.h"
+#include "game/analysis/analysis.h"
 #include "game/board.h"
 #include "game/history.h"
-#include "game/solver.h"
+#include "game/search/solver.h"
 
 #include <cstdint>
 #include <optional>

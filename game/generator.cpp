@@ -1,6 +1,6 @@
 #include "game/generator.h"
 
-#include "game/solver.h"
+#include "game/search/solver.h"
 
 #include <array>
 #include <random>

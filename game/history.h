@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/board.h"
-#include "game/solver.h"
+#include "game/search/solver.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "game/rating.h"
 
-#include "game/analysis.h"
-#include "game/headless_view.h"
-#include "game/solver.h"
+#include "game/analysis/analysis.h"
+#include "game/analysis/headless_view.h"
+#include "game/search/solver.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // exactly the kinds of deduction that the level names.
 #pragma once
 
-#include "game/analysis_view.h"
+#include "game/analysis/analysis_view.h"
 #include "game/board.h"
 
 #include <optional>

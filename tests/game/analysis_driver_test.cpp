@@ -1,6 +1,6 @@
 #include "recording_view.h"
 
-#include "game/solver.h"
+#include "game/search/solver.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // undone and redone exactly, and what is not undone (mode, cursor, the
 // option display) stays out of the history.
 #include "game/game.h"
-#include "game/headless_view.h"
+#include "game/analysis/headless_view.h"
 #include "recording_view.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // that boards on which it would run for minutes are skipped.
 #pragma once
 
-#include "game/solver.h"
+#include "game/search/solver.h"
 
 #include <optional>
 

@@ -6,7 +6,7 @@
 #include "game/generator.h"
 #include "game/puzzle_text.h"
 #include "game/rating.h"
-#include "game/solver.h"
+#include "game/search/solver.h"
 #include "recording_view.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // test act at each wait (press the space bar, stop, change the board).
 #pragma once
 
-#include "game/analysis.h"
+#include "game/analysis/analysis.h"
 
 #include <functional>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "game/reduction_cache.h"
+#include "game/analysis/reduction_cache.h"
 #include "recording_view.h"
 
 #include <random>

@@ -2,7 +2,7 @@
 #include "window_fixture.h"
 
 #include "game/rating.h"
-#include "game/solver.h"
+#include "game/search/solver.h"
 
 #include <QSettings>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The box-line rule: where a row or column crosses a group, a digit that the
 // rest of the line has and the rest of the group lacks must stand in the
 // triple, so the rest of the line loses it; and the other way around.
-#include "game/analysis.h"
+#include "game/analysis/analysis.h"
 
 namespace sudoku {
 

@@ -1,4 +1,4 @@
-#include "game/headless_view.h"
+#include "game/analysis/headless_view.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 // reduction's own.
 #pragma once
 
-#include "game/analysis.h"
+#include "game/analysis/analysis.h"
 
 #include <memory>
 

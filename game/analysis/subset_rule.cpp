@@ -1,6 +1,6 @@
 // The subset rule: naked and hidden subsets of 1 to 4 cells in a region, and
 // the report of options missing from a region.
-#include "game/analysis.h"
+#include "game/analysis/analysis.h"
 
 namespace sudoku {
 

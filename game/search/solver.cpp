@@ -9,9 +9,9 @@
 // order. On the usual board (digits that agree, open cells empty or holding
 // the last solution) the same walk runs in one pass inside completion.cpp,
 // which keeps the propagated state of every prefix.
-#include "game/solver.h"
+#include "game/search/solver.h"
 
-#include "game/completion.h"
+#include "game/search/completion.h"
 
 namespace sudoku {
 

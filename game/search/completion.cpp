@@ -1,6 +1,6 @@
-#include "game/completion.h"
+#include "game/search/completion.h"
 
-#include "game/solver.h"
+#include "game/search/solver.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 // "Why not this digit?": the first deduction that removes one option from
 // one cell, tried in the order of the analysis driver, and shown and applied
 // exactly as its rule shows and applies it. One deduction, nothing more.
-#include "game/analysis.h"
+#include "game/analysis/analysis.h"
 
 namespace sudoku {
 

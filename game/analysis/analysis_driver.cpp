@@ -1,7 +1,7 @@
 // The driver: the subset rule for sizes 1 to 4 over all regions, the
 // box-line rule over rows and then columns, the trial rule; back to the
 // start after every deduction, until solved, stuck or stopped.
-#include "game/analysis.h"
+#include "game/analysis/analysis.h"
 
 namespace sudoku {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "game/board.h"
-#include "game/solver.h"
+#include "game/search/solver.h"
 
 #include <array>
 #include <atomic>

@@ -2,7 +2,7 @@
 // bar had been pressed, and what the rules draw and say is written out.
 #pragma once
 
-#include "game/analysis_view.h"
+#include "game/analysis/analysis_view.h"
 
 #include <ostream>
 #include <string>

@@ -4,7 +4,7 @@
 // only through TAnalysisView.
 #pragma once
 
-#include "game/analysis_view.h"
+#include "game/analysis/analysis_view.h"
 #include "game/board.h"
 
 #include <array>

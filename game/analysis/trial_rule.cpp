@@ -1,9 +1,9 @@
 // The trial rule: suppose a cell holds one of its options, follow the
 // consequences on a copy with the silent subset reduction, and when a cell
 // is left without options, that option is impossible.
-#include "game/analysis.h"
+#include "game/analysis/analysis.h"
 
-#include "game/reduction_cache.h"
+#include "game/analysis/reduction_cache.h"
 
 namespace sudoku {
 

@@ -159,7 +159,7 @@ int explain(const TArguments &args)
                               + " to " + std::to_string(most));
         return *value;
     };
-    const int n = whole(args.positional[1], 1, 81, "CELL");
+    const int n = whole(args.positional[1], 1, cellCount, "CELL");
     const int d = whole(args.positional[2], 1, 9, "DIGIT");
     const TCell &cell = board.cell(n);
     if (cell.digit != 0 || !(cell.options & optionBit(d))) {

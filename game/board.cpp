@@ -8,7 +8,7 @@ void recalcOptions(TBoard &board)
     columns.fill(allOptions);
     rows.fill(allOptions);
     groups.fill(allOptions);
-    for (int n = 1; n <= 81; ++n) {
+    for (int n = 1; n <= cellCount; ++n) {
         const int d = board.cell(n).digit;
         if (d == 0)
             continue;
@@ -18,7 +18,7 @@ void recalcOptions(TBoard &board)
         rows[r] &= keep;
         groups[groupOf(n)] &= keep;
     }
-    for (int n = 1; n <= 81; ++n) {
+    for (int n = 1; n <= cellCount; ++n) {
         TCell &cell = board.cell(n);
         const auto [c, r] = cellColumnRow(n);
         cell.options = cell.digit != 0 ? optionBit(cell.digit)
@@ -56,14 +56,14 @@ bool isSolved(const TBoard &board)
 bool boardFull(const TBoard &board)
 {
     int filled = 0;
-    for (int n = 1; n <= 81; ++n)
+    for (int n = 1; n <= cellCount; ++n)
         filled += board.cell(n).digit != 0;
-    return filled == 81;
+    return filled == cellCount;
 }
 
 void clearCells(TBoard &board)
 {
-    for (int n = 1; n <= 81; ++n)
+    for (int n = 1; n <= cellCount; ++n)
         board.cell(n) = TCell{ckOpen, 0, allOptions};
 }
 

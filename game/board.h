@@ -11,6 +11,11 @@ namespace sudoku {
 
 using TByte = std::uint8_t;
 
+// Cells are numbered 1..cellCount, regions (rows, columns, groups)
+// 1..regionCount.
+inline constexpr int cellCount = 81;
+inline constexpr int regionCount = 27;
+
 // Bit d (1..9) set = digit d still possible in the cell.
 using TOptionSet = std::uint16_t;
 inline constexpr TOptionSet allOptions = 0x3FE;
@@ -37,7 +42,7 @@ public:
     bool operator==(const TBoard &) const = default;
 
 private:
-    std::array<TCell, 81> cells_{};
+    std::array<TCell, cellCount> cells_{};
 };
 
 // Index helpers. Arguments outside their ranges are never passed, except

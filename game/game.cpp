@@ -30,7 +30,7 @@ void TGame::setMode(int mode)
 
 void TGame::setCursor(int n)
 {
-    if (n >= 0 && n <= 81)
+    if (n >= 0 && n <= cellCount)
         cursor_ = TByte(n);
 }
 
@@ -88,7 +88,7 @@ void TGame::clear()
 void TGame::original()
 {
     const TChange change(*this);
-    for (int n = 1; n <= 81; ++n) {
+    for (int n = 1; n <= cellCount; ++n) {
         TCell &cell = board_.cell(n);
         if (cell.kind == ckPlayer || cell.kind == ckOpen) {
             cell.kind = ckOpen;
@@ -102,7 +102,7 @@ void TGame::original()
 void TGame::player()
 {
     const TChange change(*this);
-    for (int n = 1; n <= 81; ++n) {
+    for (int n = 1; n <= cellCount; ++n) {
         TCell &cell = board_.cell(n);
         if (cell.kind == ckOpen)
             cell.digit = 0;

@@ -32,7 +32,7 @@ std::array<TByte, 82> solutionGrid(TDraw &draw)
     std::array<TByte, 82> grid{};
     std::array<std::array<int, 9>, 82> order{};
     std::array<int, 82> tried{};
-    std::array<TOptionSet, 27> used{};
+    std::array<TOptionSet, regionCount> used{};
     auto units = [](int n) {
         const auto [c, r] = cellColumnRow(n);
         return std::array<int, 3>{r - 1, 9 + c - 1, 18 + groupOf(n) - 1};
@@ -40,7 +40,7 @@ std::array<TByte, 82> solutionGrid(TDraw &draw)
     int n = 1;
     order[1] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     draw.shuffle(order[1]);
-    while (n <= 81) {
+    while (n <= cellCount) {
         const auto u = units(n);
         if (grid[std::size_t(n)] != 0) { // take back the digit tried last
             for (const int unit : u)
@@ -61,7 +61,7 @@ std::array<TByte, 82> solutionGrid(TDraw &draw)
         for (const int unit : u)
             used[std::size_t(unit)] |= optionBit(d);
         ++n;
-        if (n <= 81) {
+        if (n <= cellCount) {
             order[std::size_t(n)] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
             draw.shuffle(order[std::size_t(n)]);
             tried[std::size_t(n)] = 0;
@@ -74,7 +74,7 @@ TBoard givensBoard(const std::array<TByte, 82> &grid, const std::array<bool, 82>
 {
     TBoard board;
     clearCells(board);
-    for (int n = 1; n <= 81; ++n)
+    for (int n = 1; n <= cellCount; ++n)
         if (given[std::size_t(n)])
             board.cell(n) = {ckOriginal, grid[std::size_t(n)], 0};
     recalcOptions(board);
@@ -87,7 +87,7 @@ bool singlesSolve(TBoard board)
 {
     for (bool progress = true; progress;) {
         progress = false;
-        for (int n = 1; n <= 81; ++n) {
+        for (int n = 1; n <= cellCount; ++n) {
             TCell &cell = board.cell(n);
             if (cell.digit == 0 && optionCount(cell.options) == 1) {
                 cell.digit = TByte(std::countr_zero(unsigned(cell.options)));
@@ -95,7 +95,7 @@ bool singlesSolve(TBoard board)
                 progress = true;
             }
         }
-        for (int r = 1; r <= 27; ++r)
+        for (int r = 1; r <= regionCount; ++r)
             for (int d = 1; d <= 9; ++d) {
                 int only = 0, places = 0;
                 for (int p = 1; p <= 9 && places < 2; ++p) {
@@ -111,7 +111,7 @@ bool singlesSolve(TBoard board)
                 }
             }
     }
-    for (int n = 1; n <= 81; ++n)
+    for (int n = 1; n <= cellCount; ++n)
         if (board.cell(n).digit == 0)
             return false;
     return true;
@@ -142,7 +142,7 @@ public:
     void dig(TLevel level)
     {
         std::vector<int> cells;
-        for (int n = 1; n <= 81; ++n)
+        for (int n = 1; n <= cellCount; ++n)
             if (given(n) && (!symmetric_ || n <= 41))
                 cells.push_back(n);
         draw_.shuffle(cells);

@@ -37,7 +37,7 @@ void THistory::clear()
 int changedCell(const TBoard &a, const TBoard &b)
 {
     int digitCell = 0, digitCells = 0, optionCell = 0, optionCells = 0;
-    for (int n = 1; n <= 81; ++n) {
+    for (int n = 1; n <= cellCount; ++n) {
         const TCell &x = a.cell(n);
         const TCell &y = b.cell(n);
         if (x.digit != y.digit || x.kind != y.kind) {

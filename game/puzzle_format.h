@@ -18,7 +18,7 @@ struct TGameEntry {
     std::uint8_t digit = 0;
     std::uint8_t original = 0;
 };
-using TGameRecord = std::array<TGameEntry, 81>;
+using TGameRecord = std::array<TGameEntry, cellCount>;
 inline constexpr std::size_t recordSize = 162;
 
 TGameRecord recordFromBoard(const TBoard &board);

@@ -12,7 +12,7 @@ std::optional<TBoard> parsePuzzleText(std::string_view text, bool allowGridDrawi
             && (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '|' || ch == '-'
                 || ch == '+'))
             continue;
-        if (n == 81)
+        if (n == cellCount)
             return std::nullopt;
         if (ch >= '1' && ch <= '9')
             board.cell(n + 1) = TCell{ckOriginal, TByte(ch - '0'), 0};
@@ -20,7 +20,7 @@ std::optional<TBoard> parsePuzzleText(std::string_view text, bool allowGridDrawi
             return std::nullopt;
         ++n;
     }
-    if (n != 81)
+    if (n != cellCount)
         return std::nullopt;
     recalcOptions(board);
     return board;
@@ -30,9 +30,9 @@ TLineKind parsePuzzleLine(std::string_view line, TBoard &board)
 {
     if (line.empty() || line.front() == '#')
         return lkSkipped;
-    if (line.size() < 81)
+    if (line.size() < std::size_t(cellCount))
         return lkBad;
-    auto parsed = parsePuzzleText(line.substr(0, 81));
+    auto parsed = parsePuzzleText(line.substr(0, cellCount));
     if (!parsed)
         return lkBad;
     board = *parsed;
@@ -42,8 +42,8 @@ TLineKind parsePuzzleLine(std::string_view line, TBoard &board)
 std::string puzzleText(const TBoard &board, bool givensOnly)
 {
     std::string text;
-    text.reserve(81);
-    for (int n = 1; n <= 81; ++n) {
+    text.reserve(cellCount);
+    for (int n = 1; n <= cellCount; ++n) {
         const TCell &cell = board.cell(n);
         const bool shown = cell.digit != 0 && (!givensOnly || cell.kind == ckOriginal);
         text += shown ? char('0' + cell.digit) : '.';

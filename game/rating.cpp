@@ -14,7 +14,7 @@ TBoard givensOf(const TBoard &board)
 {
     TBoard givens;
     clearCells(givens);
-    for (int n = 1; n <= 81; ++n)
+    for (int n = 1; n <= cellCount; ++n)
         if (board.cell(n).kind == ckOriginal && board.cell(n).digit != 0)
             givens.cell(n) = {ckOriginal, board.cell(n).digit, 0};
     recalcOptions(givens);
@@ -38,7 +38,7 @@ TRating ratePuzzle(const TBoard &board, TSearchStop *stop)
     TBoard search = givensOf(board);
     // the solve search checks only the digits it places, so givens that
     // clash would still be "solved" around
-    for (int n = 1; n <= 81; ++n) {
+    for (int n = 1; n <= cellCount; ++n) {
         const int d = search.cell(n).digit;
         search.cell(n).digit = 0;
         const bool clash = d != 0 && !canPlace(search, n, d);

@@ -98,7 +98,7 @@ void TForm1::drawCell(int n)
 
 void TForm1::drawAllCells()
 {
-    for (int n = 1; n <= 81; ++n)
+    for (int n = 1; n <= cellCount; ++n)
         drawCell(n);
 }
 

@@ -113,17 +113,17 @@ void TForm1::FormKeyDown(int key)
     switch (key) {
     case vkBack:
     case vkLeft:
-        b = b > 1 ? b - 1 : 81;
+        b = b > 1 ? b - 1 : cellCount;
         break;
     case vkSpace:
     case vkRight:
-        b = b + 1 > 81 ? 1 : b + 1;
+        b = b + 1 > cellCount ? 1 : b + 1;
         break;
     case vkUp:
         b = b >= 10 ? b - 9 : b + 72;
         break;
     case vkDown:
-        b = b + 9 > 81 ? b + 9 - 81 : b + 9;
+        b = b + 9 > cellCount ? b + 9 - cellCount : b + 9;
         break;
     case vkDelete:
         deleteDigit();
@@ -157,7 +157,7 @@ void TForm1::FormKeyPress(QChar character)
 void TForm1::advanceCursor()
 {
     if (const int n = game_.cursor(); n != 0)
-        setCursor(n + 1 > 81 ? 1 : n + 1);
+        setCursor(n + 1 > cellCount ? 1 : n + 1);
 }
 
 void TForm1::enterDigit(int n, int d)

@@ -98,7 +98,7 @@ public:
     TRegionBuf strikeBuf{};
     TRegionBuf markBuf{};
     TOptionSet posSelection = 0;
-    std::array<TOptionSet, 81> trialOptions{}; // [column][row], row fastest
+    std::array<TOptionSet, cellCount> trialOptions{}; // [column][row], row fastest
 
     TOptionSet &trialEntry(int c, int r) { return trialOptions[(c - 1) * 9 + (r - 1)]; }
 
@@ -123,7 +123,7 @@ private:
         bool valid = false;
         TRegionBuf options{}, strikeBuf{}, markBuf{};
     };
-    std::array<std::array<TQuietRegion, 27>, 4> quietRegions_{};
+    std::array<std::array<TQuietRegion, regionCount>, 4> quietRegions_{};
     TFindingKind lastFinding_ = fkMissing; // of the last finding shown
     std::unique_ptr<TReductionCache> reductions_;
 };

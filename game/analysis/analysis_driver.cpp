@@ -19,7 +19,7 @@ void TAnalysis::runAnalysis()
             bool restart = false;
 
             for (int k = 1; k <= 4 && !restart; ++k) {
-                for (int r = 1; r <= 27; ++r) {
+                for (int r = 1; r <= regionCount; ++r) {
                     if (subsetStep(k, r)) {
                         // a missing-options report while stopping does not loop
                         if (lastFinding_ == fkMissing && flags.stopFlag == 1)

@@ -98,7 +98,7 @@ TByte TAnalysis::tryTrial(int n, int d, int s)
 bool TAnalysis::findTrial(TTrial &trial)
 {
     for (int s = 1; s <= 4; ++s) {
-        for (int n = 1; n <= 81; ++n) {
+        for (int n = 1; n <= cellCount; ++n) {
             const TOptionSet o = board_.cell(n).options;
             if (optionCount(o) <= 1)
                 continue;

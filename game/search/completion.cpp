@@ -14,23 +14,23 @@ namespace {
 // Units 0..8 are the rows, 9..17 the columns, 18..26 the groups; cells are
 // numbered 0..80 here.
 struct TTables {
-    std::array<std::array<TByte, 3>, 81> unitsOf{};
-    std::array<std::array<TByte, 9>, 27> cellsOf{};
-    std::array<std::array<TByte, 20>, 81> peers{};
+    std::array<std::array<TByte, 3>, cellCount> unitsOf{};
+    std::array<std::array<TByte, 9>, regionCount> cellsOf{};
+    std::array<std::array<TByte, 20>, cellCount> peers{};
 
     TTables()
     {
-        for (int i = 0; i < 81; ++i) {
+        for (int i = 0; i < cellCount; ++i) {
             const int n = i + 1;
             const auto [c, r] = cellColumnRow(n);
             unitsOf[i] = {TByte(r - 1), TByte(9 + c - 1), TByte(18 + groupOf(n) - 1)};
         }
-        for (int u = 0; u < 27; ++u)
+        for (int u = 0; u < regionCount; ++u)
             for (int p = 1; p <= 9; ++p)
                 cellsOf[u][p - 1] = TByte(regionCell(u + 1, p) - 1);
-        for (int i = 0; i < 81; ++i) {
+        for (int i = 0; i < cellCount; ++i) {
             int k = 0;
-            for (int j = 0; j < 81; ++j) {
+            for (int j = 0; j < cellCount; ++j) {
                 if (j == i)
                     continue;
                 const auto &a = unitsOf[i];
@@ -63,14 +63,14 @@ private:
 
 // Cells that are not open have no candidates, so unit scans need no test.
 struct TState {
-    std::array<TOptionSet, 81> candidates{};
-    std::array<TOptionSet, 27> needed{}; // digits a tight unit still has to place
+    std::array<TOptionSet, cellCount> candidates{};
+    std::array<TOptionSet, regionCount> needed{}; // digits a tight unit still has to place
     TCellSet open;
 };
 
 class TSearch {
 public:
-    TSearch(std::array<bool, 27> tight, TCompletion &found, TSearchStop *stop)
+    TSearch(std::array<bool, regionCount> tight, TCompletion &found, TSearchStop *stop)
         : tight_(tight), found_(found), stop_(stop)
     {
     }
@@ -91,7 +91,7 @@ private:
     // A unit is tight when its open cells must take exactly the digits it
     // lacks; only then does "this digit has one place left" hold. Units
     // whose fixed digits conflict or leave a hole are not tight.
-    std::array<bool, 27> tight_;
+    std::array<bool, regionCount> tight_;
     TCompletion &found_;
     TCompletion path_{};
     int count_ = 0;
@@ -129,7 +129,7 @@ bool TSearch::propagate(TState &s)
         });
         if (dead)
             return false;
-        for (int u = 0; u < 27; ++u) {
+        for (int u = 0; u < regionCount; ++u) {
             if (!tight_[u] || s.needed[u] == 0)
                 continue;
             const auto &cells = tables.cellsOf[u];
@@ -198,10 +198,10 @@ int TSearch::count(const TState &from, int limit, int first)
 // must be able to agree. Conflicting givens make units loose, and then this
 // finds contradictions (two 2s in one column want ten 2s where nine rows
 // give room for nine) that single options alone would search for long.
-bool countsAgree(const TState &s, const std::array<bool, 27> &tight, const std::array<int, 27> &openCount)
+bool countsAgree(const TState &s, const std::array<bool, regionCount> &tight, const std::array<int, regionCount> &openCount)
 {
     for (int d = 1; d <= 9; ++d) {
-        int most = 81;
+        int most = cellCount;
         int least = 0;
         for (int kind = 0; kind < 3; ++kind) {
             int low = 0;
@@ -229,7 +229,7 @@ bool countsAgree(const TState &s, const std::array<bool, 27> &tight, const std::
 // out or brings a new witness with a smaller one.
 class TOrderedWalk {
 public:
-    TOrderedWalk(const std::array<bool, 27> &tight, TSearchStop *stop) : search_(tight, found_, stop) {}
+    TOrderedWalk(const std::array<bool, regionCount> &tight, TSearchStop *stop) : search_(tight, found_, stop) {}
 
     // The first filling from state s (propagated) in which cell k (open in
     // s, or -1 for none) takes one of `digits`; false when there is none.
@@ -247,7 +247,7 @@ public:
             if (!search_.propagate(s))
                 return false; // cannot happen: the witness fills the board
         }
-        for (int i = k + 1; i < 81; ++i) {
+        for (int i = k + 1; i < cellCount; ++i) {
             if (!s.open.contains(i))
                 continue;
             const int w = witness[std::size_t(i + 1)];
@@ -282,8 +282,8 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
     int empty = 0, filled = 0;
     TUnitDigits fixed(board);
     TState root;
-    std::array<int, 27> openCount{};
-    for (int n = 1; n <= 81; ++n) {
+    std::array<int, regionCount> openCount{};
+    for (int n = 1; n <= cellCount; ++n) {
         const TCell &cell = board.cell(n);
         if (cell.kind != ckOpen)
             continue;
@@ -295,7 +295,7 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
     }
     if ((afterPresent ? empty : filled) != 0 || empty + filled == 0)
         return std::nullopt;
-    for (int u = 0; u < 27; ++u) {
+    for (int u = 0; u < regionCount; ++u) {
         root.needed[std::size_t(u)] = TOptionSet(allOptions & ~fixed.used(u));
         if (optionCount(root.needed[std::size_t(u)]) != openCount[std::size_t(u)])
             return std::nullopt; // digits that conflict, or a hole
@@ -303,7 +303,7 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
     root.open.forEach(
         [&](int i) { root.candidates[std::size_t(i)] = TOptionSet(allOptions & ~fixed.taken(i + 1)); });
 
-    std::array<bool, 27> tight;
+    std::array<bool, regionCount> tight;
     tight.fill(true);
     TOrderedWalk walk(tight, stop);
     TState s = root;
@@ -323,9 +323,9 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
     // The next filling after the one on the board: the states before each
     // cell along it, then back from the end, each cell with the digits above
     // its own.
-    std::array<TState, 81> before;
-    std::array<bool, 81> choice{};
-    for (int i = 0; i < 81; ++i) {
+    std::array<TState, cellCount> before;
+    std::array<bool, cellCount> choice{};
+    for (int i = 0; i < cellCount; ++i) {
         const int d = board.cell(i + 1).digit;
         if (!root.open.contains(i))
             continue;
@@ -356,7 +356,7 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
 
 TUnitDigits::TUnitDigits(const TBoard &board)
 {
-    for (int n = 1; n <= 81; ++n)
+    for (int n = 1; n <= cellCount; ++n)
         add(n, board.cell(n).digit);
 }
 
@@ -388,7 +388,7 @@ int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOpti
                      TCompletion &found, int limit, TSearchStop *stop, bool smallestAtN)
 {
     TState s;
-    std::array<int, 27> openCount{};
+    std::array<int, regionCount> openCount{};
     auto open = [&](int m, TOptionSet candidates) {
         const int i = m - 1;
         s.open.insert(i);
@@ -397,13 +397,13 @@ int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOpti
             ++openCount[u];
     };
     open(n, atN);
-    for (int m = n + 1; m <= 81; ++m) {
+    for (int m = n + 1; m <= cellCount; ++m) {
         const TCell &cell = board.cell(m);
         if (cell.kind == ckOpen && cell.digit == 0)
             open(m, allOptions);
     }
-    std::array<bool, 27> tight{};
-    for (int u = 0; u < 27; ++u) {
+    std::array<bool, regionCount> tight{};
+    for (int u = 0; u < regionCount; ++u) {
         s.needed[u] = TOptionSet(allOptions & ~units.used(u));
         const int lacking = optionCount(s.needed[u]);
         if (lacking < openCount[u])

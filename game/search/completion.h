@@ -28,8 +28,8 @@ public:
     TOptionSet used(int unit) const { return used_[unit]; }
 
 private:
-    std::array<std::array<TByte, 10>, 27> count_{};
-    std::array<TOptionSet, 27> used_{};
+    std::array<std::array<TByte, 10>, regionCount> count_{};
+    std::array<TOptionSet, regionCount> used_{};
 };
 
 

@@ -80,7 +80,7 @@ bool TWalk::staleAfter(int n) const
 {
     if (staleCount_ == 0)
         return false;
-    for (int m = n + 1; m <= 81; ++m)
+    for (int m = n + 1; m <= cellCount; ++m)
         if (stale_[m])
             return true;
     return false;
@@ -164,7 +164,7 @@ TSolveState TWalk::step(TSolveState s)
     if (s == ssStart) {
         n = 1;
         forward = true;
-        for (int m = 1; m <= 81; ++m)
+        for (int m = 1; m <= cellCount; ++m)
             if (isOpen(m) && board_.cell(m).digit != 0) {
                 stale_[m] = true;
                 ++staleCount_;
@@ -174,7 +174,7 @@ TSolveState TWalk::step(TSolveState s)
     if (staleCount_ == 0) {
         TCompletion filling{};
         if (const auto next = nextFillingInOrder(board_, s == ssFound, filling, stop_)) {
-            for (int m = 1; m <= 81; ++m)
+            for (int m = 1; m <= cellCount; ++m)
                 if (isOpen(m))
                     write(m, *next ? filling[std::size_t(m)] : 0);
             return *next ? ssFound : ssExhausted;
@@ -193,7 +193,7 @@ TSolveState TWalk::step(TSolveState s)
                 }
                 write(n, placed);
             }
-            if (n == 81)
+            if (n == cellCount)
                 return ssFound;
             ++n;
             d = 1;
@@ -231,7 +231,7 @@ int countSolutionsToTwo(TBoard board, TSearchStop *stop)
     // would take one step to find the first and another to look past it.
     int first = 0;
     bool stale = false;
-    for (int n = 81; n >= 1; --n)
+    for (int n = cellCount; n >= 1; --n)
         if (board.cell(n).kind == ckOpen) {
             first = n;
             stale = stale || board.cell(n).digit != 0;

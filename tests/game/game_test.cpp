@@ -77,8 +77,9 @@ TEST_F(GameTest, EveryChangeIsUndoneAndRedoneExactly)
         ASSERT_NE(after, before) << c.what;
         ASSERT_TRUE(game.undo()) << c.what;
         EXPECT_EQ(game.state(), before) << c.what;
-        if (c.cursorAfterUndo != 0)
+        if (c.cursorAfterUndo != 0) {
             EXPECT_EQ(game.cursor(), c.cursorAfterUndo) << c.what;
+        }
         ASSERT_TRUE(game.redo()) << c.what;
         EXPECT_EQ(game.state(), after) << c.what;
         EXPECT_FALSE(game.redo()) << c.what;

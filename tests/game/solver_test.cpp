@@ -164,8 +164,9 @@ protected:
             if (!change && plainState == ssFound)
                 ++solutions;
             // the count up to two, however it counts, agrees with the clicks
-            if (!change && (i == 1 || plainState == ssExhausted))
+            if (!change && (i == 1 || plainState == ssExhausted)) {
                 EXPECT_EQ(countSolutionsToTwo(start), std::min(solutions, 2)) << puzzleText(start);
+            }
             fastState = backtrackStep(fast, fastState);
             ASSERT_EQ(fastState, plainState) << puzzleText(start) << " click " << i;
             ASSERT_EQ(fast, plain) << puzzleText(start) << " click " << i << "\nfast  " << puzzleText(fast)

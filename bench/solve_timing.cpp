@@ -60,7 +60,7 @@ int main(int argc, char **argv)
             std::cerr << "no puzzles in " << dir << "/" << name << "\n";
             return 2;
         }
-        std::vector<double> first, clicks, ten, plainFirst;
+        std::vector<double> first, second, clicks, ten, plainFirst;
         int plainOverBudget = 0;
         for (const std::string &p : puzzles) {
             TBoard board = *parsePuzzleText(p);
@@ -72,6 +72,8 @@ int main(int argc, char **argv)
                 const double ms = msSince(start);
                 if (i == 0)
                     first.push_back(ms);
+                if (i == 1) // for a puzzle with one solution: the proof that there is no other
+                    second.push_back(ms);
                 clicks.push_back(ms);
                 sum += ms;
             }
@@ -87,6 +89,7 @@ int main(int argc, char **argv)
         }
         std::printf("%s: %zu puzzles\n", name, puzzles.size());
         report("first click", bench::statsOf(first));
+        report("second click", bench::statsOf(second));
         report("every single click of the first 10", bench::statsOf(clicks));
         report("first 10 clicks together", bench::statsOf(ten));
         report("plain search, first click", bench::statsOf(plainFirst));

@@ -21,19 +21,22 @@ void require(bool condition)
         std::abort();
 }
 
+// the pieces of text between the separators, the last one too
+std::vector<std::string> split(const std::string &text, char separator)
+{
+    std::vector<std::string> pieces(1);
+    for (const char ch : text) {
+        if (ch == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += ch;
+    }
+    return pieces;
+}
+
 void arguments(const std::string &text)
 {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char ch : text) {
-        if (ch == '\0') {
-            words.push_back(word);
-            word.clear();
-        } else {
-            word += ch;
-        }
-    }
-    words.push_back(word);
+    const std::vector<std::string> words = split(text, '\0');
     try {
         const cli::TArguments args = cli::parseArguments(words, {"--count", "--level", "--seed"});
         args.expect(1, {"--marks", "--givens"}, {"--count", "--seed"});
@@ -53,18 +56,10 @@ void lines(const std::string &text)
         return;
     require(write(fd, text.data(), text.size()) == ssize_t(text.size()));
     lseek(fd, 0, SEEK_SET);
-    std::vector<std::string> expected;
-    std::string current;
-    for (const char ch : text) {
-        if (ch == '\n') {
-            expected.push_back(current);
-            current.clear();
-        } else {
-            current += ch;
-        }
-    }
-    if (!current.empty())
-        expected.push_back(current);
+    // a final newline ends the last line rather than starting one
+    std::vector<std::string> expected = split(text, '\n');
+    if (expected.back().empty())
+        expected.pop_back();
     for (std::string &line : expected)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();

@@ -3,7 +3,6 @@
 #include "window_fixture.h"
 
 #include <QTest>
-#include <QTimer>
 
 namespace sudoku::ui::test {
 namespace {
@@ -17,24 +16,10 @@ class AnalysisWindowTest : public WindowTest {
 protected:
     // At every wait, `act` gets the wait's number and its status; the
     // analysis runs from a click on "analyse".
-    void analyse(std::function<void(int, const QString &)> act)
+    void analyse(const std::function<void(int, const QString &)> &act)
     {
-        QTimer player;
-        int waits = 0;
-        bool wasWaiting = false;
-        QObject::connect(&player, &QTimer::timeout, [&] {
-            const bool waiting = w().stepping().waitingFlag == 1;
-            if (waiting && !wasWaiting) {
-                statuses.push_back(w().status());
-                act(waits++, w().status());
-            }
-            wasWaiting = waiting && w().stepping().waitingFlag == 1;
-            if (waits > 50)
-                w().FormClose(); // a runaway fails below
-        });
-        player.start(5);
-        clickSelector(70);
-        EXPECT_LE(waits, 50);
+        statuses = atEveryWait([this] { clickSelector(70); }, act);
+        EXPECT_LE(statuses.size(), 50);
     }
     QStringList statuses;
 };

@@ -2,7 +2,6 @@
 // the stepping wait of the analysis, in play mode.
 #include "window_fixture.h"
 
-#include <QTimer>
 
 namespace sudoku::ui::test {
 namespace {
@@ -29,20 +28,9 @@ protected:
         ASSERT_EQ(w().hoveredOption(), d);
     }
     // Shift and a right click; at every wait `act` gets its number and status
-    void explain(std::function<void(int, const QString &)> act)
+    void explain(const std::function<void(int, const QString &)> &act)
     {
-        QTimer player;
-        int waits = 0;
-        bool wasWaiting = false;
-        QObject::connect(&player, &QTimer::timeout, [&] {
-            const bool waiting = w().stepping().waitingFlag == 1;
-            if (waiting && !wasWaiting)
-                act(waits++, w().status());
-            wasWaiting = waiting && w().stepping().waitingFlag == 1;
-        });
-        player.start(5);
-        pressOnBoard(Qt::RightButton, Qt::ShiftModifier);
-        statuses = waits;
+        statuses = int(atEveryWait([this] { pressOnBoard(Qt::RightButton, Qt::ShiftModifier); }, act).size());
     }
     int statuses = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace sudoku::ui::test {
 
@@ -61,6 +62,28 @@ void WindowTest::loadGivens(const std::string &line)
     ASSERT_TRUE(board.has_value());
     form->game().restore({*board});
     form->drawAllCells();
+}
+
+QStringList WindowTest::atEveryWait(const std::function<void()> &start,
+                                    const std::function<void(int, const QString &)> &act)
+{
+    QStringList statuses;
+    QTimer player;
+    bool wasWaiting = false;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        const bool waiting = form->stepping().waitingFlag == 1;
+        if (waiting && !wasWaiting) {
+            const QString status = form->status();
+            statuses.push_back(status);
+            act(int(statuses.size()) - 1, status);
+        }
+        wasWaiting = waiting && form->stepping().waitingFlag == 1;
+        if (statuses.size() > 50)
+            form->FormClose(); // a runaway
+    });
+    player.start(5);
+    start();
+    return statuses;
 }
 
 void WindowTest::editGame(const std::function<void(TGameState &)> &edit)

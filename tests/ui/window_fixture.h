@@ -42,6 +42,11 @@ protected:
     // pixels of one colour inside a rectangle of the board image
     int countBoardPixels(int x1, int y1, int x2, int y2, TColour colour) const;
 
+    // Does `start`, and at every wait of the analysis or explanation it
+    // begins gives `act` the wait's number and status; returns the statuses
+    // of the waits. More than 50 waits are a runaway: the window stops it.
+    QStringList atEveryWait(const std::function<void()> &start,
+                            const std::function<void(int, const QString &)> &act);
     void loadGivens(const std::string &line);
     // a state set up for a test, outside the game's commands and history;
     // shown after the next drawing

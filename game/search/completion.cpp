@@ -84,8 +84,6 @@ public:
     // single options and single places; false when a cell or a digit has
     // no place left
     bool propagate(TState &s);
-    // the digit last placed in cell i (0..80)
-    int placed(int i) const { return path_[std::size_t(i + 1)]; }
 
 private:
     // A unit is tight when its open cells must take exactly the digits it
@@ -221,56 +219,79 @@ bool countsAgree(const TState &s, const std::array<bool, regionCount> &tight, co
     return true;
 }
 
-// The walk's order (open cells in cell order, digits increasing) on a board
-// whose every unit is tight, with the propagated state of each prefix kept,
-// so that no check starts from nothing: the state after a cell is the state
-// before it with its digit placed and propagated. At each cell, one search
-// that starts with the cell and its digits below the witness's rules them
-// out or brings a new witness with a smaller one.
+// The band state of a board whose fixed digits agree and leave every row,
+// column and group exactly the digits its open cells must take, whatever
+// the open cells hold; nullopt for any other board.
+std::optional<TBandState> tightState(const TBoard &board)
+{
+    TUnitDigits fixed(board);
+    std::array<int, regionCount> openCount{};
+    for (int n = 1; n <= cellCount; ++n)
+        if (board.cell(n).kind == ckOpen) {
+            fixed.remove(n, board.cell(n).digit);
+            for (const TByte u : tables.unitsOf[std::size_t(n - 1)])
+                ++openCount[u];
+        }
+    for (int u = 0; u < regionCount; ++u)
+        if (optionCount(TOptionSet(allOptions & ~fixed.used(u))) != openCount[std::size_t(u)])
+            return std::nullopt; // digits that conflict, or a hole
+    TBandState s;
+    for (int n = 1; n <= cellCount; ++n) {
+        if (board.cell(n).kind == ckOpen)
+            s.open(n - 1, TOptionSet(allOptions & ~fixed.taken(n)));
+        else
+            s.fix(n - 1, board.cell(n).digit);
+    }
+    return s;
+}
+
+// The walk's order (open cells in cell order, digits increasing) with the
+// propagated state of each prefix kept, so that no check starts from
+// nothing: the state after a cell is the state before it with its digit
+// placed and propagated. At each cell, one search that starts with the cell
+// and its digits below the witness's rules them out or brings a new witness
+// with a smaller one.
 class TOrderedWalk {
 public:
-    TOrderedWalk(const std::array<bool, regionCount> &tight, TSearchStop *stop) : search_(tight, found_, stop) {}
+    explicit TOrderedWalk(TSearchStop *stop) : search_(found_, stop) {}
 
     // The first filling from state s (propagated) in which cell k (open in
     // s, or -1 for none) takes one of `digits`; false when there is none.
-    bool firstFrom(TState s, int k, TOptionSet digits, TCompletion &filling)
+    bool firstFrom(TBandState s, int k, TOptionSet digits, TCompletion &filling)
     {
         if (k >= 0)
-            s.candidates[std::size_t(k)] &= digits;
+            s.restrict(k, digits);
         if (search_.count(s, 1, k) == 0)
             return false;
         TCompletion witness = found_;
         // from here on the witness fills every open cell; each cell keeps
         // its digit unless a smaller one also leads to a filling
         if (k >= 0) {
-            search_.assign(s, k, witness[std::size_t(k + 1)]);
-            if (!search_.propagate(s))
+            s.assign(k, witness[std::size_t(k + 1)]);
+            if (!s.propagate())
                 return false; // cannot happen: the witness fills the board
         }
         for (int i = k + 1; i < cellCount; ++i) {
-            if (!s.open.contains(i))
+            if (!s.isOpen(i))
                 continue;
             const int w = witness[std::size_t(i + 1)];
-            const TOptionSet below = s.candidates[std::size_t(i)] & TOptionSet(optionBit(w) - 1);
-            if (below != 0) {
-                TState trial = s;
-                trial.candidates[std::size_t(i)] = below;
+            if (const TOptionSet below = s.candidates(i) & TOptionSet(optionBit(w) - 1); below != 0) {
+                TBandState trial = s;
+                trial.restrict(i, below);
                 if (search_.count(trial, 1, i) != 0)
                     witness = found_;
             }
-            search_.assign(s, i, witness[std::size_t(i + 1)]);
-            if (!search_.propagate(s))
+            s.assign(i, witness[std::size_t(i + 1)]);
+            if (!s.propagate())
                 return false;
         }
         filling = witness;
         return true;
     }
 
-    TSearch &search() { return search_; }
-
 private:
     TCompletion found_{};
-    TSearch search_;
+    TBandSearch search_;
 };
 
 } // namespace
@@ -280,67 +301,51 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
 {
     // the open cells: all empty (a first filling) or all filled (the next)
     int empty = 0, filled = 0;
-    TUnitDigits fixed(board);
-    TState root;
-    std::array<int, regionCount> openCount{};
-    for (int n = 1; n <= cellCount; ++n) {
-        const TCell &cell = board.cell(n);
-        if (cell.kind != ckOpen)
-            continue;
-        (cell.digit == 0 ? empty : filled) += 1;
-        fixed.remove(n, cell.digit);
-        root.open.insert(n - 1);
-        for (const TByte u : tables.unitsOf[std::size_t(n - 1)])
-            ++openCount[u];
-    }
+    for (int n = 1; n <= cellCount; ++n)
+        if (board.cell(n).kind == ckOpen)
+            (board.cell(n).digit == 0 ? empty : filled) += 1;
     if ((afterPresent ? empty : filled) != 0 || empty + filled == 0)
         return std::nullopt;
-    for (int u = 0; u < regionCount; ++u) {
-        root.needed[std::size_t(u)] = TOptionSet(allOptions & ~fixed.used(u));
-        if (optionCount(root.needed[std::size_t(u)]) != openCount[std::size_t(u)])
-            return std::nullopt; // digits that conflict, or a hole
-    }
-    root.open.forEach(
-        [&](int i) { root.candidates[std::size_t(i)] = TOptionSet(allOptions & ~fixed.taken(i + 1)); });
+    std::optional<TBandState> root = tightState(board);
+    if (!root)
+        return std::nullopt;
 
-    std::array<bool, regionCount> tight;
-    tight.fill(true);
-    TOrderedWalk walk(tight, stop);
-    TState s = root;
+    TOrderedWalk walk(stop);
+    TBandState s = *root;
     if (!afterPresent) {
-        if (!walk.search().propagate(s))
+        if (!s.propagate())
             return false;
         int first = 0;
-        while (first < 80 && !s.open.contains(first))
+        while (first < 80 && !s.isOpen(first))
             ++first;
         // the search starts with the first open cell, its digits in order
-        return walk.firstFrom(s, s.open.contains(first) ? first : -1, allOptions, filling);
+        return walk.firstFrom(s, s.isOpen(first) ? first : -1, allOptions, filling);
     }
     // a board changed by hand may hold no filling: the walk keeps such
     // digits and goes its own way
-    if (!walk.search().propagate(s))
+    if (!s.propagate())
         return std::nullopt;
     // The next filling after the one on the board: the states before each
     // cell along it, then back from the end, each cell with the digits above
     // its own.
-    std::array<TState, cellCount> before;
+    std::array<TBandState, cellCount> before;
     std::array<bool, cellCount> choice{};
     for (int i = 0; i < cellCount; ++i) {
         const int d = board.cell(i + 1).digit;
-        if (!root.open.contains(i))
+        if (board.cell(i + 1).kind != ckOpen)
             continue;
-        if (!s.open.contains(i)) {
+        if (!s.isOpen(i)) {
             // settled by the cells before it: it has no choice
-            if (walk.search().placed(i) != d)
+            if (s.digitAt(i) != d)
                 return std::nullopt; // not a filling: the board was changed by hand
             continue;
         }
-        if (!(s.candidates[std::size_t(i)] & optionBit(d)))
+        if (!(s.candidates(i) & optionBit(d)))
             return std::nullopt; // not a filling: the board was changed by hand
         before[std::size_t(i)] = s;
         choice[std::size_t(i)] = true;
-        walk.search().assign(s, i, d);
-        if (!walk.search().propagate(s))
+        s.assign(i, d);
+        if (!s.propagate())
             return std::nullopt;
     }
     for (int i = 80; i >= 0; --i) {
@@ -352,6 +357,18 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
             return true;
     }
     return false;
+}
+
+std::optional<int> countFillings(const TBoard &board, int limit, TSearchStop *stop)
+{
+    for (int n = 1; n <= cellCount; ++n)
+        if (board.cell(n).kind == ckOpen && board.cell(n).digit != 0)
+            return std::nullopt;
+    std::optional<TBandState> root = tightState(board);
+    if (!root)
+        return std::nullopt;
+    TCompletion found{};
+    return TBandSearch(found, stop).count(*root, limit);
 }
 
 TUnitDigits::TUnitDigits(const TBoard &board)

@@ -2,10 +2,12 @@
 // given cell all be filled, each with a digit that none of its row, column
 // and group holds, no two alike in one of them? A small propagating search
 // (single options and single places, smallest choice first) answers it and
-// hands back one such filling as a witness.
+// hands back one such filling as a witness. Boards whose digits agree and
+// leave no hole, the usual ones, go to the band engine (band_search.h).
 #pragma once
 
 #include "game/board.h"
+#include "game/search/band_search.h"
 #include "game/search/solver.h"
 
 #include <array>
@@ -33,9 +35,6 @@ private:
 };
 
 
-// digits by cell number 1..81
-using TCompletion = std::array<TByte, 82>;
-
 // True when cell n can take one of the digits `atN` and the open, empty
 // cells after it can then all be filled; fills those cells of `found`
 // (cell n included) with one way to do it, one with the smallest digit at n
@@ -61,6 +60,12 @@ int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOpti
 // there is no such filling.
 std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, TCompletion &filling,
                                        TSearchStop *stop = nullptr);
+
+// How many ways there are to fill the open cells, counted up to `limit`, on
+// a board whose open cells are empty and whose digits agree and leave every
+// row, column and group exactly the digits its open cells must take;
+// nullopt for any other board.
+std::optional<int> countFillings(const TBoard &board, int limit, TSearchStop *stop = nullptr);
 
 inline bool findCompletion(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
                            TCompletion &found, TSearchStop *stop)

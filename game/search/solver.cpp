@@ -237,6 +237,9 @@ int countSolutionsToTwo(TBoard board, TSearchStop *stop)
             stale = stale || board.cell(n).digit != 0;
         }
     if (first != 0 && !stale) {
+        if (const auto count = countFillings(board, 2, stop))
+            return *count;
+        // digits that conflict or leave a hole: the general check
         TCompletion found{};
         return countCompletions(board, TUnitDigits(board), first, allOptions, found, 2, stop);
     }

@@ -2,12 +2,14 @@
 #include "recording_view.h"
 
 #include "game/puzzle_text.h"
+#include "game/search/completion.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -95,6 +97,40 @@ TEST_F(SolveTest, TwoSolutionsInOrder)
     ASSERT_FALSE(found.empty());
     EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
     EXPECT_EQ(found.front(), solution);
+}
+
+// The count behind "check" and the generator: the fast engine takes boards
+// whose digits agree and leave no hole, and declines the rest, which the
+// general check then counts.
+TEST(CountFillings, CountsTheBoardsItTakesAndDeclinesTheRest)
+{
+    std::string unique = solution;
+    for (int n : {1, 12, 23, 40, 41, 50, 66, 77, 81})
+        unique[std::size_t(n - 1)] = '.';
+    // row 1 lacks only the 9, and the 9 below its last cell blocks it
+    const std::string noFilling = "12345678.........9" + std::string(63, '.');
+    const std::string conflicting = "11" + std::string(79, '.');
+    TBoard withDigitInOpenCell = boardOf(unique);
+    withDigitInOpenCell.cell(1).digit = 5;
+    TBoard withEmptyGiven = boardOf(unique);
+    withEmptyGiven.cell(1).kind = ckOriginal;
+
+    const struct {
+        const char *what;
+        TBoard board;
+        int limit;
+        std::optional<int> count;
+    } cases[] = {
+        {"empty board, up to the limit", boardOf(std::string(81, '.')), 5, 5},
+        {"one solution", boardOf(unique), 2, 1},
+        {"full board", boardOf(solution), 2, 1},
+        {"digits that agree but leave a cell nothing", boardOf(noFilling), 2, 0},
+        {"conflicting digits", boardOf(conflicting), 2, std::nullopt},
+        {"an open cell that holds a digit", withDigitInOpenCell, 2, std::nullopt},
+        {"a given without a digit", withEmptyGiven, 2, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(countFillings(c.board, c.limit), c.count) << c.what;
 }
 
 TEST_F(SolveTest, ResumeAfterATypedDigitKeepsItFixed)

@@ -1,0 +1,248 @@
+#include "game/search/band_search.h"
+
+#include <bit>
+
+namespace sudoku {
+
+namespace {
+
+struct TBandTables {
+    // the peers of each cell, band by band
+    std::array<std::array<std::uint32_t, 3>, cellCount> peers{};
+    // A band row's 9 bits → which of its three minirows (the row's cells in
+    // one group) hold a bit.
+    std::array<std::uint8_t, 512> minirows{};
+    // By the band's minirows that hold a place (bit row * 3 + group): the
+    // cells of those minirows that some placement uses, one minirow for
+    // each row and each group; 0 when there is no such placement.
+    std::array<std::uint32_t, 512> allowed{};
+    // a band row's bits when it has exactly one, else 0
+    std::array<std::uint16_t, 512> single{};
+
+    TBandTables()
+    {
+        for (int i = 0; i < cellCount; ++i)
+            for (int j = 0; j < cellCount; ++j) {
+                const bool sameGroup = i / 27 == j / 27 && i % 9 / 3 == j % 9 / 3;
+                if (i != j && (i / 9 == j / 9 || i % 9 == j % 9 || sameGroup))
+                    peers[std::size_t(i)][std::size_t(j / 27)] |= std::uint32_t(1) << (j % 27);
+            }
+        for (int x = 0; x < 512; ++x) {
+            minirows[std::size_t(x)] = std::uint8_t((x & 07 ? 1 : 0) | (x & 070 ? 2 : 0) | (x & 0700 ? 4 : 0));
+            single[std::size_t(x)] = std::uint16_t(std::has_single_bit(unsigned(x)) ? x : 0);
+        }
+        // the six ways to give each of the three rows its own group
+        static constexpr std::array<std::array<int, 3>, 6> groupOfRow{
+            {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+        for (int m = 0; m < 512; ++m)
+            for (const auto &g : groupOfRow) {
+                bool fits = true;
+                for (int r = 0; r < 3; ++r)
+                    fits = fits && (m >> (r * 3 + g[std::size_t(r)]) & 1);
+                if (fits)
+                    for (int r = 0; r < 3; ++r)
+                        allowed[std::size_t(m)] |= std::uint32_t(7) << (9 * r + 3 * g[std::size_t(r)]);
+            }
+    }
+};
+
+const TBandTables tables;
+
+constexpr std::uint32_t cellBit(int i) { return std::uint32_t(1) << (i % 27); }
+constexpr std::uint32_t row(std::uint32_t band, int r) { return band >> (9 * r) & 511; }
+
+} // namespace
+
+void TBandState::open(int i, TOptionSet candidates)
+{
+    open_[std::size_t(i / 27)] |= cellBit(i);
+    for (int d = 1; d <= 9; ++d)
+        if (candidates & optionBit(d))
+            places(d, i / 27) |= cellBit(i);
+    dirty_ = (1u << 9) - 1;
+}
+
+void TBandState::fix(int i, int d)
+{
+    places(d, i / 27) |= cellBit(i);
+    dirty_ = (1u << 9) - 1;
+}
+
+TOptionSet TBandState::candidates(int i) const
+{
+    TOptionSet c = 0;
+    for (int d = 1; d <= 9; ++d)
+        if (places(d, i / 27) & cellBit(i))
+            c |= optionBit(d);
+    return c;
+}
+
+int TBandState::digitAt(int i) const
+{
+    for (int d = 1; d <= 9; ++d)
+        if (places(d, i / 27) & cellBit(i))
+            return d;
+    return 0;
+}
+
+void TBandState::restrict(int i, TOptionSet digits)
+{
+    for (int d = 1; d <= 9; ++d)
+        if (!(digits & optionBit(d)) && (places(d, i / 27) & cellBit(i))) {
+            places(d, i / 27) &= ~cellBit(i);
+            dirty_ |= 1u << (d - 1);
+        }
+}
+
+void TBandState::assign(int i, int d)
+{
+    const int band = i / 27;
+    const std::uint32_t bit = cellBit(i);
+    for (int e = 1; e <= 9; ++e) {
+        const std::uint32_t p = places(e, band);
+        dirty_ |= std::uint32_t((p & bit) != 0) << (e - 1);
+        places(e, band) = p & ~bit;
+    }
+    const auto &peers = tables.peers[std::size_t(i)];
+    for (int b = 0; b < 3; ++b)
+        places(d, b) &= ~peers[std::size_t(b)];
+    places(d, band) |= bit;
+    open_[std::size_t(band)] &= ~bit;
+    dirty_ |= 1u << (d - 1);
+}
+
+bool TBandState::propagateDigit(int d)
+{
+    for (int b = 0; b < 3; ++b) {
+        std::uint32_t p = places(d, b);
+        const int m = tables.minirows[row(p, 0)] | tables.minirows[row(p, 1)] << 3 | tables.minirows[row(p, 2)] << 6;
+        p &= tables.allowed[std::size_t(m)];
+        if (p == 0)
+            return false;
+        places(d, b) = p;
+        // a row left with one place: the digit goes there
+        std::uint32_t lone = (tables.single[row(p, 0)] | tables.single[row(p, 1)] << 9 |
+                              std::uint32_t(tables.single[row(p, 2)]) << 18) &
+                             open_[std::size_t(b)];
+        for (; lone != 0; lone &= lone - 1) {
+            const int bit = std::countr_zero(lone);
+            if (!(places(d, b) >> bit & 1))
+                return false; // taken away by the placement before it
+            assign(b * 27 + bit, d);
+        }
+    }
+    // Columns: each needs the digit; one with a single place takes it there.
+    // The three rows of a band folded give the band's columns.
+    std::array<std::uint32_t, 3> columns{}, twoRows{};
+    for (int b = 0; b < 3; ++b) {
+        const std::uint32_t p = places(d, b);
+        columns[std::size_t(b)] = row(p, 0) | row(p, 1) | row(p, 2);
+        twoRows[std::size_t(b)] = (row(p, 0) & row(p, 1)) | (row(p, 0) & row(p, 2)) | (row(p, 1) & row(p, 2));
+    }
+    const auto [c0, c1, c2] = columns;
+    if ((c0 | c1 | c2) != 511)
+        return false;
+    const std::uint32_t oneBand = (c0 ^ c1 ^ c2) & ~((c0 & c1) | (c0 & c2) | (c1 & c2));
+    for (int b = 0; b < 3; ++b) {
+        const std::uint32_t lone = oneBand & columns[std::size_t(b)] & ~twoRows[std::size_t(b)];
+        for (std::uint32_t cells = places(d, b) & (lone | lone << 9 | lone << 18) & open_[std::size_t(b)]; cells != 0;
+             cells &= cells - 1) {
+            const int bit = std::countr_zero(cells);
+            if (places(d, b) >> bit & 1)
+                assign(b * 27 + bit, d);
+        }
+    }
+    return true;
+}
+
+bool TBandState::placeSingleOptions()
+{
+    for (int b = 0; b < 3; ++b) {
+        std::uint32_t once = 0, twice = 0;
+        for (int d = 1; d <= 9; ++d) {
+            twice |= once & places(d, b);
+            once |= places(d, b);
+        }
+        if (open_[std::size_t(b)] & ~once)
+            return false;
+        for (std::uint32_t lone = once & ~twice & open_[std::size_t(b)]; lone != 0; lone &= lone - 1) {
+            const int i = b * 27 + std::countr_zero(lone);
+            if (!isOpen(i))
+                continue;
+            const int d = std::countr_zero(unsigned(candidates(i)));
+            if (d > 9)
+                return false; // its digit went to a peer placed just before
+            assign(i, d);
+        }
+    }
+    return true;
+}
+
+bool TBandState::propagate()
+{
+    do {
+        while (dirty_ != 0) {
+            const int d = std::countr_zero(dirty_) + 1;
+            dirty_ &= dirty_ - 1;
+            if (!propagateDigit(d))
+                return false;
+        }
+        if (!placeSingleOptions())
+            return false;
+    } while (dirty_ != 0);
+    return true;
+}
+
+int TBandState::branchCell() const
+{
+    for (int b = 0; b < 3; ++b) {
+        std::uint32_t once = 0, twice = 0, thrice = 0;
+        for (int d = 1; d <= 9; ++d) {
+            const std::uint32_t p = places(d, b);
+            thrice |= twice & p;
+            twice |= once & p;
+            once |= p;
+        }
+        if (const std::uint32_t two = twice & ~thrice & open_[std::size_t(b)]; two != 0)
+            return b * 27 + std::countr_zero(two);
+    }
+    int cell = -1;
+    int fewest = 10;
+    for (int i = 0; i < cellCount; ++i)
+        if (isOpen(i))
+            if (const int n = optionCount(candidates(i)); n < fewest) {
+                fewest = n;
+                cell = i;
+            }
+    return cell;
+}
+
+int TBandSearch::count(const TBandState &from, int limit, int first)
+{
+    count_ = 0;
+    limit_ = limit;
+    search(from, first);
+    return count_;
+}
+
+void TBandSearch::search(TBandState s, int first)
+{
+    if (stop_)
+        stop_->check();
+    if (!s.propagate())
+        return;
+    const int cell = first >= 0 && s.isOpen(first) ? first : s.branchCell();
+    if (cell < 0) {
+        if (count_++ == 0)
+            for (int i = 0; i < cellCount; ++i)
+                found_[std::size_t(i + 1)] = TByte(s.digitAt(i));
+        return;
+    }
+    for (unsigned c = s.candidates(cell); c != 0 && count_ < limit_; c &= c - 1) {
+        TBandState next = s;
+        next.assign(cell, std::countr_zero(c));
+        search(next, first);
+    }
+}
+
+} // namespace sudoku

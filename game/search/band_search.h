@@ -1,0 +1,78 @@
+// The fast engine of the completion check, for boards whose fixed digits
+// agree and leave every row, column and group exactly the digits its open
+// cells must take. Each digit's possible places are three 27-bit bands
+// (rows 1-3, 4-6 and 7-9; a cell's bit in its band is its index 0..80
+// modulo 27), and a placed digit keeps its bit. Within a band a digit needs
+// one place in each row and each group; a table of those patterns does the
+// work of single places in rows and groups and of digits locked in a row
+// and group at once.
+#pragma once
+
+#include "game/board.h"
+#include "game/search/solver.h"
+
+#include <array>
+#include <cstdint>
+
+namespace sudoku {
+
+// digits by cell number 1..81
+using TCompletion = std::array<TByte, 82>;
+
+class TBandState {
+public:
+    // an open cell takes one of `candidates`
+    void open(int i, TOptionSet candidates);
+    // a fixed cell holds digit d
+    void fix(int i, int d);
+
+    bool isOpen(int i) const { return open_[std::size_t(i / 27)] >> (i % 27) & 1; }
+    TOptionSet candidates(int i) const;
+    // the digit of a cell that is not open
+    int digitAt(int i) const;
+
+    // the open cell i keeps only the digits it shares with `digits`
+    void restrict(int i, TOptionSet digits);
+    // open cell i takes digit d, and its row, column and group lose d
+    void assign(int i, int d);
+    // single options, single places and digits locked in a row and group,
+    // until nothing changes; false when a cell or a digit has no place left
+    bool propagate();
+    // the open cell to try next: a cell with two digits left, or else one
+    // with the fewest; -1 when none is open
+    int branchCell() const;
+
+private:
+    std::uint32_t &places(int d, int band) { return places_[std::size_t((d - 1) * 3 + band)]; }
+    std::uint32_t places(int d, int band) const { return places_[std::size_t((d - 1) * 3 + band)]; }
+    // rows, groups and columns of digit d: false when one has no place for it
+    bool propagateDigit(int d);
+    // open cells with a single digit left; false when one has none
+    bool placeSingleOptions();
+
+    std::array<std::uint32_t, 27> places_{}; // by (digit - 1) * 3 + band
+    std::array<std::uint32_t, 3> open_{};
+    std::uint32_t dirty_ = 0; // digits whose places changed since they were last looked at
+};
+
+// A depth-first search over band states: the fillings of the open cells,
+// counted up to a limit, the first one found kept as a witness.
+class TBandSearch {
+public:
+    TBandSearch(TCompletion &found, TSearchStop *stop) : found_(found), stop_(stop) {}
+
+    // `first` (0..80, or -1) is tried first, its digits in increasing
+    // order, so the first filling found has the smallest digit there that
+    // allows one
+    int count(const TBandState &from, int limit, int first = -1);
+
+private:
+    void search(TBandState s, int first);
+
+    TCompletion &found_;
+    TSearchStop *stop_;
+    int count_ = 0;
+    int limit_ = 1;
+};
+
+} // namespace sudoku

@@ -193,8 +193,18 @@ bool TBandState::propagate()
     return true;
 }
 
+int TBandState::openPeers(int i) const
+{
+    const auto &peers = tables.peers[std::size_t(i)];
+    return std::popcount(peers[0] & open_[0]) + std::popcount(peers[1] & open_[1]) + std::popcount(peers[2] & open_[2]);
+}
+
 int TBandState::branchCell() const
 {
+    // Of the cells with two digits left, the one with the most open peers:
+    // its choice settles the most.
+    int cell = -1;
+    int mostPeers = -1;
     for (int b = 0; b < 3; ++b) {
         std::uint32_t once = 0, twice = 0, thrice = 0;
         for (int d = 1; d <= 9; ++d) {
@@ -203,17 +213,26 @@ int TBandState::branchCell() const
             twice |= once & p;
             once |= p;
         }
-        if (const std::uint32_t two = twice & ~thrice & open_[std::size_t(b)]; two != 0)
-            return b * 27 + std::countr_zero(two);
-    }
-    int cell = -1;
-    int fewest = 10;
-    for (int i = 0; i < cellCount; ++i)
-        if (isOpen(i))
-            if (const int n = optionCount(candidates(i)); n < fewest) {
-                fewest = n;
+        for (std::uint32_t two = twice & ~thrice & open_[std::size_t(b)]; two != 0; two &= two - 1) {
+            const int i = b * 27 + std::countr_zero(two);
+            if (const int n = openPeers(i); n > mostPeers) {
+                mostPeers = n;
                 cell = i;
             }
+        }
+    }
+    if (cell >= 0)
+        return cell;
+    // else one with the fewest digits, and of those the most open peers
+    int best = 0;
+    for (int i = 0; i < cellCount; ++i)
+        if (isOpen(i)) {
+            const int n = optionCount(candidates(i)) * 32 - openPeers(i);
+            if (cell < 0 || n < best) {
+                best = n;
+                cell = i;
+            }
+        }
     return cell;
 }
 

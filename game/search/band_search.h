@@ -39,7 +39,8 @@ public:
     // until nothing changes; false when a cell or a digit has no place left
     bool propagate();
     // the open cell to try next: a cell with two digits left, or else one
-    // with the fewest; -1 when none is open
+    // with the fewest, the one with the most open peers among them; -1 when
+    // none is open
     int branchCell() const;
 
 private:
@@ -49,6 +50,7 @@ private:
     bool propagateDigit(int d);
     // open cells with a single digit left; false when one has none
     bool placeSingleOptions();
+    int openPeers(int i) const;
 
     std::array<std::uint32_t, 27> places_{}; // by (digit - 1) * 3 + band
     std::array<std::uint32_t, 3> open_{};

@@ -51,6 +51,15 @@ const TBandTables tables;
 constexpr std::uint32_t cellBit(int i) { return std::uint32_t(1) << (i % 27); }
 constexpr std::uint32_t row(std::uint32_t band, int r) { return band >> (9 * r) & 511; }
 
+// bits set in a band; std::popcount becomes a library call on plain x86-64
+constexpr int bitCount(std::uint32_t x)
+{
+    x -= x >> 1 & 0x55555555;
+    x = (x & 0x33333333) + (x >> 2 & 0x33333333);
+    x = (x + (x >> 4)) & 0x0F0F0F0F;
+    return int((x * 0x01010101) >> 24);
+}
+
 } // namespace
 
 void TBandState::open(int i, TOptionSet candidates)
@@ -196,7 +205,7 @@ bool TBandState::propagate()
 int TBandState::openPeers(int i) const
 {
     const auto &peers = tables.peers[std::size_t(i)];
-    return std::popcount(peers[0] & open_[0]) + std::popcount(peers[1] & open_[1]) + std::popcount(peers[2] & open_[2]);
+    return bitCount(peers[0] & open_[0]) + bitCount(peers[1] & open_[1]) + bitCount(peers[2] & open_[2]);
 }
 
 int TBandState::branchCell() const

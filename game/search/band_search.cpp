@@ -12,9 +12,12 @@ struct TBandTables {
     // A band row's 9 bits → which of its three minirows (the row's cells in
     // one group) hold a bit.
     std::array<std::uint8_t, 512> minirows{};
-    // By the band's minirows that hold a place (bit row * 3 + group): the
-    // cells of those minirows that some placement uses, one minirow for
-    // each row and each group; 0 when there is no such placement.
+    // By the band's minirows that hold a place (bit row * 3 + group): those
+    // that some placement uses, one minirow for each row and each group;
+    // 0 when there is no such placement. The same holds for the columns
+    // of a stack (bit band * 3 + column).
+    std::array<std::uint16_t, 512> pairings{};
+    // the cells of those minirows
     std::array<std::uint32_t, 512> allowed{};
     // a band row's bits when it has exactly one, else 0
     std::array<std::uint16_t, 512> single{};
@@ -40,8 +43,10 @@ struct TBandTables {
                 for (int r = 0; r < 3; ++r)
                     fits = fits && (m >> (r * 3 + g[std::size_t(r)]) & 1);
                 if (fits)
-                    for (int r = 0; r < 3; ++r)
+                    for (int r = 0; r < 3; ++r) {
+                        pairings[std::size_t(m)] |= std::uint16_t(1u << (r * 3 + g[std::size_t(r)]));
                         allowed[std::size_t(m)] |= std::uint32_t(7) << (9 * r + 3 * g[std::size_t(r)]);
+                    }
             }
     }
 };
@@ -148,9 +153,27 @@ bool TBandState::propagateDigit(int d)
         columns[std::size_t(b)] = row(p, 0) | row(p, 1) | row(p, 2);
         twoRows[std::size_t(b)] = (row(p, 0) & row(p, 1)) | (row(p, 0) & row(p, 2)) | (row(p, 1) & row(p, 2));
     }
+    // Stacks: in the three groups of a stack the digit takes one column
+    // for each band and one band for each column.
+    std::array<std::uint32_t, 3> keep{};
+    for (int st = 0; st < 3; ++st) {
+        int m = 0;
+        for (int b = 0; b < 3; ++b)
+            m |= int(columns[std::size_t(b)] >> (3 * st) & 7) << (3 * b);
+        const std::uint32_t pairs = tables.pairings[std::size_t(m)];
+        if (pairs == 0)
+            return false;
+        for (int b = 0; b < 3; ++b)
+            keep[std::size_t(b)] |= (pairs >> (3 * b) & 7) << (3 * st);
+    }
+    for (int b = 0; b < 3; ++b)
+        if (columns[std::size_t(b)] & ~keep[std::size_t(b)]) {
+            const std::uint32_t k = keep[std::size_t(b)];
+            places(d, b) &= k | k << 9 | k << 18;
+            columns[std::size_t(b)] &= k;
+            dirty_ |= 1u << (d - 1); // its rows and groups again
+        }
     const auto [c0, c1, c2] = columns;
-    if ((c0 | c1 | c2) != 511)
-        return false;
     const std::uint32_t oneBand = (c0 ^ c1 ^ c2) & ~((c0 & c1) | (c0 & c2) | (c1 & c2));
     for (int b = 0; b < 3; ++b) {
         const std::uint32_t lone = oneBand & columns[std::size_t(b)] & ~twoRows[std::size_t(b)];

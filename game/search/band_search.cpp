@@ -67,19 +67,30 @@ constexpr int bitCount(std::uint32_t x)
 
 } // namespace
 
-void TBandState::open(int i, TOptionSet candidates)
+TBandState TBandState::allOpen()
 {
-    open_[std::size_t(i / 27)] |= cellBit(i);
-    for (int d = 1; d <= 9; ++d)
-        if (candidates & optionBit(d))
-            places(d, i / 27) |= cellBit(i);
-    dirty_ = (1u << 9) - 1;
+    TBandState s;
+    constexpr std::uint32_t band = (std::uint32_t(1) << 27) - 1;
+    s.places_.fill(band);
+    s.open_.fill(band);
+    s.dirty_ = (1u << 9) - 1;
+    return s;
 }
 
-void TBandState::fix(int i, int d)
+bool TBandState::fixDigit(int i, int d)
 {
-    places(d, i / 27) |= cellBit(i);
-    dirty_ = (1u << 9) - 1;
+    if (!(places(d, i / 27) & cellBit(i)))
+        return false;
+    assign(i, d);
+    return true;
+}
+
+void TBandState::digits(TCompletion &out) const
+{
+    for (int d = 1; d <= 9; ++d)
+        for (int b = 0; b < 3; ++b)
+            for (std::uint32_t p = places(d, b); p != 0; p &= p - 1)
+                out[std::size_t(b * 27 + std::countr_zero(p) + 1)] = TByte(d);
 }
 
 TOptionSet TBandState::candidates(int i) const
@@ -285,8 +296,7 @@ void TBandSearch::search(TBandState s, int first)
     const int cell = first >= 0 && s.isOpen(first) ? first : s.branchCell();
     if (cell < 0) {
         if (count_++ == 0)
-            for (int i = 0; i < cellCount; ++i)
-                found_[std::size_t(i + 1)] = TByte(s.digitAt(i));
+            s.digits(found_);
         return;
     }
     for (unsigned c = s.candidates(cell); c != 0 && count_ < limit_; c &= c - 1) {

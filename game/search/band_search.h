@@ -21,15 +21,18 @@ using TCompletion = std::array<TByte, 82>;
 
 class TBandState {
 public:
-    // an open cell takes one of `candidates`
-    void open(int i, TOptionSet candidates);
-    // a fixed cell holds digit d
-    void fix(int i, int d);
+    // every cell open, every digit possible everywhere
+    static TBandState allOpen();
+    // Cell i holds digit d for good: it is no longer open, and its row,
+    // column and group lose d. False when one of them holds d already.
+    bool fixDigit(int i, int d);
 
     bool isOpen(int i) const { return open_[std::size_t(i / 27)] >> (i % 27) & 1; }
     TOptionSet candidates(int i) const;
     // the digit of a cell that is not open
     int digitAt(int i) const;
+    // the digits of all cells, when none is open
+    void digits(TCompletion &out) const;
 
     // the open cell i keeps only the digits it shares with `digits`
     void restrict(int i, TOptionSet digits);

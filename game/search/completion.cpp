@@ -224,23 +224,11 @@ bool countsAgree(const TState &s, const std::array<bool, regionCount> &tight, co
 // the open cells hold; nullopt for any other board.
 std::optional<TBandState> tightState(const TBoard &board)
 {
-    TUnitDigits fixed(board);
-    std::array<int, regionCount> openCount{};
-    for (int n = 1; n <= cellCount; ++n)
-        if (board.cell(n).kind == ckOpen) {
-            fixed.remove(n, board.cell(n).digit);
-            for (const TByte u : tables.unitsOf[std::size_t(n - 1)])
-                ++openCount[u];
-        }
-    for (int u = 0; u < regionCount; ++u)
-        if (optionCount(TOptionSet(allOptions & ~fixed.used(u))) != openCount[std::size_t(u)])
-            return std::nullopt; // digits that conflict, or a hole
-    TBandState s;
+    TBandState s = TBandState::allOpen();
     for (int n = 1; n <= cellCount; ++n) {
-        if (board.cell(n).kind == ckOpen)
-            s.open(n - 1, TOptionSet(allOptions & ~fixed.taken(n)));
-        else
-            s.fix(n - 1, board.cell(n).digit);
+        const TCell &cell = board.cell(n);
+        if (cell.kind != ckOpen && (cell.digit == 0 || !s.fixDigit(n - 1, cell.digit)))
+            return std::nullopt; // a hole, or digits that conflict
     }
     return s;
 }

@@ -170,16 +170,6 @@ TSolveState TWalk::step(TSolveState s)
                 ++staleCount_;
             }
     }
-    // the usual board: the next filling in one go
-    if (staleCount_ == 0) {
-        TCompletion filling{};
-        if (const auto next = nextFillingInOrder(board_, s == ssFound, filling, stop_)) {
-            for (int m = 1; m <= cellCount; ++m)
-                if (isOpen(m))
-                    write(m, *next ? filling[std::size_t(m)] : 0);
-            return *next ? ssFound : ssExhausted;
-        }
-    }
     for (;;) {
         if (forward) {
             // the walk alone runs long only on boards with old digits in open cells
@@ -220,6 +210,17 @@ TSolveState TWalk::step(TSolveState s)
 
 TSolveState backtrackStep(TBoard &board, TSolveState s, TSearchStop *stop)
 {
+    if (s == ssExhausted)
+        return ssExhausted;
+    // the usual board (open cells empty at the start, or holding the last
+    // solution): the next filling in one go
+    TCompletion filling{};
+    if (const auto next = nextFillingInOrder(board, s == ssFound, filling, stop)) {
+        for (int n = 1; n <= cellCount; ++n)
+            if (board.cell(n).kind == ckOpen)
+                board.cell(n).digit = *next ? filling[std::size_t(n)] : 0;
+        return *next ? ssFound : ssExhausted;
+    }
     TWalk walk(board, stop);
     return walk.step(s);
 }

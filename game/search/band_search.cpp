@@ -10,8 +10,9 @@ struct TBandTables {
     // the peers of each cell, band by band
     std::array<std::array<std::uint32_t, 3>, cellCount> peers{};
     // A band row's 9 bits → which of its three minirows (the row's cells in
-    // one group) hold a bit.
-    std::array<std::uint8_t, 512> minirows{};
+    // one group) hold a bit (bits 9-11), and the row itself when it has
+    // exactly one bit (bits 0-8).
+    std::array<std::uint16_t, 512> rowFacts{};
     // By the band's minirows that hold a place (bit row * 3 + group): those
     // that some placement uses, one minirow for each row and each group;
     // 0 when there is no such placement. The same holds for the columns
@@ -19,8 +20,6 @@ struct TBandTables {
     std::array<std::uint16_t, 512> pairings{};
     // the cells of those minirows
     std::array<std::uint32_t, 512> allowed{};
-    // a band row's bits when it has exactly one, else 0
-    std::array<std::uint16_t, 512> single{};
 
     TBandTables()
     {
@@ -31,8 +30,8 @@ struct TBandTables {
                     peers[std::size_t(i)][std::size_t(j / 27)] |= std::uint32_t(1) << (j % 27);
             }
         for (int x = 0; x < 512; ++x) {
-            minirows[std::size_t(x)] = std::uint8_t((x & 07 ? 1 : 0) | (x & 070 ? 2 : 0) | (x & 0700 ? 4 : 0));
-            single[std::size_t(x)] = std::uint16_t(std::has_single_bit(unsigned(x)) ? x : 0);
+            const int minirows = (x & 07 ? 1 : 0) | (x & 070 ? 2 : 0) | (x & 0700 ? 4 : 0);
+            rowFacts[std::size_t(x)] = std::uint16_t(minirows << 9 | (std::has_single_bit(unsigned(x)) ? x : 0));
         }
         // the six ways to give each of the three rows its own group
         static constexpr std::array<std::array<int, 3>, 6> groupOfRow{
@@ -139,16 +138,20 @@ void TBandState::assign(int i, int d)
 bool TBandState::propagateDigit(int d)
 {
     for (int b = 0; b < 3; ++b) {
-        std::uint32_t p = places(d, b);
-        const int m = tables.minirows[row(p, 0)] | tables.minirows[row(p, 1)] << 3 | tables.minirows[row(p, 2)] << 6;
-        p &= tables.allowed[std::size_t(m)];
+        const std::uint32_t before = places(d, b);
+        std::uint32_t f0 = tables.rowFacts[row(before, 0)], f1 = tables.rowFacts[row(before, 1)],
+                      f2 = tables.rowFacts[row(before, 2)];
+        const std::uint32_t p = before & tables.allowed[f0 >> 9 | f1 >> 9 << 3 | f2 >> 9 << 6];
         if (p == 0)
             return false;
-        places(d, b) = p;
+        if (p != before) {
+            places(d, b) = p;
+            f0 = tables.rowFacts[row(p, 0)];
+            f1 = tables.rowFacts[row(p, 1)];
+            f2 = tables.rowFacts[row(p, 2)];
+        }
         // a row left with one place: the digit goes there
-        std::uint32_t lone = (tables.single[row(p, 0)] | tables.single[row(p, 1)] << 9 |
-                              std::uint32_t(tables.single[row(p, 2)]) << 18) &
-                             open_[std::size_t(b)];
+        std::uint32_t lone = ((f0 & 511) | (f1 & 511) << 9 | (f2 & 511) << 18) & open_[std::size_t(b)];
         for (; lone != 0; lone &= lone - 1) {
             const int bit = std::countr_zero(lone);
             if (!(places(d, b) >> bit & 1))

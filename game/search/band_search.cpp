@@ -227,9 +227,11 @@ bool TBandState::placeSingleOptions()
 bool TBandState::propagate()
 {
     do {
-        while (dirty_ != 0) {
-            const int d = std::countr_zero(dirty_) + 1;
-            dirty_ &= dirty_ - 1;
+        // each digit once a round: a pass leaves its own digit dirty only
+        // when it changed what the pass had read
+        for (std::uint32_t todo = dirty_; todo != 0; todo &= todo - 1) {
+            const int d = std::countr_zero(todo) + 1;
+            dirty_ &= ~(1u << (d - 1));
             if (!propagateDigit(d))
                 return false;
         }

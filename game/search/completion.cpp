@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace sudoku {
 
@@ -316,8 +317,12 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
     // The next filling after the one on the board: the states before each
     // cell along it, then back from the end, each cell with the digits above
     // its own.
-    std::array<TBandState, cellCount> before;
-    std::array<bool, cellCount> choice{};
+    struct TChoice {
+        int cell;
+        TBandState before;
+    };
+    std::vector<TChoice> choices;
+    choices.reserve(cellCount);
     for (int i = 0; i < cellCount; ++i) {
         const int d = board.cell(i + 1).digit;
         if (board.cell(i + 1).kind != ckOpen)
@@ -330,18 +335,15 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
         }
         if (!(s.candidates(i) & optionBit(d)))
             return std::nullopt; // not a filling: the board was changed by hand
-        before[std::size_t(i)] = s;
-        choice[std::size_t(i)] = true;
+        choices.push_back({i, s});
         s.assign(i, d);
         if (!s.propagate())
             return std::nullopt;
     }
-    for (int i = 80; i >= 0; --i) {
-        if (!choice[std::size_t(i)])
-            continue;
-        const int d = board.cell(i + 1).digit;
+    for (auto c = choices.rbegin(); c != choices.rend(); ++c) {
+        const int d = board.cell(c->cell + 1).digit;
         const TOptionSet above = TOptionSet(allOptions & ~(optionBit(d + 1) - 1));
-        if (walk.firstFrom(before[std::size_t(i)], i, above, filling))
+        if (walk.firstFrom(c->before, c->cell, above, filling))
             return true;
     }
     return false;

@@ -246,21 +246,25 @@ public:
 
     // The first filling from state s (propagated) in which cell k (open in
     // s, or -1 for none) takes one of `digits`; false when there is none.
-    bool firstFrom(TBandState s, int k, TOptionSet digits, TCompletion &filling)
+    // The search that looks for any such filling tries cell k first, its
+    // digits in increasing order, when one is expected (the first filling
+    // it finds then has the right digit there); otherwise it branches
+    // freely, which rules out soonest that there is one.
+    bool firstFrom(TBandState s, int k, TOptionSet digits, TCompletion &filling, bool expected)
     {
         if (k >= 0)
             s.restrict(k, digits);
-        if (search_.count(s, 1, k) == 0)
+        if (search_.count(s, 1, expected ? k : -1) == 0)
             return false;
         TCompletion witness = found_;
         // from here on the witness fills every open cell; each cell keeps
         // its digit unless a smaller one also leads to a filling
-        if (k >= 0) {
+        if (k >= 0 && expected) {
             s.assign(k, witness[std::size_t(k + 1)]);
             if (!s.propagate())
                 return false; // cannot happen: the witness fills the board
         }
-        for (int i = k + 1; i < cellCount; ++i) {
+        for (int i = expected ? k + 1 : std::max(k, 0); i < cellCount; ++i) {
             if (!s.isOpen(i))
                 continue;
             const int w = witness[std::size_t(i + 1)];
@@ -308,7 +312,7 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
         while (first < 80 && !s.isOpen(first))
             ++first;
         // the search starts with the first open cell, its digits in order
-        return walk.firstFrom(s, s.isOpen(first) ? first : -1, allOptions, filling);
+        return walk.firstFrom(s, s.isOpen(first) ? first : -1, allOptions, filling, true);
     }
     // a board changed by hand may hold no filling: the walk keeps such
     // digits and goes its own way
@@ -343,7 +347,8 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
     for (auto c = choices.rbegin(); c != choices.rend(); ++c) {
         const int d = board.cell(c->cell + 1).digit;
         const TOptionSet above = TOptionSet(allOptions & ~(optionBit(d + 1) - 1));
-        if (walk.firstFrom(c->before, c->cell, above, filling))
+        // mostly there is none: a puzzle has one solution
+        if (walk.firstFrom(c->before, c->cell, above, filling, false))
             return true;
     }
     return false;

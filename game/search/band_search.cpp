@@ -101,14 +101,6 @@ TOptionSet TBandState::candidates(int i) const
     return c;
 }
 
-int TBandState::digitAt(int i) const
-{
-    for (int d = 1; d <= 9; ++d)
-        if (places(d, i / 27) & cellBit(i))
-            return d;
-    return 0;
-}
-
 void TBandState::restrict(int i, TOptionSet digits)
 {
     for (int d = 1; d <= 9; ++d)

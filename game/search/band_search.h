@@ -29,8 +29,8 @@ public:
 
     bool isOpen(int i) const { return open_[std::size_t(i / 27)] >> (i % 27) & 1; }
     TOptionSet candidates(int i) const;
-    // the digit of a cell that is not open
-    int digitAt(int i) const;
+    // whether digit d (1..9) is still possible in cell i, or is its digit
+    bool holds(int i, int d) const { return places(d, i / 27) >> (i % 27) & 1; }
     // the digits of all cells, when none is open
     void digits(TCompletion &out) const;
 

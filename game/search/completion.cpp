@@ -333,7 +333,7 @@ std::optional<bool> nextFillingInOrder(const TBoard &board, bool afterPresent, T
             continue;
         if (!s.isOpen(i)) {
             // settled by the cells before it: it has no choice
-            if (s.digitAt(i) != d)
+            if (!s.holds(i, d))
                 return std::nullopt; // not a filling: the board was changed by hand
             continue;
         }

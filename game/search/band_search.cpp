@@ -280,11 +280,12 @@ int TBandSearch::count(const TBandState &from, int limit, int first)
 {
     count_ = 0;
     limit_ = limit;
-    search(from, first);
+    TBandState s = from;
+    search(s, first);
     return count_;
 }
 
-void TBandSearch::search(TBandState s, int first)
+void TBandSearch::search(TBandState &s, int first)
 {
     if (stop_)
         stop_->check();
@@ -297,6 +298,12 @@ void TBandSearch::search(TBandState s, int first)
         return;
     }
     for (unsigned c = s.candidates(cell); c != 0 && count_ < limit_; c &= c - 1) {
+        if ((c & (c - 1)) == 0) {
+            // the last digit: this state is not needed any more
+            s.assign(cell, std::countr_zero(c));
+            search(s, first);
+            return;
+        }
         TBandState next = s;
         next.assign(cell, std::countr_zero(c));
         search(next, first);

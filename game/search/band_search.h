@@ -72,7 +72,8 @@ public:
     int count(const TBandState &from, int limit, int first = -1);
 
 private:
-    void search(TBandState s, int first);
+    // searches on from s, which it may change
+    void search(TBandState &s, int first);
 
     TCompletion &found_;
     TSearchStop *stop_;

@@ -3,9 +3,9 @@
 // cells must take. Each digit's possible places are three 27-bit bands
 // (rows 1-3, 4-6 and 7-9; a cell's bit in its band is its index 0..80
 // modulo 27), and a placed digit keeps its bit. Within a band a digit needs
-// one place in each row and each group; a table of those patterns does the
-// work of single places in rows and groups and of digits locked in a row
-// and group at once.
+// one place in each row and each group, within a stack one in each column
+// and each group; one table of those patterns does the work of single
+// places and of digits locked in a row or a column and a group.
 #pragma once
 
 #include "game/board.h"
@@ -38,8 +38,8 @@ public:
     void restrict(int i, TOptionSet digits);
     // open cell i takes digit d, and its row, column and group lose d
     void assign(int i, int d);
-    // single options, single places and digits locked in a row and group,
-    // until nothing changes; false when a cell or a digit has no place left
+    // single options, single places and locked digits, until nothing
+    // changes; false when a cell or a digit has no place left
     bool propagate();
     // the open cell to try next: a cell with two digits left, or else one
     // with the fewest, the one with the most open peers among them; -1 when

@@ -27,7 +27,10 @@ double msSince(Clock::time_point start)
 
 void report(const char *what, const bench::TStats &s)
 {
-    std::printf("  %-34s median %9.4f ms   max %9.3f ms   (%zu)\n", what, s.median, s.max, s.count);
+    // the rate over the whole run, for comparison with solvers that report one
+    const double perSecond = s.total > 0 ? double(s.count) / s.total * 1000 : 0;
+    std::printf("  %-34s median %9.4f ms   max %9.3f ms   %8.0f /s   (%zu)\n", what, s.median, s.max, perSecond,
+                s.count);
 }
 
 // qqwing solving the whole collection in one run, per puzzle on average

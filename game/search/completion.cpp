@@ -50,7 +50,6 @@ public:
     void insert(int i) { bits_[i >> 6] |= std::uint64_t(1) << (i & 63); }
     void erase(int i) { bits_[i >> 6] &= ~(std::uint64_t(1) << (i & 63)); }
     bool contains(int i) const { return bits_[i >> 6] >> (i & 63) & 1; }
-    bool empty() const { return (bits_[0] | bits_[1]) == 0; }
     template <class F> void forEach(F &&visit) const
     {
         for (int w = 0; w < 2; ++w)
@@ -81,12 +80,12 @@ public:
     // `first` (0..80, or -1) is tried first, its digits in increasing order
     int count(const TState &from, int limit, int first = -1);
 
+private:
     void assign(TState &s, int i, int d);
     // single options and single places; false when a cell or a digit has
     // no place left
     bool propagate(TState &s);
 
-private:
     // A unit is tight when its open cells must take exactly the digits it
     // lacks; only then does "this digit has one place left" hold. Units
     // whose fixed digits conflict or leave a hole are not tight.

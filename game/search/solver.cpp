@@ -37,6 +37,7 @@ class TWalk {
 public:
     TWalk(TBoard &board, TSearchStop *stop) : board_(board), units_(board), stop_(stop) {}
 
+    // from ssStart or ssFound (backtrackStep answers ssExhausted itself)
     TSolveState step(TSolveState s);
 
 private:
@@ -155,8 +156,6 @@ int TWalk::placeOneByOne(int n, int d)
 
 TSolveState TWalk::step(TSolveState s)
 {
-    if (s == ssExhausted)
-        return ssExhausted;
     // ssFound resumes by going back from the end of the board
     int n = 82;
     int d = 1;

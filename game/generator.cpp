@@ -1,30 +1,14 @@
 #include "game/generator.h"
 
+#include "game/random_draw.h"
 #include "game/search/solver.h"
 
 #include <array>
-#include <random>
 #include <vector>
 
 namespace sudoku {
 
 namespace {
-
-// std::mt19937_64 is the same on every machine; the standard library's
-// distributions and shuffle are not, so the draws are made here.
-class TDraw {
-public:
-    explicit TDraw(std::uint64_t seed) : rng_(seed) {}
-    int below(int n) { return int(rng_() % std::uint64_t(n)); }
-    template <class T> void shuffle(T &items)
-    {
-        for (int i = int(items.size()) - 1; i > 0; --i)
-            std::swap(items[std::size_t(i)], items[std::size_t(below(i + 1))]);
-    }
-
-private:
-    std::mt19937_64 rng_;
-};
 
 // A random complete grid: cells in order, digits in a random order each.
 std::array<TByte, 82> solutionGrid(TDraw &draw)

@@ -79,8 +79,8 @@ const char *const rateHelp =
     "line each as soon as it is rated.\n";
 
 const char *const generateHelp =
-    "usage: sudoku-melvane-cli generate [--level easy|medium|hard] [--count N]\n"
-    "                                   [--seed S] [--no-symmetry]\n"
+    "usage: sudoku-melvane-cli generate [--level easy|medium|hard|fiendish|beyond]\n"
+    "                                   [--count N] [--seed S] [--no-symmetry]\n"
     "Prints N puzzles (default 1) with one solution whose rating has the level\n"
     "(default medium), one 81-character line each ('.' for empty), givens placed with\n"
     "180-degree symmetry unless --no-symmetry. Puzzle i is made from seed S+i; without\n"
@@ -197,7 +197,7 @@ int generatePuzzles(const TArguments &args)
     const std::string levelText = args.value("--level").value_or("medium");
     const auto level = levelFromName(levelText);
     if (!level || !canGenerate(*level))
-        throw TUsageError("cannot generate '" + levelText + "' puzzles (easy, medium or hard)");
+        throw TUsageError("cannot generate '" + levelText + "' puzzles (easy, medium, hard, fiendish or beyond)");
     const long count = args.number("--count", 1, 1);
     std::uint64_t seed = 0;
     if (const auto text = args.value("--seed")) {

@@ -1,7 +1,10 @@
 #include "game/generator.h"
 
+#include "game/puzzle_text.h"
 #include "game/random_draw.h"
 #include "game/search/solver.h"
+#include "game/seed_pool.h"
+#include "game/transform.h"
 
 #include <array>
 #include <vector>
@@ -153,9 +156,137 @@ private:
     std::vector<int> removed_;
 };
 
+
+// Fiendish and beyond: a seed moved by a random transformation, so that it
+// is a fresh puzzle with the same logic, then changed by its givens.
+class TSeedMaker {
+public:
+    explicit TSeedMaker(TDraw &draw) : draw_(draw) {}
+
+    // a random seed of the level, moved; false when the pool has none
+    bool start(TLevel level)
+    {
+        std::vector<int> fitting;
+        const auto pool = seedPuzzles();
+        for (int i = 0; i < int(pool.size()); ++i)
+            if (pool[std::size_t(i)].level == level)
+                fitting.push_back(i);
+        if (fitting.empty())
+            return false;
+        const TBoard seed = *parsePuzzleText(pool[std::size_t(fitting[std::size_t(draw_.below(int(fitting.size())))])].puzzle);
+        TBoard solution = seed;
+        backtrackStep(solution, ssStart);
+        const TTransform move = TTransform::random(draw_);
+        const TBoard moved = move.apply(seed), movedSolution = move.apply(solution);
+        for (int n = 1; n <= cellCount; ++n) {
+            grid_[std::size_t(n)] = movedSolution.cell(n).digit;
+            given_[std::size_t(n)] = moved.cell(n).digit != 0;
+        }
+        return true;
+    }
+    TBoard board() const { return givensBoard(grid_, given_); }
+
+    // "minus one, plus one": a given goes, an open cell gets its digit, as
+    // long as the solution stays unique
+    void swapGivens(int swaps)
+    {
+        for (int done = 0, tries = 0; done < swaps && tries < 20 * swaps; ++tries) {
+            const int out = randomCell(true), in = randomCell(false);
+            given_[std::size_t(out)] = false;
+            given_[std::size_t(in)] = true;
+            if (countSolutionsToTwo(board()) == 1) {
+                ++done;
+            } else {
+                given_[std::size_t(out)] = true;
+                given_[std::size_t(in)] = false;
+            }
+        }
+    }
+
+    // Givens from the solution in random order until the puzzle leaves
+    // beyond: doubling the number added, then halving the step between the
+    // last count still beyond and the first that is not. The rating of the
+    // result.
+    TRating addGivensUntilSolved()
+    {
+        std::vector<int> open;
+        for (int n = 1; n <= cellCount; ++n)
+            if (!given_[std::size_t(n)])
+                open.push_back(n);
+        draw_.shuffle(open);
+        const std::array<bool, 82> start = given_;
+        auto rateWith = [&](std::size_t count) {
+            given_ = start;
+            for (std::size_t i = 0; i < count; ++i)
+                given_[std::size_t(open[i])] = true;
+            return ratePuzzle(board());
+        };
+        std::size_t beyond = 0, solved = open.size();
+        TRating rating{.level = lvEasy};
+        for (std::size_t count = 1; count < solved; count *= 2) {
+            const TRating r = rateWith(count);
+            if (r.level != lvBeyond) {
+                solved = count, rating = r;
+                break;
+            }
+            beyond = count;
+        }
+        while (solved - beyond > 1) {
+            const std::size_t mid = (beyond + solved) / 2;
+            const TRating r = rateWith(mid);
+            if (r.level == lvBeyond)
+                beyond = mid;
+            else
+                solved = mid, rating = r;
+        }
+        rateWith(solved);
+        return rating;
+    }
+
+private:
+    int randomCell(bool given)
+    {
+        for (;;) {
+            const int n = draw_.below(cellCount) + 1;
+            if (given_[std::size_t(n)] == given)
+                return n;
+        }
+    }
+
+    TDraw &draw_;
+    std::array<TByte, 82> grid_{};
+    std::array<bool, 82> given_{};
+};
+
+// clue swaps that each fresh puzzle gets
+constexpr int seedSwaps = 3;
+
+std::optional<TGenerated> generateFromSeeds(TLevel level, TDraw &draw, const std::atomic<bool> *cancel)
+{
+    TSeedMaker maker(draw);
+    for (;;) {
+        if (cancel && cancel->load())
+            return std::nullopt;
+        // fiendish comes from both kinds of seed
+        const TLevel seedLevel = level == lvFiendish && draw.below(4) != 0 ? lvBeyond : level;
+        if (!maker.start(seedLevel) && !maker.start(lvBeyond))
+            return std::nullopt;
+        TRating rating;
+        if (seedLevel == lvBeyond && level == lvFiendish) {
+            rating = maker.addGivensUntilSolved();
+        } else {
+            maker.swapGivens(seedSwaps);
+            rating = ratePuzzle(maker.board());
+        }
+        const TBoard board = maker.board();
+        if (rating.level == level && !isSeedPuzzle(puzzleText(board, true)))
+            return TGenerated{board, rating};
+    }
+}
+
 } // namespace
 
-bool canGenerate(TLevel level) { return level == lvEasy || level == lvMedium || level == lvHard; }
+bool canGenerate(TLevel level) { return level <= lvBeyond; }
 
 std::optional<TGenerated> generate(TLevel level, std::uint64_t seed, bool symmetric,
                                    const std::atomic<bool> *cancel)
@@ -163,6 +294,8 @@ std::optional<TGenerated> generate(TLevel level, std::uint64_t seed, bool symmet
     if (!canGenerate(level))
         return std::nullopt;
     TDraw draw(seed);
+    if (level >= lvFiendish)
+        return generateFromSeeds(level, draw, cancel);
     TDigger digger(draw, symmetric);
     for (;;) {
         if (cancel && cancel->load())

@@ -94,7 +94,7 @@ std::string levelName(TLevel level)
 
 std::optional<TLevel> levelFromName(std::string_view name)
 {
-    for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish})
+    for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish, lvBeyond})
         if (name == levelName(level))
             return level;
     return std::nullopt;

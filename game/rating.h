@@ -48,7 +48,7 @@ TRating ratePuzzle(const TBoard &board, TSearchStop *stop = nullptr);
 // "several solutions"
 std::string ratingLine(const TRating &rating);
 std::string levelName(TLevel level);
-// the levels that can be asked for: easy, medium, hard, fiendish
+// the levels that can be asked for: easy, medium, hard, fiendish, beyond
 std::optional<TLevel> levelFromName(std::string_view name);
 
 } // namespace sudoku

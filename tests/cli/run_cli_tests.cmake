@@ -141,7 +141,8 @@ check(rate_batch 2 rate_mixed.expected INPUT ${WORK}/mixed.txt rate -)
 check(rate_arguments 0 "" rate ${hidden_single} ${two_solutions})
 # Generated puzzles: the same seed gives the same puzzles everywhere.
 check(generate_easy 0 generate_easy.expected generate --level easy --count 2 --seed 1)
-check(generate_fiendish 2 "" generate --level fiendish)
+check(generate_fiendish 0 generate_fiendish.expected generate --level fiendish --count 3 --seed 11)
+check(generate_beyond 0 generate_beyond.expected generate --level beyond --count 2 --seed 11)
 check(generate_bad_seed 2 "" generate --seed -4)
 check(generate_bad_level 2 "" generate --level tricky)
 

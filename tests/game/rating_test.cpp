@@ -74,7 +74,7 @@ bool symmetric(const TBoard &board)
 
 class GeneratorTest : public ::testing::TestWithParam<TLevel> {};
 
-TEST_P(GeneratorTest, OneSolutionTheLevelAskedForAndSymmetric)
+TEST_P(GeneratorTest, OneSolutionTheLevelAskedFor)
 {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         const auto generated = generate(GetParam(), seed);
@@ -86,7 +86,11 @@ TEST_P(GeneratorTest, OneSolutionTheLevelAskedForAndSymmetric)
         EXPECT_EQ(backtrackStep(search, first), ssExhausted) << seed;
         EXPECT_EQ(ratePuzzle(board), generated->rating) << seed;
         EXPECT_EQ(generated->rating.level, GetParam()) << seed;
-        EXPECT_TRUE(symmetric(board)) << puzzleText(board);
+        // digging keeps the givens symmetric; the seed puzzles of the
+        // hardest levels are not
+        if (GetParam() <= lvHard) {
+            EXPECT_TRUE(symmetric(board)) << puzzleText(board);
+        }
         for (int n = 1; n <= 81; ++n)
             ASSERT_TRUE(board.cell(n).digit == 0 || board.cell(n).kind == ckOriginal);
     }
@@ -101,7 +105,7 @@ TEST_P(GeneratorTest, SameSeedSamePuzzle)
     EXPECT_NE(puzzleText(a->board), puzzleText(c->board));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GeneratorTest, ::testing::Values(lvEasy, lvMedium, lvHard),
+INSTANTIATE_TEST_SUITE_P(Levels, GeneratorTest, ::testing::Values(lvEasy, lvMedium, lvHard, lvFiendish, lvBeyond),
                          [](const auto &info) { return levelName(info.param); });
 
 // The draws are made with a generator of a fixed algorithm, so a seed gives
@@ -111,10 +115,11 @@ TEST(Generator, SeedOneGivesTheSamePuzzleEverywhere)
     EXPECT_EQ(puzzleText(generate(lvMedium, 1)->board), "56...1.3.8.....5..72.3....8...7398.....6.2.....7418...3....6.89..2.....6.8.1...42");
 }
 
-TEST(Generator, OffersNoFiendishOrBeyond)
+TEST(Generator, OffersOnlyLevelsOfPuzzles)
 {
-    EXPECT_FALSE(generate(lvFiendish, 1));
-    EXPECT_FALSE(generate(lvBeyond, 1));
+    EXPECT_TRUE(canGenerate(lvBeyond));
+    EXPECT_FALSE(generate(lvNoSolution, 1));
+    EXPECT_FALSE(generate(lvSeveral, 1));
 }
 
 TEST(Generator, WithoutSymmetryStillOneSolution)

@@ -1,0 +1,26 @@
+// The seed puzzles behind the fiendish and beyond levels. Digging a random
+// grid practically never gives a puzzle that needs a deep trial, so these
+// levels start from a small pool of such puzzles, selected from public
+// collections by the program's own rating, and make every request a fresh
+// puzzle from one of them.
+#pragma once
+
+#include "game/rating.h"
+
+#include <span>
+#include <string_view>
+
+namespace sudoku {
+
+struct TSeedPuzzle {
+    std::string_view puzzle; // 81 characters, '.' for empty
+    TLevel level;            // its rating when it was chosen
+};
+
+// the pool in file order
+std::span<const TSeedPuzzle> seedPuzzles();
+
+// whether the puzzle line is one of the seeds as they stand
+bool isSeedPuzzle(std::string_view puzzle);
+
+} // namespace sudoku

@@ -1,6 +1,9 @@
-// Puzzles at a level: a random solution grid, givens taken away in pairs
+// Puzzles at a level, each rated by the program's own analysis. Easy,
+// medium and hard: a random solution grid, givens taken away in pairs
 // (180-degree symmetry, as newspapers print them) as long as the solution
-// stays unique, and the result rated by the program's own analysis.
+// stays unique. Fiendish and beyond: a seed puzzle of the built-in pool
+// (game/seed_pool.h), moved by a random transformation and changed in its
+// givens; their givens are not symmetric.
 #pragma once
 
 #include "game/board.h"
@@ -17,14 +20,12 @@ struct TGenerated {
     TRating rating;
 };
 
-// Easy, medium and hard. Fiendish puzzles (a trial at depth 2 or more) are
-// so rare among the puzzles that digging gives that no seed finds one in a
-// reasonable time, so they are not offered.
+// Every level of a puzzle with one solution, easy to beyond.
 bool canGenerate(TLevel level);
 
 // A puzzle with exactly one solution whose rating has `level`. The same seed
 // gives the same puzzle on every machine. Empty when `cancel` becomes true
-// or the level cannot be generated.
+// or the level cannot be generated. `symmetric` is for the dug levels only.
 std::optional<TGenerated> generate(TLevel level, std::uint64_t seed, bool symmetric = true,
                                    const std::atomic<bool> *cancel = nullptr);
 

@@ -4,6 +4,8 @@
 
 #include "ui/layout.h"
 
+#include "game/rating.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -201,7 +203,9 @@ void TForm1::buildControls()
     levelBox = placed(new QComboBox(this), levelBoxPlace);
     levelBox->setFont(controlFont(15, false));
     levelBox->setFocusPolicy(Qt::NoFocus);
-    levelBox->addItems({QStringLiteral("easy"), QStringLiteral("medium"), QStringLiteral("hard")});
+    // every level the generator makes, in the game's own names
+    for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish, lvBeyond})
+        levelBox->addItem(QString::fromStdString(levelName(level)));
     checkBtn = pushButton(this, QStringLiteral("check"), checkBtnPlace, clGreen);
 
     msglabel = placed(new QLabel(this), msglabelPlace);

@@ -5,6 +5,8 @@
 #include "game/search/solver.h"
 
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -32,9 +34,24 @@ TEST_F(PuzzleMakerTest, ControlsStayInTheFreeStrip)
     }
 }
 
+// all five levels are offered, and each name fits the box
+TEST_F(PuzzleMakerTest, TheLevelChoiceOffersEveryLevel)
+{
+    QStringList items;
+    for (int i = 0; i < w().levelBox->count(); ++i)
+        items << w().levelBox->itemText(i);
+    EXPECT_EQ(items, QStringList({"easy", "medium", "hard", "fiendish", "beyond"}));
+    QStyleOptionComboBox option;
+    option.initFrom(w().levelBox);
+    const QRect text = w().levelBox->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, w().levelBox);
+    for (const QString &item : items)
+        EXPECT_LE(w().levelBox->fontMetrics().horizontalAdvance(item), text.width()) << item.toStdString();
+}
+
 TEST_F(PuzzleMakerTest, NewPuzzleLoadsAPuzzleOfTheChosenLevelForPlay)
 {
-    for (const char *level : {"easy", "hard"}) {
+    for (const char *level : {"easy", "hard", "fiendish", "beyond"}) {
         w().levelBox->setCurrentText(QString::fromLatin1(level));
         click(w().newPuzzleBtn);
         EXPECT_EQ(w().status(), QStringLiteral("new puzzle: ") + QString::fromLatin1(level));

@@ -1,6 +1,8 @@
 // The generator and the rating, timed: puzzles per second per level beside
 // 'qqwing --generate N --difficulty X' at the matching level (in the same
-// run), and ratings per second over top1465.
+// run), and ratings per second over top1465. Fiendish and beyond, which
+// qqwing does not make, are set beside its hardest level, expert; "goal" is
+// the least ratio each level is meant to reach.
 // usage: generate_timing [DATA-DIR] [PUZZLES-PER-LEVEL]
 #include "puzzle_collections.h"
 
@@ -31,12 +33,14 @@ int main(int argc, char **argv)
     const int count = argc > 2 ? std::atoi(argv[2]) : 20;
     const bool qqwing = std::system("command -v qqwing >/dev/null 2>&1") == 0;
 
-    std::printf("%-8s %10s %12s %14s %12s %7s\n", "level", "puzzles", "median ms", "ours /s", "qqwing /s",
-                "ratio");
+    std::printf("%-8s %10s %12s %14s %12s %7s %6s\n", "level", "puzzles", "median ms", "ours /s", "qqwing /s",
+                "ratio", "goal");
     const struct {
         TLevel level;
         const char *qqwingLevel;
-    } levels[] = {{lvEasy, "easy"}, {lvMedium, "intermediate"}, {lvHard, "expert"}};
+        double goal;
+    } levels[] = {{lvEasy, "easy", 1},   {lvMedium, "intermediate", 1}, {lvHard, "expert", 1},
+                  {lvFiendish, "expert", 0.1}, {lvBeyond, "expert", 0.5}};
     for (const auto &l : levels) {
         std::vector<double> each;
         const auto start = Clock::now();
@@ -54,8 +58,8 @@ int main(int argc, char **argv)
             if (std::system(command.c_str()) == 0)
                 theirs = count / msSince(q) * 1000;
         }
-        std::printf("%-8s %10d %12.2f %14.1f %12.1f %7.2f\n", levelName(l.level).c_str(), count,
-                    bench::statsOf(each).median, ours, theirs, theirs > 0 ? ours / theirs : 0);
+        std::printf("%-8s %10d %12.2f %14.1f %12.1f %7.2f %6.1f\n", levelName(l.level).c_str(), count,
+                    bench::statsOf(each).median, ours, theirs, theirs > 0 ? ours / theirs : 0, l.goal);
     }
 
     const auto puzzles = bench::readCollection(dir + "/top1465.txt");

@@ -82,9 +82,11 @@ const char *const generateHelp =
     "usage: sudoku-melvane-cli generate [--level easy|medium|hard|fiendish|beyond]\n"
     "                                   [--count N] [--seed S] [--no-symmetry]\n"
     "Prints N puzzles (default 1) with one solution whose rating has the level\n"
-    "(default medium), one 81-character line each ('.' for empty), givens placed with\n"
-    "180-degree symmetry unless --no-symmetry. Puzzle i is made from seed S+i; without\n"
-    "--seed a random seed is chosen and printed on standard error.\n";
+    "(default medium), one 81-character line each ('.' for empty). Easy, medium and\n"
+    "hard puzzles have their givens placed with 180-degree symmetry unless\n"
+    "--no-symmetry; fiendish and beyond puzzles are made from built-in seed puzzles and\n"
+    "are not symmetric. Puzzle i is made from seed S+i; without --seed a random seed is\n"
+    "chosen and printed on standard error.\n";
 
 const char *const importHelp =
     "usage: sudoku-melvane-cli import STRING OUT.sdk\n"

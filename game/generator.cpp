@@ -173,7 +173,8 @@ public:
                 fitting.push_back(i);
         if (fitting.empty())
             return false;
-        const TBoard seed = *parsePuzzleText(pool[std::size_t(fitting[std::size_t(draw_.below(int(fitting.size())))])].puzzle);
+        const int chosen = fitting[std::size_t(draw_.below(int(fitting.size())))];
+        const TBoard seed = *parsePuzzleText(pool[std::size_t(chosen)].puzzle);
         TBoard solution = seed;
         backtrackStep(solution, ssStart);
         const TTransform move = TTransform::random(draw_);

@@ -268,10 +268,13 @@ std::optional<TGenerated> generateFromSeeds(TLevel level, TDraw &draw, const std
     for (;;) {
         if (cancel && cancel->load())
             return std::nullopt;
-        // fiendish comes from both kinds of seed
-        const TLevel seedLevel = level == lvFiendish && draw.below(4) != 0 ? lvBeyond : level;
-        if (!maker.start(seedLevel) && !maker.start(lvBeyond))
-            return std::nullopt;
+        // fiendish comes from both kinds of seed, mostly from beyond ones
+        TLevel seedLevel = level == lvFiendish && draw.below(4) != 0 ? lvBeyond : level;
+        if (!maker.start(seedLevel)) {
+            if (seedLevel == lvBeyond || !maker.start(lvBeyond))
+                return std::nullopt;
+            seedLevel = lvBeyond;
+        }
         TRating rating;
         if (seedLevel == lvBeyond && level == lvFiendish) {
             rating = maker.addGivensUntilSolved();

@@ -73,19 +73,15 @@ bool namesFile(const std::string &argument)
 
 TBoard readPuzzleBoard(const std::string &path)
 {
-    TGameRecord record;
-    if (const TFileError error = readPuzzleFile(path, record); error != feNone)
-        throw TUsageError("cannot read puzzle file '" + path + "': " + fileErrorText(error));
     TBoard board;
-    clearCells(board);
-    boardFromRecord(record, board);
-    recalcOptions(board);
+    if (const TFileStatus status = loadPuzzleFile(path, board); status != feNone)
+        throw TUsageError("cannot read puzzle file '" + path + "': " + fileErrorText(status));
     return board;
 }
 
 TBoard loadPuzzle(const std::string &argument)
 {
-    if (argument.ends_with(".sdk") || namesFile(argument))
+    if (isPuzzleFileName(argument) || namesFile(argument))
         return readPuzzleBoard(argument);
     if (auto board = parsePuzzleText(argument))
         return *board;

@@ -50,8 +50,8 @@ template <class T> std::optional<T> wholeNumber(std::string_view text)
 TArguments parseArguments(const std::vector<std::string> &words,
                           const std::vector<std::string> &valueOptions);
 
-// A puzzle file if one of that name exists (or it ends in ".sdk"), else an
-// 81-character line; options computed.
+// A puzzle file if one of that name exists (or it ends in ".sdk", in any
+// case), else an 81-character line; options computed.
 TBoard loadPuzzle(const std::string &argument);
 // The board of a puzzle file, as the open command reads it.
 TBoard readPuzzleBoard(const std::string &path);

@@ -7,9 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace sudoku {
+
+namespace fs = std::filesystem;
 
 TGameRecord recordFromBoard(const TBoard &board)
 {
@@ -57,9 +63,19 @@ std::string bytesFromRecord(const TGameRecord &record)
     return bytes;
 }
 
-std::string fileErrorText(TFileError error)
+std::string systemReason(int error)
 {
-    switch (error) {
+    std::string text = std::generic_category().message(error);
+    // "No space ..." becomes "no space ...", but "I/O error" stays
+    if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0]))
+        && std::islower(static_cast<unsigned char>(text[1])))
+        text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+std::string fileErrorText(TFileStatus status)
+{
+    switch (status.error) {
     case feNone: return "no error";
     case feMissing: return "no such file";
     case feNotRegular: return "not a regular file";
@@ -67,21 +83,33 @@ std::string fileErrorText(TFileError error)
     case feTooShort: return "too short";
     case feNotPuzzle: return "not a puzzle (a digit byte above 9)";
     case feTooLarge: return "too large";
-    case feUnreadable: break;
+    case feReadOnly: return "read-only file";
+    case feSystem: break;
     }
-    return "cannot be read";
+    return status.systemError != 0 ? systemReason(status.systemError) : "input/output error";
+}
+
+bool isPuzzleFileName(std::string_view name)
+{
+    constexpr std::string_view extension = ".sdk";
+    if (name.size() < extension.size())
+        return false;
+    const std::string_view end = name.substr(name.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 namespace {
 
-TFileError errorOf(int error)
+TFileStatus errorOf(int error)
 {
     switch (error) {
     case ENOENT:
     case ENOTDIR: return feMissing;
     case EACCES:
     case EPERM: return fePermission;
-    default: return feUnreadable;
+    default: return {feSystem, error};
     }
 }
 
@@ -111,7 +139,7 @@ private:
 
 } // namespace
 
-int openRegularFile(const std::string &path, TFileError &error)
+int openRegularFile(const std::string &path, TFileStatus &error)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -137,10 +165,10 @@ int openRegularFile(const std::string &path, TFileError &error)
     return fd.release();
 }
 
-TFileError readFileStart(const std::string &path, std::size_t limit, std::string &bytes,
-                         std::uint64_t *fileSize)
+TFileStatus readFileStart(const std::string &path, std::size_t limit, std::string &bytes,
+                          std::uint64_t *fileSize)
 {
-    TFileError error = feNone;
+    TFileStatus error;
     const TFd fd(openRegularFile(path, error));
     if (fd.get() < 0)
         return error;
@@ -166,34 +194,91 @@ TFileError readFileStart(const std::string &path, std::size_t limit, std::string
     return feNone;
 }
 
-TFileError readPuzzleFile(const std::string &path, TGameRecord &record)
+TFileStatus readPuzzleFile(const std::string &path, TGameRecord &record)
 {
     std::string bytes;
-    if (const TFileError error = readFileStart(path, recordSize, bytes); error != feNone)
-        return error;
+    if (const TFileStatus status = readFileStart(path, recordSize, bytes); status != feNone)
+        return status;
     if (bytes.size() < recordSize)
         return feTooShort;
     return recordFromBytes(bytes, record) ? feNone : feNotPuzzle;
 }
 
-TFileError checkSaveTarget(const std::string &path)
+namespace {
+
+void puzzleFromRecord(const TGameRecord &record, TBoard &board)
+{
+    clearCells(board);
+    boardFromRecord(record, board);
+    recalcOptions(board);
+}
+
+} // namespace
+
+bool boardFromPuzzleBytes(std::string_view bytes, TBoard &board)
+{
+    TGameRecord record;
+    if (!recordFromBytes(bytes, record))
+        return false;
+    puzzleFromRecord(record, board);
+    return true;
+}
+
+TFileStatus loadPuzzleFile(const std::string &path, TBoard &board)
+{
+    TGameRecord record;
+    const TFileStatus status = readPuzzleFile(path, record);
+    if (status == feNone)
+        puzzleFromRecord(record, board);
+    return status;
+}
+
+TFileStatus checkSaveTarget(const std::string &path)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return errno == ENOENT ? feNone : errorOf(errno);
-    return S_ISREG(st.st_mode) ? feNone : feNotRegular;
+    if (!S_ISREG(st.st_mode))
+        return feNotRegular;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return feReadOnly;
+    return ::access(path.c_str(), W_OK) == 0 ? feNone : errorOf(errno);
 }
 
-TFileError writePuzzleFile(const std::string &path, const TGameRecord &record)
+namespace {
+
+// The file that `path` ends at, its symbolic links followed even when the
+// last one dangles: the save is written there, so a link stays a link.
+TFileStatus linkTarget(const std::string &path, std::string &target)
 {
-    if (const TFileError error = checkSaveTarget(path); error != feNone)
-        return error;
-    // write beside the file the link points to, so the link stays a link
-    std::string target = path;
-    if (char *resolved = ::realpath(path.c_str(), nullptr)) {
-        target = resolved;
-        std::free(resolved);
+    // as many links as the system follows before it gives up with ELOOP
+    constexpr int mostLinks = 40;
+    fs::path at = path;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(at, error);
+        if (error || !fs::is_symlink(status))
+            break; // a file that is not there yet is created
+        if (links == mostLinks)
+            return {feSystem, ELOOP};
+        const fs::path next = fs::read_symlink(at, error);
+        if (error)
+            return errorOf(error.value());
+        at = next.is_absolute() ? next : at.parent_path() / next;
     }
+    target = at.string();
+    return feNone;
+}
+
+} // namespace
+
+TFileStatus writePuzzleFile(const std::string &path, const TGameRecord &record)
+{
+    if (const TFileStatus status = checkSaveTarget(path); status != feNone)
+        return status;
+    std::string target;
+    if (const TFileStatus status = linkTarget(path, target); status != feNone)
+        return status;
     std::string temporary = target + ".XXXXXX";
     TFd fd(::mkstemp(temporary.data()));
     if (fd.get() < 0)

@@ -38,34 +38,63 @@ enum TFileError : TByte {
     feTooShort,
     feNotPuzzle,
     feTooLarge,
-    feUnreadable,
+    feReadOnly,
+    feSystem,
 };
-// the reason in a few words, for messages: "not a regular file", ...
-std::string fileErrorText(TFileError error);
+
+// What a file routine came to: the kind of failure and, for a failure the
+// system reports (a full disk, a read-only file system, a loop of links),
+// its error number, so that the message gives the system's reason.
+struct TFileStatus {
+    TFileStatus(TFileError error = feNone, int systemError = 0) : error(error), systemError(systemError) {}
+    bool operator==(TFileError other) const { return error == other; }
+
+    TFileError error;
+    int systemError;
+};
+// the reason in a few words, for messages: "not a regular file",
+// "no space left on device", ...
+std::string fileErrorText(TFileStatus status);
+// the system's reason for an error number (errno), as a message part:
+// "no space left on device", "broken pipe"
+std::string systemReason(int error);
+
+// Whether a file name is a puzzle file's: it ends in ".sdk", in any case.
+bool isPuzzleFileName(std::string_view name);
 
 // The first `limit` bytes of a regular file (all of it when shorter), and
 // its whole size. Anything else (a FIFO, a device, a folder) is refused
 // before it is opened, and the open itself cannot wait, so a file swapped in
 // between is refused too.
-TFileError readFileStart(const std::string &path, std::size_t limit, std::string &bytes,
-                         std::uint64_t *fileSize = nullptr);
+TFileStatus readFileStart(const std::string &path, std::size_t limit, std::string &bytes,
+                          std::uint64_t *fileSize = nullptr);
 
 // Opens a regular file for reading, as readFileStart does; the descriptor
-// (to be closed by the caller), or -1 with `error` set.
-int openRegularFile(const std::string &path, TFileError &error);
+// (to be closed by the caller), or -1 with `status` set.
+int openRegularFile(const std::string &path, TFileStatus &status);
 
 // The record of a puzzle file: its first 162 bytes.
-TFileError readPuzzleFile(const std::string &path, TGameRecord &record);
+TFileStatus readPuzzleFile(const std::string &path, TGameRecord &record);
+
+// The puzzle of a file's bytes (the first 162): digits and kinds, every
+// other cell empty and all options worked out. False, and the board left
+// alone, when the bytes are no puzzle file.
+bool boardFromPuzzleBytes(std::string_view bytes, TBoard &board);
+// The puzzle of a puzzle file, as boardFromPuzzleBytes gives it; the board is
+// left alone when the file cannot be read.
+TFileStatus loadPuzzleFile(const std::string &path, TBoard &board);
 
 // Whether a save may go to `path`: it does not exist yet, or it is a
-// regular file (a symbolic link to one included). A FIFO or a device node
-// must never be replaced by a puzzle.
-TFileError checkSaveTarget(const std::string &path);
+// regular file (a symbolic link to one included) that may be written. A FIFO
+// or a device node must never be replaced by a puzzle, and a file that nobody
+// may write (mode 0444) is refused even to its owner and to root.
+TFileStatus checkSaveTarget(const std::string &path);
 
 // Writes the record through a temporary file beside the target that then
 // replaces it, so a failed write leaves an existing file as it was. A
-// symbolic link keeps pointing to the (new) file. For the command-line tool;
-// the window saves through Qt.
-TFileError writePuzzleFile(const std::string &path, const TGameRecord &record);
+// symbolic link stays a link: the file it points to is written (created,
+// when the link dangles). The one writer of puzzle files, for the window as
+// for the command-line tool.
+TFileStatus writePuzzleFile(const std::string &path, const TGameRecord &record);
 
 } // namespace sudoku

@@ -2,65 +2,60 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace sudoku::io {
 
-TFileError readPuzzleFile(const QString &path, TGameRecord &record)
+namespace {
+
+std::string nativePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+} // namespace
+
+TFileStatus readPuzzleFile(const QString &path, TGameRecord &record)
 {
-    return sudoku::readPuzzleFile(QFile::encodeName(path).toStdString(), record);
+    return sudoku::readPuzzleFile(nativePath(path), record);
 }
 
 bool writePuzzleFile(const QString &path, const TGameRecord &record)
 {
-    if (checkSaveTarget(QFile::encodeName(path).toStdString()) != feNone)
-        return false;
-    const std::string bytes = bytesFromRecord(record);
-    QSaveFile file(path);
-    // unbuffered, so a short write (a full disk) shows here: a buffered
-    // QSaveFile can commit a file that was cut short
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    qint64 written = 0;
-    while (written < qint64(bytes.size())) {
-        const qint64 n = file.write(bytes.data() + written, qint64(bytes.size()) - written);
-        if (n <= 0) {
-            file.cancelWriting();
-            return false;
-        }
-        written += n;
-    }
-    return file.commit();
+    return sudoku::writePuzzleFile(nativePath(path), record) == feNone;
 }
 
-TDialogSettings TPuzzleFiles::dialogSettings(const QString &title,
+TDialogSettings TPuzzleFiles::dialogSettings(const QString &title, const QString &initialFolder,
                                              const QString &defaultExtension) const
 {
-    return {title, arguments_.value(0), QStringLiteral("SUDOKU file (*sdk)"), defaultExtension};
+    return {title, initialFolder, QStringLiteral("SUDOKU file (*sdk)"), defaultExtension};
+}
+
+void TPuzzleFiles::rememberFile(const QString &path)
+{
+    const QFileInfo file(path);
+    lastFileName_ = file.fileName();
+    lastFolder_ = file.absolutePath();
 }
 
 TFileResult TPuzzleFiles::savePuzzle(const TBoard &board, TFileDialogs &dialogs)
 {
     const TGameRecord record = recordFromBoard(board);
-    const QString path = dialogs.chooseSaveFile(dialogSettings(QStringLiteral("spel opslaan"),
-                                                               QStringLiteral("sdk")));
+    // a puzzle is saved where it came from; before any file, beside the program
+    const QString folder = lastFolder_.isEmpty() ? arguments_.value(0) : lastFolder_;
+    const QString path = dialogs.chooseSaveFile(
+        dialogSettings(QStringLiteral("spel opslaan"), folder, QStringLiteral("sdk")));
     if (path.isEmpty())
         return frCancelled;
     const TFileResult result = writePuzzleFile(path, record) ? frDone : frFailed;
-    lastFileName_ = QFileInfo(path).fileName();
+    rememberFile(path);
     return result;
 }
 
 TFileResult TPuzzleFiles::openPuzzle(TBoard &board, TFileDialogs &dialogs)
 {
-    const QString path = dialogs.chooseOpenFile(dialogSettings(QStringLiteral("spel openen"), {}));
+    const QString path = dialogs.chooseOpenFile(
+        dialogSettings(QStringLiteral("spel openen"), arguments_.value(0), {}));
     if (path.isEmpty())
         return frCancelled;
-    TGameRecord record;
-    const TFileResult result = readPuzzleFile(path, record) == feNone ? frDone : frFailed;
-    lastFileName_ = QFileInfo(path).fileName();
-    if (result == frDone)
-        boardFromRecord(record, board);
+    const TFileResult result = loadPuzzleFile(nativePath(path), board) == feNone ? frDone : frFailed;
+    rememberFile(path);
     return result;
 }
 
@@ -70,11 +65,11 @@ bool TPuzzleFiles::loadCommandLinePuzzle(TBoard &board)
         return false;
     const QString &path = arguments_[1];
     TGameRecord record;
-    if (const TFileError error = readPuzzleFile(path, record); error != feNone)
+    if (const TFileStatus status = readPuzzleFile(path, record); status != feNone)
         throw TPuzzleFileError(QStringLiteral("Cannot read the puzzle file \"%1\": %2.")
-                                   .arg(path, QString::fromStdString(fileErrorText(error)))
+                                   .arg(path, QString::fromStdString(fileErrorText(status)))
                                    .toStdString());
-    lastFileName_ = QFileInfo(path).fileName();
+    rememberFile(path);
     boardFromRecord(record, board);
     return true;
 }

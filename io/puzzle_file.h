@@ -17,12 +17,11 @@ namespace sudoku::io {
 
 enum TFileResult : std::uint8_t { frCancelled = 0, frDone = 1, frFailed = 2 };
 
-// Reads the first 162 bytes of a regular file; anything else is refused
-// without waiting on it.
-TFileError readPuzzleFile(const QString &path, TGameRecord &record);
-// Writes through a temporary file beside the target, so a failed write
-// leaves an existing file as it was. A target that exists and is not a
-// regular file (a FIFO, a device) is refused and left alone.
+// The puzzle files of the game library (game/puzzle_format.h) under names
+// as Qt gives them: reading refuses anything but a regular file without
+// waiting on it; writing goes through a temporary file beside the target and
+// refuses a target that is no regular file or that nobody may write.
+TFileStatus readPuzzleFile(const QString &path, TGameRecord &record);
 bool writePuzzleFile(const QString &path, const TGameRecord &record);
 
 struct TDialogSettings {
@@ -60,10 +59,13 @@ public:
     const QString &lastFileName() const { return lastFileName_; }
 
 private:
-    TDialogSettings dialogSettings(const QString &title, const QString &defaultExtension) const;
+    TDialogSettings dialogSettings(const QString &title, const QString &initialFolder,
+                                   const QString &defaultExtension) const;
+    void rememberFile(const QString &path);
 
     QStringList arguments_;
     QString lastFileName_;
+    QString lastFolder_; // of the puzzle file opened or saved last
 };
 
 } // namespace sudoku::io

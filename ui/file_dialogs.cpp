@@ -19,7 +19,7 @@ QString TQtFileDialogs::ask(const io::TDialogSettings &settings, bool save)
     if (!lastChosen_.isEmpty()) {
         dialog.selectFile(lastChosen_);
     } else {
-        // the initial folder is named by the program file's path
+        // the initial folder: a folder, or the one holding the file named
         const QFileInfo program(settings.initialFolder);
         dialog.setDirectory(program.isDir() ? program.absoluteFilePath() : program.absolutePath());
     }

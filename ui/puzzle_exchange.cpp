@@ -69,20 +69,17 @@ void TForm1::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     if (refusedWhileAnalysing())
         return;
-    const bool puzzleFile = path.endsWith(QStringLiteral(".sdk"), Qt::CaseInsensitive);
+    const std::string name = QFile::encodeName(path).toStdString();
     std::string bytes;
     std::uint64_t size = 0;
     // only regular files: a dropped FIFO must not hold the window
-    const TFileError error = readFileStart(QFile::encodeName(path).toStdString(),
-                                           largestPuzzleText, bytes, &size);
-    if (error != feNone || size > largestPuzzleText) {
-        setStatus(error != feNone ? readErrorText : noPuzzleText);
+    const TFileStatus status = readFileStart(name, largestPuzzleText, bytes, &size);
+    if (status != feNone || size > largestPuzzleText) {
+        setStatus(status != feNone ? readErrorText : noPuzzleText);
         return;
     }
-    TGameRecord record;
-    if (puzzleFile && recordFromBytes(bytes, record)) {
-        TBoard puzzle = game_.board();
-        boardFromRecord(record, puzzle);
+    TBoard puzzle;
+    if (isPuzzleFileName(name) && boardFromPuzzleBytes(bytes, puzzle)) {
         game_.loadPuzzle(puzzle);
         const QString name = QFileInfo(path).fileName();
         showLoadedPuzzle(openedText + name, titlePrefix + name);

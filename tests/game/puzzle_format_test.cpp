@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -95,7 +96,7 @@ TEST_F(PuzzleFormatTest, ReadingRefusesWhatIsNoRegularFile)
 
 TEST_F(PuzzleFormatTest, OpenRegularFileGivesADescriptorOnlyForRegularFiles)
 {
-    TFileError error = feNone;
+    TFileStatus error;
     const int fd = openRegularFile(write("lines.txt", "x\n"), error);
     EXPECT_GE(fd, 0);
     EXPECT_EQ(error, feNone);
@@ -140,6 +141,87 @@ TEST_F(PuzzleFormatTest, SavingWritesTheRecordAndKeepsALinkALink)
     EXPECT_EQ(back[0].digit, 7) << "the file behind the link has the new puzzle";
 
     EXPECT_EQ(writePuzzleFile(path("gone/x.sdk"), rec), feMissing);
+}
+
+// A link whose file is not there yet: the file is made and the link stays.
+TEST_F(PuzzleFormatTest, SavingThroughADanglingLinkMakesItsFile)
+{
+    TGameRecord rec{};
+    rec[0] = {7, 1};
+    fs::create_directory(path("puzzles"));
+    fs::create_symlink("puzzles/new.sdk", path("relative.sdk"));
+    fs::create_symlink("relative.sdk", path("chain.sdk"));
+    ASSERT_EQ(writePuzzleFile(path("chain.sdk"), rec), feNone);
+    EXPECT_TRUE(fs::is_symlink(path("chain.sdk")));
+    EXPECT_TRUE(fs::is_symlink(path("relative.sdk")));
+    TGameRecord back{};
+    ASSERT_EQ(readPuzzleFile(path("puzzles/new.sdk"), back), feNone);
+    EXPECT_EQ(back[0].digit, 7);
+}
+
+// Files that must not be replaced, and failures in the system's words.
+TEST_F(PuzzleFormatTest, RefusedSavesSayWhy)
+{
+    TGameRecord rec{};
+    const std::string readOnly = write("readonly.sdk", record(4));
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink(path("b.sdk"), path("a.sdk"));
+    fs::create_symlink(path("a.sdk"), path("b.sdk"));
+    const struct {
+        std::string path;
+        TFileError error;
+        std::string text;
+    } cases[] = {
+        // nobody may write it: refused to its owner and to root alike
+        {readOnly, feReadOnly, "read-only file"},
+        {path("a.sdk"), feSystem, "too many levels of symbolic links"},
+    };
+    for (const auto &c : cases) {
+        const TFileStatus status = writePuzzleFile(c.path, rec);
+        EXPECT_EQ(status, c.error) << c.path;
+        EXPECT_EQ(fileErrorText(status), c.text) << c.path;
+    }
+    TGameRecord back{};
+    ASSERT_EQ(readPuzzleFile(readOnly, back), feNone);
+    EXPECT_EQ(back[0].digit, 4) << "the read-only file is left as it was";
+    EXPECT_TRUE(fs::is_symlink(path("a.sdk")));
+
+    EXPECT_EQ(fileErrorText({feSystem, ENOSPC}), "no space left on device");
+    EXPECT_EQ(fileErrorText({feSystem, EROFS}), "read-only file system");
+    EXPECT_EQ(fileErrorText({feSystem, EIO}), "input/output error");
+}
+
+TEST(PuzzleFileName, EndsInSdkInAnyCase)
+{
+    for (const char *name : {"a.sdk", "A.SDK", "dir/b.Sdk", ".sdk"})
+        EXPECT_TRUE(isPuzzleFileName(name)) << name;
+    for (const char *name : {"a.sdk.txt", "sdk", "a_sdk", "a.sd", ""})
+        EXPECT_FALSE(isPuzzleFileName(name)) << name;
+}
+
+// Every loader of a puzzle file gives the same board: digits, kinds and the
+// options worked out from the digits, nothing of what the board held before.
+TEST_F(PuzzleFormatTest, LoadingGivesTheBoardWithItsOptions)
+{
+    std::string bytes(recordSize, '\0');
+    bytes[0] = 5; // column 1, row 1: a given
+    bytes[1] = 1;
+    bytes[20] = 3; // column 2, row 2: a player's digit
+    TBoard board;
+    clearCells(board);
+    board.cell(81) = {ckPlayer, 9, 0};
+    const TBoard before = board;
+    EXPECT_EQ(loadPuzzleFile(write("short.sdk", bytes.substr(1)), board), feTooShort);
+    EXPECT_EQ(board, before);
+    ASSERT_EQ(loadPuzzleFile(write("p.sdk", bytes), board), feNone);
+    EXPECT_EQ(board.cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
+    EXPECT_EQ(board.cell(11), (TCell{ckPlayer, 3, optionBit(3)}));
+    EXPECT_EQ(board.cell(81), (TCell{ckOpen, 0, allOptions}));
+    EXPECT_EQ(board.cell(2).options, TOptionSet(allOptions & ~optionBit(5) & ~optionBit(3)));
+    TBoard fromBytes;
+    ASSERT_TRUE(boardFromPuzzleBytes(bytes + "tail", fromBytes));
+    EXPECT_EQ(fromBytes, board);
+    EXPECT_FALSE(boardFromPuzzleBytes(std::string(recordSize, '\x0a'), fromBytes));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,44 @@ TEST_F(PuzzleFileTest, DialogSettings)
     EXPECT_EQ(files.openPuzzle(board, dialogs), frCancelled);
     EXPECT_EQ(dialogs.last.title, QStringLiteral("spel openen"));
     EXPECT_TRUE(dialogs.last.defaultExtension.isEmpty());
+}
+
+// Once a puzzle came from a file, its folder is where the save dialog opens.
+TEST_F(PuzzleFileTest, SaveDialogOpensInThePuzzlesFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(path("puzzles")));
+    writeBytes(path("puzzles/start.sdk"), QByteArray(162, '\0'));
+    TPuzzleFiles started({QStringLiteral("/opt/sudoku/sudoku-melvane"), path("puzzles/start.sdk")});
+    ASSERT_TRUE(started.loadCommandLinePuzzle(board));
+    dialogs.answer.clear();
+    started.savePuzzle(board, dialogs);
+    EXPECT_EQ(dialogs.last.initialFolder, path("puzzles"));
+
+    dialogs.answer = path("opened.sdk");
+    writeBytes(dialogs.answer, QByteArray(162, '\0'));
+    ASSERT_EQ(files.openPuzzle(board, dialogs), frDone);
+    dialogs.answer.clear();
+    files.savePuzzle(board, dialogs);
+    EXPECT_EQ(dialogs.last.initialFolder, dir.path());
+}
+
+// The window saves under the tool's rules: a file nobody may write is
+// refused and kept, and a link that points nowhere yet stays a link.
+TEST_F(PuzzleFileTest, SaveRefusesAReadOnlyFileAndWritesThroughALink)
+{
+    const QString readOnly = path("readonly.sdk");
+    writeBytes(readOnly, QByteArray(162, '\0'));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    board.cell(1) = {ckOriginal, 3, 0};
+    dialogs.answer = readOnly;
+    EXPECT_EQ(files.savePuzzle(board, dialogs), frFailed);
+    EXPECT_EQ(readBytes(readOnly), QByteArray(162, '\0'));
+
+    ASSERT_TRUE(QFile::link(QStringLiteral("made.sdk"), path("link.sdk")));
+    dialogs.answer = path("link.sdk");
+    ASSERT_EQ(files.savePuzzle(board, dialogs), frDone);
+    EXPECT_TRUE(QFileInfo(path("link.sdk")).isSymLink());
+    EXPECT_EQ(readBytes(path("made.sdk")).size(), recordSize);
 }
 
 TEST_F(PuzzleFileTest, SavedFileIsAlways162BytesAlsoOverALongerFile)

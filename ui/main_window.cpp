@@ -235,7 +235,9 @@ void TForm1::buildControls()
     connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
     connect(newPuzzleBtn, &QPushButton::clicked, this, [this] { newPuzzleBtnClick(); });
     connect(checkBtn, &QPushButton::clicked, this, [this] { checkBtnClick(); });
-    levelBox->setCurrentText(QSettings().value(QStringLiteral("level"), QStringLiteral("medium")).toString());
+    // a level the settings do not know (an older or damaged file) gives the default
+    const int savedLevel = levelBox->findText(QSettings().value(QStringLiteral("level")).toString());
+    levelBox->setCurrentIndex(savedLevel >= 0 ? savedLevel : levelBox->findText(QStringLiteral("medium")));
     connect(levelBox, &QComboBox::currentIndexChanged, this, [this] { levelBoxChanged(); });
 }
 

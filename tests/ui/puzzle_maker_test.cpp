@@ -125,5 +125,16 @@ TEST_F(PuzzleMakerTest, TheLevelIsRememberedBetweenRuns)
     EXPECT_EQ(w().levelBox->currentText(), QStringLiteral("medium"));
 }
 
+// A level the settings hold but the box does not offer gives the default.
+TEST_F(PuzzleMakerTest, AnUnknownSavedLevelGivesMedium)
+{
+    for (const char *saved : {"fiendish", "", "EASY"}) {
+        QSettings().setValue(QStringLiteral("level"), QString::fromLatin1(saved));
+        open({});
+        EXPECT_EQ(w().levelBox->currentText(), QStringLiteral("medium")) << saved;
+    }
+    QSettings().remove(QStringLiteral("level"));
+}
+
 } // namespace
 } // namespace sudoku::ui::test

@@ -1,7 +1,6 @@
 #include "cli/batch.h"
 
 #include "cli/arguments.h"
-#include "cli/line_stream.h"
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
 
@@ -12,25 +11,40 @@ namespace sudoku::cli {
 
 bool isBatchSource(const std::string &argument)
 {
-    return argument == "-" || (!argument.ends_with(".sdk") && namesFile(argument));
+    return argument == "-" || (!isPuzzleFileName(argument) && namesFile(argument));
 }
 
-int runBatch(const std::string &source, const std::function<std::string(TBoard &)> &answer)
+namespace {
+
+void reportBadLine(long number, const char *what)
+{
+    std::cerr << "sudoku-melvane-cli: line " << number << ": " << what << std::endl;
+}
+
+} // namespace
+
+int runBatch(const std::string &source, TLineWriter &out,
+             const std::function<std::string(TBoard &)> &answer)
 {
     int fd = STDIN_FILENO;
     if (source != "-") {
-        TFileError error = feNone;
+        TFileStatus error;
         fd = openRegularFile(source, error);
         if (fd < 0)
             throw TUsageError("cannot read '" + source + "': " + fileErrorText(error));
     }
     int status = 0;
     {
-        TLineWriter out(STDOUT_FILENO);
         TLineReader in(fd, out);
         std::string line;
         TBoard board;
-        while (in.next(line) && !out.failed()) {
+        while (!out.failed() && in.next(line)) {
+            if (in.tooLong()) {
+                out.flush(); // keep the message in its place among the answers
+                reportBadLine(in.lineNumber(), "not a puzzle (a line of more than 1024 characters)");
+                status = 2;
+                continue;
+            }
             switch (parsePuzzleLine(line, board)) {
             case lkPuzzle:
                 out.line(answer(board));
@@ -38,9 +52,8 @@ int runBatch(const std::string &source, const std::function<std::string(TBoard &
             case lkSkipped:
                 break;
             case lkBad:
-                out.flush(); // keep the message in its place among the answers
-                std::cerr << "sudoku-melvane-cli: line " << in.lineNumber()
-                          << ": not a puzzle (81 characters of '1'-'9', '0' and '.')" << std::endl;
+                out.flush();
+                reportBadLine(in.lineNumber(), "not a puzzle (81 characters of '1'-'9', '0' and '.')");
                 status = 2;
                 break;
             }

@@ -2,6 +2,7 @@
 // lines, one answer line per puzzle, streamed.
 #pragma once
 
+#include "cli/line_stream.h"
 #include "game/board.h"
 
 #include <functional>
@@ -10,10 +11,12 @@
 namespace sudoku::cli {
 
 // Calls `answer` for each puzzle line of `source` ("-" for standard input)
-// and prints what it returns. A line that is not a puzzle gets a message on
-// standard error and the batch goes on. The exit status: 0, or 2 when a
-// line was bad or the input could not be read.
-int runBatch(const std::string &source, const std::function<std::string(TBoard &)> &answer);
+// and writes what it returns to `out`. A line that is not a puzzle gets a
+// message on standard error and the batch goes on; it stops when the output
+// fails. The exit status: 0, or 2 when a line was bad or the input could not
+// be read.
+int runBatch(const std::string &source, TLineWriter &out,
+             const std::function<std::string(TBoard &)> &answer);
 
 // "-", or a file that is not a puzzle file
 bool isBatchSource(const std::string &argument);

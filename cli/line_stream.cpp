@@ -1,32 +1,64 @@
 #include "cli/line_stream.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace sudoku::cli {
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+const char *lineEnd(const char *start, const char *end)
+{
+    return std::find_if(start, end, [](char ch) { return ch == '\n' || ch == '\r'; });
+}
+
+} // namespace
+
+// Keeps no more of a line than a puzzle line can need: a line without end
+// (a stream of zero bytes, say) costs no memory.
+void TLineReader::keep(std::string &line, const char *start, std::size_t length)
+{
+    // room for the byte order mark and one character more than allowed
+    const std::size_t room = longestLine + byteOrderMark.size() + 1;
+    if (line.size() < room)
+        line.append(start, std::min(length, room - line.size()));
+}
 
 bool TLineReader::next(std::string &line)
 {
     line.clear();
     for (;;) {
+        if (afterCr_ && begin_ < end_) {
+            afterCr_ = false;
+            if (buffer_[begin_] == '\n')
+                ++begin_;
+            continue;
+        }
         const char *start = buffer_.data() + begin_;
-        if (const void *end = std::memchr(start, '\n', end_ - begin_)) {
-            const std::size_t length = std::size_t(static_cast<const char *>(end) - start);
-            line.append(start, length);
-            begin_ += length + 1;
+        const char *end = lineEnd(start, buffer_.data() + end_);
+        if (end != buffer_.data() + end_) {
+            keep(line, start, std::size_t(end - start));
+            afterCr_ = *end == '\r';
+            begin_ += std::size_t(end - start) + 1;
             break;
         }
-        line.append(start, end_ - begin_);
+        keep(line, start, std::size_t(end - start));
         begin_ = end_ = 0;
         if (!fill()) {
-            if (line.empty())
+            // a byte order mark alone is no line
+            if (line.empty() || (lineNumber_ == 0 && line == byteOrderMark))
                 return false;
             break; // a last line without its end
         }
     }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+    if (lineNumber_ == 0 && line.starts_with(byteOrderMark))
+        line.erase(0, byteOrderMark.size());
+    tooLong_ = line.size() > longestLine;
+    if (tooLong_)
+        line.resize(longestLine);
     ++lineNumber_;
     return true;
 }
@@ -51,28 +83,53 @@ bool TLineReader::fill()
     }
 }
 
-void TLineWriter::line(std::string_view text)
+void TLineWriter::append(std::string_view text)
 {
+    if (failed())
+        return; // nothing more goes anywhere
     pending_.append(text);
-    pending_ += '\n';
-    if (++lines_ >= flushLines)
+    if (pending_.size() >= flushSize)
         flush();
 }
 
-void TLineWriter::flush()
+bool TLineWriter::line(std::string_view text)
 {
-    lines_ = 0;
+    append(text);
+    append("\n");
+    return !failed();
+}
+
+int TLineWriter::overflow(int ch)
+{
+    if (ch != traits_type::eof()) {
+        const char c = char(ch);
+        append(std::string_view(&c, 1));
+    }
+    return failed() ? traits_type::eof() : traits_type::not_eof(ch);
+}
+
+std::streamsize TLineWriter::xsputn(const char *text, std::streamsize count)
+{
+    append(std::string_view(text, std::size_t(count)));
+    return failed() ? 0 : count;
+}
+
+bool TLineWriter::flush()
+{
     std::size_t done = 0;
-    while (done < pending_.size() && !failed_) {
+    while (done < pending_.size() && !failed()) {
         const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            failed_ = true;
+        if (n < 0)
+            error_ = errno;
+        else if (n == 0)
+            error_ = ENOSPC;
         else
             done += std::size_t(n);
     }
     pending_.clear();
+    return !failed();
 }
 
 } // namespace sudoku::cli

@@ -2,6 +2,7 @@
 // alone, so it starts as fast as a plain C++ program.
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/line_stream.h"
 #include "game/analysis/analysis.h"
 #include "game/generator.h"
 #include "game/analysis/headless_view.h"
@@ -10,10 +11,11 @@
 #include "game/rating.h"
 #include "game/search/solver.h"
 
-#include <random>
-
+#include <algorithm>
 #include <iostream>
+#include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace sudoku;
@@ -106,33 +108,33 @@ std::string optionsField(TOptionSet options)
     return field.empty() ? "-" : field;
 }
 
-void printOptions(const TBoard &board)
+void printOptions(const TBoard &board, std::ostream &out)
 {
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 9; ++c)
-            std::cout << optionsField(board.at(c, r).options) << (c == 9 ? '\n' : ' ');
+            out << optionsField(board.at(c, r).options) << (c == 9 ? '\n' : ' ');
 }
 
-int analyse(const TArguments &args)
+int analyse(const TArguments &args, TLineWriter &out)
 {
     args.expect(1, {"--marks"});
     TBoard board = loadPuzzle(args.positional[0]);
-    THeadlessView view(std::cout, args.has("--marks"));
+    THeadlessView view(out.stream(), args.has("--marks"));
     TAnalysis analysis(board, view);
     analysis.runAnalysis();
-    std::cout << "analyse ended\n";
-    printOptions(board);
+    out.line("analyse ended");
+    printOptions(board, out.stream());
     return 0;
 }
 
-int solve(const TArguments &args)
+int solve(const TArguments &args, TLineWriter &out)
 {
     args.expect(1, {}, {"--count"});
     const std::string &source = args.positional[0];
     if (isBatchSource(source)) {
         if (args.value("--count"))
             throw TUsageError("--count is for a single puzzle");
-        return runBatch(source, [](TBoard &board) {
+        return runBatch(source, out, [](TBoard &board) {
             return backtrackStep(board, ssStart) == ssFound ? puzzleText(board) : "no solution";
         });
     }
@@ -142,15 +144,17 @@ int solve(const TArguments &args)
     for (long i = 0; i < count; ++i) {
         state = backtrackStep(board, state);
         if (state != ssFound) {
-            std::cout << "no solution\n";
+            out.line("no solution");
             break;
         }
-        std::cout << puzzleText(board) << '\n';
+        // stops at once when nobody reads the solutions any more
+        if (!out.line(puzzleText(board)))
+            break;
     }
     return 0;
 }
 
-int explain(const TArguments &args)
+int explain(const TArguments &args, TLineWriter &out)
 {
     args.expect(3, {"--marks"});
     TBoard board = loadPuzzle(args.positional[0]);
@@ -169,31 +173,32 @@ int explain(const TArguments &args)
         throw TUsageError("no option " + std::to_string(d) + " in column " + std::to_string(c)
                           + " row " + std::to_string(r));
     }
-    THeadlessView view(std::cout, args.has("--marks"));
+    THeadlessView view(out.stream(), args.has("--marks"));
     TAnalysis analysis(board, view);
     if (!analysis.explainOption(n, d))
-        std::cout << view.status() << '\n';
-    std::cout << "explain ended\n";
-    printOptions(board);
+        out.line(view.status());
+    out.line("explain ended");
+    printOptions(board, out.stream());
     return 0;
 }
 
-int rate(const TArguments &args)
+int rate(const TArguments &args, TLineWriter &out)
 {
     if (args.positional.empty())
         throw TUsageError("rate needs a puzzle (see --help)");
     args.expect(args.positional.size(), {});
     auto line = [](TBoard &board) { return ratingLine(ratePuzzle(board)); };
     if (args.positional.size() == 1 && isBatchSource(args.positional[0]))
-        return runBatch(args.positional[0], line);
+        return runBatch(args.positional[0], out, line);
     for (const std::string &puzzle : args.positional) {
         TBoard board = loadPuzzle(puzzle);
-        std::cout << line(board) << std::endl;
+        if (!out.line(line(board)) || !out.flush())
+            break;
     }
     return 0;
 }
 
-int generatePuzzles(const TArguments &args)
+int generatePuzzles(const TArguments &args, TLineWriter &out)
 {
     args.expect(0, {"--no-symmetry"}, {"--level", "--count", "--seed"});
     const std::string levelText = args.value("--level").value_or("medium");
@@ -213,35 +218,37 @@ int generatePuzzles(const TArguments &args)
     }
     for (long i = 0; i < count; ++i) {
         const auto puzzle = generate(*level, seed + std::uint64_t(i), !args.has("--no-symmetry"));
-        std::cout << puzzleText(puzzle->board, true) << std::endl;
+        // each puzzle goes out when it is made; nobody reading ends the loop
+        if (!out.line(puzzleText(puzzle->board, true)) || !out.flush())
+            break;
     }
     return 0;
 }
 
-int importPuzzle(const TArguments &args)
+int importPuzzle(const TArguments &args, TLineWriter &)
 {
     args.expect(2, {});
     const auto board = parsePuzzleText(args.positional[0]);
     if (!board)
         throw TUsageError("'" + args.positional[0] + "' is not 81 characters of '1'-'9', '0' and '.'");
     const std::string &path = args.positional[1];
-    if (const TFileError error = writePuzzleFile(path, recordFromBoard(*board)); error != feNone)
-        throw TUsageError("cannot write '" + path + "': " + fileErrorText(error));
+    if (const TFileStatus status = writePuzzleFile(path, recordFromBoard(*board)); status != feNone)
+        throw TUsageError("cannot write '" + path + "': " + fileErrorText(status));
     return 0;
 }
 
-int exportPuzzle(const TArguments &args)
+int exportPuzzle(const TArguments &args, TLineWriter &out)
 {
     args.expect(1, {"--givens"});
     const TBoard board = readPuzzleBoard(args.positional[0]);
-    std::cout << puzzleText(board, args.has("--givens")) << '\n';
+    out.line(puzzleText(board, args.has("--givens")));
     return 0;
 }
 
 struct TCommand {
     const char *name;
     const char *help;
-    int (*run)(const TArguments &);
+    int (*run)(const TArguments &, TLineWriter &);
 };
 
 const TCommand commands[] = {
@@ -254,6 +261,23 @@ const TCommand commands[] = {
     {"export", exportHelp, exportPuzzle},
 };
 
+// Runs the command with every line of its output going through `out`.
+int runCommand(const TCommand &c, const std::vector<std::string> &words, TLineWriter &out)
+{
+    try {
+        const TArguments args = parseArguments(words, {"--count", "--level", "--seed"});
+        if (args.help) {
+            out.stream() << c.help;
+            return 0;
+        }
+        return c.run(args, out);
+    } catch (const TUsageError &error) {
+        out.flush(); // what came before the error goes out before its message
+        std::cerr << "sudoku-melvane-cli: " << error.message << '\n';
+        return 2;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -264,28 +288,23 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::string command = argv[1];
+    TLineWriter out(STDOUT_FILENO);
+    int status = 2;
     if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << usage;
-        return 0;
+        out.stream() << usage;
+        status = 0;
+    } else if (const auto c = std::ranges::find(commands, command, &TCommand::name); c != std::end(commands)) {
+        status = runCommand(*c, std::vector<std::string>(argv + 2, argv + argc), out);
+    } else {
+        std::cerr << "sudoku-melvane-cli: unknown command '" << command << "' (see --help)\n";
+        return 2;
     }
-    for (const TCommand &c : commands) {
-        if (command != c.name)
-            continue;
-        try {
-            const TArguments args =
-                parseArguments(std::vector<std::string>(argv + 2, argv + argc),
-                               {"--count", "--level", "--seed"});
-            if (args.help) {
-                std::cout << c.help;
-                return 0;
-            }
-            return c.run(args);
-        } catch (const TUsageError &error) {
-            std::cout.flush();
-            std::cerr << "sudoku-melvane-cli: " << error.message << '\n';
-            return 2;
-        }
+    // every write is checked, the last one too: an answer lost on a full
+    // disk or a closed pipe must not look like success
+    if (!out.flush()) {
+        std::cerr << "sudoku-melvane-cli: cannot write the output: " << systemReason(out.error())
+                  << std::endl;
+        return 2;
     }
-    std::cerr << "sudoku-melvane-cli: unknown command '" << command << "' (see --help)\n";
-    return 2;
+    return status;
 }

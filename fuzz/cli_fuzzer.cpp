@@ -48,7 +48,35 @@ void arguments(const std::string &text)
     }
 }
 
-// The reader must give back exactly the lines of the input.
+// The lines of a text as the reader must give them back: ended by LF, CR
+// or CRLF, a byte order mark at the start passed over.
+std::vector<std::string> linesOf(std::string text)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    std::vector<std::string> lines;
+    std::string current;
+    bool open = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch != '\n' && ch != '\r') {
+            current += ch;
+            open = true;
+            continue;
+        }
+        if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        lines.push_back(std::move(current));
+        current.clear();
+        open = false;
+    }
+    if (open)
+        lines.push_back(std::move(current));
+    return lines;
+}
+
+// The reader must give back exactly the lines of the input, a line longer
+// than it keeps marked too long.
 void lines(const std::string &text)
 {
     const int fd = memfd_create("batch", 0);
@@ -56,13 +84,7 @@ void lines(const std::string &text)
         return;
     require(write(fd, text.data(), text.size()) == ssize_t(text.size()));
     lseek(fd, 0, SEEK_SET);
-    // a final newline ends the last line rather than starting one
-    std::vector<std::string> expected = split(text, '\n');
-    if (expected.back().empty())
-        expected.pop_back();
-    for (std::string &line : expected)
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    const std::vector<std::string> expected = linesOf(text);
 
     cli::TLineWriter out(-1); // nothing is written here
     cli::TLineReader in(fd, out);
@@ -70,7 +92,10 @@ void lines(const std::string &text)
     std::size_t i = 0;
     TBoard board;
     while (in.next(line)) {
-        require(i < expected.size() && line == expected[i]);
+        require(i < expected.size());
+        const bool tooLong = expected[i].size() > cli::TLineReader::longestLine;
+        require(in.tooLong() == tooLong);
+        require(line == (tooLong ? expected[i].substr(0, cli::TLineReader::longestLine) : expected[i]));
         ++i;
         if (parsePuzzleLine(line, board) == lkPuzzle)
             require(puzzleText(board, true) == puzzleText(*parsePuzzleText(line.substr(0, 81))));

@@ -102,5 +102,45 @@ TEST(Explanation, NoReasonChangesNothing)
     EXPECT_EQ(board, before);
 }
 
+// A selection whose cells and the rest of its region hold fewer than nine
+// options between them (e + f <= 8) is a missing-options report, which
+// explains nothing; at nine it is a finding like any other.
+TEST(Explanation, MissingOptionsBoundary)
+{
+    const std::string otherRows = [] {
+        std::string fields;
+        for (int n = 10; n <= 81; ++n)
+            fields += " 123456789";
+        return fields;
+    }();
+    // row 1: a naked single 1 in cell 1; the other cells hold 1 to 8 (e + f =
+    // 9), or only 1 to 7 (e + f = 8)
+    const auto rowOne = [&](const char *others) {
+        std::string fields = "1";
+        for (int n = 2; n <= 9; ++n)
+            fields += std::string(" ") + others;
+        return optionsBoard(fields + otherRows);
+    };
+    {
+        TBoard board = rowOne("12345678");
+        TRecordingView view;
+        TAnalysis analysis(board, view);
+        ASSERT_TRUE(analysis.explainOption(2, 1));
+        ASSERT_FALSE(view.deductions.empty());
+        EXPECT_EQ(view.deductions[0].kind, dkNaked);
+        EXPECT_EQ(view.deductions[0].size, 1);
+        EXPECT_EQ(view.deductions[0].region, 1);
+    }
+    {
+        TBoard board = rowOne("1234567");
+        TRecordingView view;
+        TAnalysis analysis(board, view);
+        analysis.explainOption(2, 1);
+        for (const TDeduction &found : view.deductions)
+            EXPECT_FALSE(found.kind == dkNaked && found.size == 1 && found.region == 1)
+                << "the single of cell 1 stands in a row with options missing";
+    }
+}
+
 } // namespace
 } // namespace sudoku::test

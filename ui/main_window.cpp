@@ -237,7 +237,8 @@ void TForm1::buildControls()
     connect(checkBtn, &QPushButton::clicked, this, [this] { checkBtnClick(); });
     // a level the settings do not know (an older or damaged file) gives the default
     const int savedLevel = levelBox->findText(QSettings().value(QStringLiteral("level")).toString());
-    levelBox->setCurrentIndex(savedLevel >= 0 ? savedLevel : levelBox->findText(QStringLiteral("medium")));
+    levelBox->setCurrentIndex(
+        savedLevel >= 0 ? savedLevel : levelBox->findText(QString::fromStdString(levelName(lvMedium))));
     connect(levelBox, &QComboBox::currentIndexChanged, this, [this] { levelBoxChanged(); });
 }
 

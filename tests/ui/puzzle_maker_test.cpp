@@ -128,7 +128,7 @@ TEST_F(PuzzleMakerTest, TheLevelIsRememberedBetweenRuns)
 // A level the settings hold but the box does not offer gives the default.
 TEST_F(PuzzleMakerTest, AnUnknownSavedLevelGivesMedium)
 {
-    for (const char *saved : {"fiendish", "", "EASY"}) {
+    for (const char *saved : {"expert", "", "EASY"}) {
         QSettings().setValue(QStringLiteral("level"), QString::fromLatin1(saved));
         open({});
         EXPECT_EQ(w().levelBox->currentText(), QStringLiteral("medium")) << saved;

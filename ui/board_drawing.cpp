@@ -1,8 +1,9 @@
 // Board drawing: the grid, the cells, the cursor frame, the marks of the
 // analysis and the hover frame, and the bevel and numbers around the board.
-#include "ui/main_window.h"
+#include "ui/board_drawing.h"
 
 #include "ui/layout.h"
+#include "ui/main_window.h"
 
 namespace sudoku::ui {
 
@@ -13,21 +14,12 @@ TFontSpec boardFont(int height, TColour colour)
     return {QString::fromLatin1(boardFontFamily), height, false, colour};
 }
 
-TColour digitColour(TByte kind)
-{
-    switch (kind) {
-    case ckOriginal:
-        return clMaroon;
-    case ckPlayer:
-        return clBlack;
-    default:
-        return clFuchsia;
-    }
-}
+// solve digits fuchsia, givens maroon, the player's digits black
+constexpr TBoardStyle windowStyle{{clFuchsia, clMaroon, clBlack}, {false, false, false}, clGray};
 
 } // namespace
 
-TRect TForm1::cellRect(int n)
+TRect boardCellRect(int n)
 {
     const auto [c, r] = cellColumnRow(n);
     const int left = cellPitch * (c - 1) + 2;
@@ -35,28 +27,51 @@ TRect TForm1::cellRect(int n)
     return {left, top, left + 61, top + 61};
 }
 
+void drawBoardGrid(TCanvas &canvas, int size)
+{
+    canvas.brush = {clWhite, TBrushStyle::bsSolid};
+    canvas.fillRect(0, 0, size, size);
+    canvas.pen = {clBlack, 1};
+    for (int x = cellPitch; x < size; x += cellPitch) {
+        canvas.moveTo(x, 0);
+        canvas.lineTo(x, size);
+        canvas.moveTo(0, x);
+        canvas.lineTo(size, x);
+    }
+    canvas.pen.width = 3;
+    for (int x = 3 * cellPitch; x < size; x += 3 * cellPitch) {
+        canvas.moveTo(x, 0);
+        canvas.lineTo(x, size);
+        canvas.moveTo(0, x);
+        canvas.lineTo(size, x);
+    }
+}
+
+void drawBoardCell(TCanvas &canvas, int n, const TCell &cell, bool showOptions, const TBoardStyle &style)
+{
+    const TRect rect = boardCellRect(n);
+    canvas.brush.style = TBrushStyle::bsClear;
+    if (cell.digit != 0) {
+        const int kind = cell.kind <= ckPlayer ? int(cell.kind) : int(ckOpen);
+        canvas.font = boardFont(digitHeight, style.digitColour[kind]);
+        canvas.font.bold = style.digitBold[kind];
+        canvas.textOut(rect.left + 20, rect.top + 10, QString::number(cell.digit));
+    } else if (showOptions) {
+        canvas.font = boardFont(optionHeight, style.optionColour);
+        for (int d = 1; d <= 9; ++d)
+            if (cell.options & optionBit(d))
+                canvas.textOut(rect.left + optionOffsetX[d], rect.top + optionOffsetY[d],
+                               QString::number(d));
+    }
+}
+
+TRect TForm1::cellRect(int n) { return boardCellRect(n); }
+
 void TForm1::drawGrid()
 {
     TCanvas canvas = boardCanvas();
-    const int w = boardPlace.width;
-    const int h = boardPlace.height;
-    canvas.brush = {clWhite, TBrushStyle::bsSolid};
-    canvas.fillRect(0, 0, w, h);
-    canvas.pen = {clBlack, 1};
     // the same bound serves both directions: the board is square
-    for (int x = cellPitch; x < w; x += cellPitch) {
-        canvas.moveTo(x, 0);
-        canvas.lineTo(x, h);
-        canvas.moveTo(0, x);
-        canvas.lineTo(w, x);
-    }
-    canvas.pen.width = 3;
-    for (int x = 3 * cellPitch; x < w; x += 3 * cellPitch) {
-        canvas.moveTo(x, 0);
-        canvas.lineTo(x, h);
-        canvas.moveTo(0, x);
-        canvas.lineTo(w, x);
-    }
+    drawBoardGrid(canvas, boardPlace.width);
     boardDrawn();
 }
 
@@ -72,19 +87,7 @@ void TForm1::fillCell(int n, TColour colour)
 void TForm1::drawCellContent(int n)
 {
     TCanvas canvas = boardCanvas();
-    const TRect rect = cellRect(n);
-    const TCell &cell = game_.board().cell(n);
-    canvas.brush.style = TBrushStyle::bsClear;
-    if (cell.digit != 0) {
-        canvas.font = boardFont(digitHeight, digitColour(cell.kind));
-        canvas.textOut(rect.left + 20, rect.top + 10, QString::number(cell.digit));
-    } else if (game_.showOptions()) {
-        canvas.font = boardFont(optionHeight, clGray);
-        for (int d = 1; d <= 9; ++d)
-            if (cell.options & optionBit(d))
-                canvas.textOut(rect.left + optionOffsetX[d], rect.top + optionOffsetY[d],
-                               QString::number(d));
-    }
+    drawBoardCell(canvas, n, game_.board().cell(n), game_.showOptions(), windowStyle);
     if ((game_.mode() == mdNewGame || game_.mode() == mdPlay) && n == game_.cursor())
         frameCell(n, cursorColour);
     boardDrawn();

@@ -79,9 +79,9 @@ QFont makeFont(const TFontSpec &wanted, qreal ratio)
 void TCanvas::plotDevice(int x, int y, int size)
 {
     const QRgb rgb = toQColor(pen.colour).rgb();
-    for (int py = std::max(y, 0); py < std::min(y + size, image_.height()); ++py)
-        for (int px = std::max(x, 0); px < std::min(x + size, image_.width()); ++px)
-            image_.setPixel(px, py, rgb);
+    for (int py = std::max(y, 0); py < std::min(y + size, image_->height()); ++py)
+        for (int px = std::max(x, 0); px < std::min(x + size, image_->width()); ++px)
+            image_->setPixel(px, py, rgb);
 }
 
 void TCanvas::plot(int x, int y)
@@ -96,8 +96,12 @@ void TCanvas::plot(int x, int y)
 
 void TCanvas::fillRect(int x1, int y1, int x2, int y2)
 {
-    const TDeviceScope scope(image_);
-    QPainter painter(&image_);
+    if (painter_) {
+        painter_->fillRect(QRectF(x1, y1, x2 - x1, y2 - y1), toQColor(brush.colour));
+        return;
+    }
+    const TDeviceScope scope(*image_);
+    QPainter painter(image_);
     painter.fillRect(device(x1), device(y1), device(x2) - device(x1), device(y2) - device(y1),
                      toQColor(brush.colour));
 }
@@ -134,8 +138,21 @@ template <class Plot> void bresenham(int x0, int y0, int x1, int y1, Plot &&plot
 
 } // namespace
 
+void TCanvas::vectorLineTo(int x, int y)
+{
+    QPen qpen(toQColor(pen.colour), pen.width);
+    qpen.setCapStyle(Qt::FlatCap);
+    painter_->setPen(qpen);
+    painter_->drawLine(QPointF(penX_, penY_), QPointF(x, y));
+    moveTo(x, y);
+}
+
 void TCanvas::lineTo(int x, int y)
 {
+    if (painter_) {
+        vectorLineTo(x, y);
+        return;
+    }
     if (ratio_ != 1 && penX_ != x && penY_ != y) {
         // at a higher resolution a slanting line is drawn at that
         // resolution, so it is no staircase of blown-up pixels
@@ -154,6 +171,14 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (brush.style == TBrushStyle::bsSolid)
         fillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+    if (painter_) {
+        QPen qpen(toQColor(pen.colour), pen.width);
+        qpen.setJoinStyle(Qt::MiterJoin);
+        painter_->setPen(qpen);
+        painter_->setBrush(Qt::NoBrush);
+        painter_->drawRect(QRectF(x1, y1, x2 - x1, y2 - y1));
+        return;
+    }
     moveTo(x1, y1);
     lineTo(x2 - 1, y1);
     lineTo(x2 - 1, y2 - 1);
@@ -163,8 +188,14 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void TCanvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
 {
-    const TDeviceScope scope(image_);
-    QPainter painter(&image_);
+    if (painter_) {
+        painter_->setPen(QPen(toQColor(pen.colour), pen.width));
+        painter_->setBrush(brush.style == TBrushStyle::bsSolid ? QBrush(toQColor(brush.colour)) : QBrush());
+        painter_->drawRoundedRect(QRectF(x1, y1, x2 - x1, y2 - y1), cornerWidth / 2.0, cornerHeight / 2.0);
+        return;
+    }
+    const TDeviceScope scope(*image_);
+    QPainter painter(image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen qpen(toQColor(pen.colour));
     const int width = devicePen();
@@ -181,12 +212,31 @@ void TCanvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
                             device(cornerWidth) / 2.0, device(cornerHeight) / 2.0);
 }
 
+void TCanvas::vectorText(int x, int y, const QString &text)
+{
+    QFont qfont = makeFont(font);
+    // outlines as they are, not fitted to the window's pixels
+    qfont.setStyleStrategy(QFont::PreferDefault);
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(qfont);
+    if (brush.style == TBrushStyle::bsSolid)
+        painter_->fillRect(QRectF(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()),
+                           toQColor(brush.colour));
+    painter_->setFont(qfont);
+    painter_->setPen(toQColor(font.colour));
+    painter_->drawText(QPointF(x, y + metrics.ascent()), text);
+}
+
 void TCanvas::textOut(int x, int y, const QString &text)
 {
+    if (painter_) {
+        vectorText(x, y, text);
+        return;
+    }
     const QFont qfont = makeFont(font, ratio_);
     const QFontMetrics metrics(qfont);
-    const TDeviceScope scope(image_);
-    QPainter painter(&image_);
+    const TDeviceScope scope(*image_);
+    QPainter painter(image_);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     if (brush.style == TBrushStyle::bsSolid)
         painter.fillRect(device(x), device(y), metrics.horizontalAdvance(text),

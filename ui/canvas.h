@@ -11,12 +11,18 @@
 // meet without gaps, a pen is round(width * ratio) device pixels wide
 // wherever it lies, and text is set at the scaled size. At a ratio of 1 the
 // pixels are exactly those of the rules above.
+//
+// Over a painter (a printer page, a PDF) the same calls draw vector shapes
+// and real text in the painter's coordinates: a line runs to its end point,
+// a pen is centred on its line, and the text's line box starts at (x, y).
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
+
+class QPainter;
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +59,9 @@ QFont makeFont(const TFontSpec &wanted, qreal ratio = 1);
 
 class TCanvas {
 public:
-    explicit TCanvas(QImage &image) : image_(image), ratio_(image.devicePixelRatio()) {}
+    explicit TCanvas(QImage &image) : image_(&image), ratio_(image.devicePixelRatio()) {}
+    // draws through the painter, in its current coordinates
+    explicit TCanvas(QPainter &painter) : painter_(&painter) {}
 
     TPen pen;
     TBrush brush;
@@ -72,9 +80,12 @@ private:
     int device(int v) const { return ratio_ == 1 ? v : int(std::lround(v * ratio_)); }
     int devicePen() const { return ratio_ == 1 ? pen.width : std::max(1, int(std::lround(pen.width * ratio_))); }
     void plotDevice(int x, int y, int size);
+    void vectorLineTo(int x, int y);
+    void vectorText(int x, int y, const QString &text);
 
-    QImage &image_;
-    qreal ratio_;
+    QImage *image_ = nullptr;
+    QPainter *painter_ = nullptr;
+    qreal ratio_ = 1;
     int penX_ = 0;
     int penY_ = 0;
 };

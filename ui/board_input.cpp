@@ -233,6 +233,10 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         copyPuzzle();
         return;
     }
+    if (event->matches(QKeySequence::Print)) {
+        printBtnClick();
+        return;
+    }
     FormKeyDown(keyCodeOf(event->key()));
     const QString text = event->text();
     if (text.size() == 1 && !explaining_)

@@ -39,6 +39,8 @@ inline constexpr TPlace selectboxPlace{632, 72, 105, 90};
 inline constexpr TPlace solveBtnPlace{632, 176, 105, 25};
 inline constexpr TPlace optionboxPlace{632, 360, 113, 17};
 inline constexpr TPlace recalcbuttonPlace{632, 384, 97, 25};
+// in the free part of the right-hand column
+inline constexpr TPlace printBtnPlace{632, 464, 97, 25};
 inline constexpr TPlace orgBtnPlace{632, 552, 97, 25};
 inline constexpr TPlace userBtnPlace{632, 592, 97, 25};
 inline constexpr TPlace clearBtnPlace{632, 632, 97, 25};

@@ -1,11 +1,41 @@
-// The program: one window, run until it is closed.
+// The program: one window, run until it is closed; or, with --pdf, puzzles
+// written to a PDF file without a window.
+#include "game/version.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
+#include "ui/printing.h"
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+const char usage[] =
+    "usage: sudoku-melvane [PUZZLE.sdk]\n"
+    "      opens the window, with the puzzle file when one is named\n"
+    "%s"
+    "  sudoku-melvane --help | --version\n";
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const auto given = [&](std::string_view word) {
+        return std::any_of(argv + 1, argv + argc, [&](const char *argument) { return argument == word; });
+    };
+    if (given("--help") || given("-h")) {
+        std::printf(usage, sudoku::ui::pdfUsage);
+        return 0;
+    }
+    if (given("--version")) {
+        std::printf("sudoku-melvane %.*s\n", int(sudoku::programVersion.size()), sudoku::programVersion.data());
+        return 0;
+    }
+    if (given("--pdf"))
+        return sudoku::ui::pdfCommand(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sudoku-melvane"));
     QApplication::setOrganizationName(QStringLiteral("sudoku-melvane"));

@@ -207,6 +207,7 @@ void TForm1::buildControls()
     for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish, lvBeyond})
         levelBox->addItem(QString::fromStdString(levelName(level)));
     checkBtn = pushButton(this, QStringLiteral("check"), checkBtnPlace, clGreen);
+    printBtn = pushButton(this, QStringLiteral("print"), printBtnPlace, clBlack);
 
     msglabel = placed(new QLabel(this), msglabelPlace);
     msglabel->setFont(controlFont(16, false));
@@ -235,6 +236,7 @@ void TForm1::buildControls()
     connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
     connect(newPuzzleBtn, &QPushButton::clicked, this, [this] { newPuzzleBtnClick(); });
     connect(checkBtn, &QPushButton::clicked, this, [this] { checkBtnClick(); });
+    connect(printBtn, &QPushButton::clicked, this, [this] { printBtnClick(); });
     // a level the settings do not know (an older or damaged file) gives the default
     const int savedLevel = levelBox->findText(QSettings().value(QStringLiteral("level")).toString());
     levelBox->setCurrentIndex(

@@ -4,8 +4,10 @@
 
 #include "game/game.h"
 #include "io/puzzle_file.h"
+#include "ui/board_drawing.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/printing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +21,6 @@
 #include <optional>
 
 namespace sudoku::ui {
-
-struct TRect {
-    int left, top, right, bottom;
-};
 
 // Key codes of the keys the window handles.
 enum TKeyCode : int {
@@ -56,6 +54,7 @@ public:
     QLabel *msglabel;
     QPushButton *newPuzzleBtn, *checkBtn;
     QComboBox *levelBox;
+    QPushButton *printBtn;
 
     // opens a web address; the desktop's browser unless a test replaces it
     std::function<void(const QString &)> openAddress;
@@ -132,6 +131,12 @@ public:
     // waits for the work in hand (tests)
     void finishPuzzleWork();
 
+    // puzzles on paper (also Ctrl+P): asks what to print, then shows the
+    // print preview; tests replace the two dialogs
+    void printBtnClick();
+    std::function<bool(TPrintRequest &)> askPrintRequest;
+    std::function<void(const TPaperJob &)> printPreview;
+
     // puzzles as text: the clipboard and dropped files
     bool loadPuzzleText(const QString &text);
     void showLoadedPuzzle(const QString &statusText, const QString &title);
@@ -179,6 +184,10 @@ private:
     bool puzzleCommandAllowed();
     void startPuzzleWork(std::function<void(TPuzzleWork &)> work,
                          std::function<void(TPuzzleWork &)> done);
+
+    bool askPrintChoice(TPrintRequest &request);
+    void showPrintPreview(const TPaperJob &job);
+    TPrintRequest printRequest_; // the last choice, offered again
 
     bool closing_ = false;
     bool explaining_ = false;

@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation qqwing desktop-file-utils shared-mime-info clang libclang-rt-14-dev)
+          fonts-liberation qqwing desktop-file-utils shared-mime-info clang libclang-rt-14-dev
+          poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

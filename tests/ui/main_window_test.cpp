@@ -23,7 +23,7 @@ TEST_F(MainWindowTest, FixedClientAreaAndControlPlaces)
         {w().solveBtn, solveBtnPlace},     {w().optionbox, optionboxPlace},
         {w().recalcbutton, recalcbuttonPlace}, {w().orgBtn, orgBtnPlace},
         {w().userBtn, userBtnPlace},       {w().clearBtn, clearBtnPlace},
-        {w().msglabel, msglabelPlace},
+        {w().msglabel, msglabelPlace},     {w().printBtn, printBtnPlace},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.control->geometry(), QRect(c.place.left, c.place.top, c.place.width, c.place.height))
@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, CaptionsOfTheControls)
         {w().openBtn, "open"},         {w().saveBtn, "save"},     {w().helpBtn, "help"},
         {w().solveBtn, "solve"},       {w().optionbox, "show options"},
         {w().recalcbutton, "reset"},   {w().orgBtn, "origininal"}, {w().userBtn, "org. player"},
-        {w().clearBtn, "clear"},
+        {w().clearBtn, "clear"},       {w().printBtn, "print"},
     };
     for (auto [button, caption] : captions) {
         EXPECT_EQ(button->text(), QString::fromLatin1(caption));

@@ -5,8 +5,8 @@
 #include "game/generator.h"
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
-#include "io/puzzle_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -83,12 +83,11 @@ TPaperJob puzzleJob(const QString &argument)
 {
     TBoard board;
     QString name = QStringLiteral("Puzzle");
-    if (QFileInfo::exists(argument) || argument.endsWith(QStringLiteral(".sdk"))) {
-        TGameRecord record;
-        if (const TFileError error = io::readPuzzleFile(argument, record); error != feNone)
+    const std::string file = QFile::encodeName(argument).toStdString();
+    if (isPuzzleFileName(file) || QFileInfo(argument).exists() || QFileInfo(argument).isSymLink()) {
+        if (const TFileStatus status = loadPuzzleFile(file, board); !(status == feNone))
             throw TBadRequest{QStringLiteral("cannot read '%1': %2")
-                                  .arg(argument, QString::fromStdString(fileErrorText(error)))};
-        boardFromRecord(record, board);
+                                  .arg(argument, QString::fromStdString(fileErrorText(status)))};
         name = QFileInfo(argument).completeBaseName();
     } else if (const auto parsed = parsePuzzleText(argument.toStdString())) {
         board = *parsed;
@@ -151,8 +150,8 @@ TPaperJob sheetJob(const TSheetRequest &request, bool solutions)
 // Whether the file can be written, found out before any of it is.
 QString checkPdfTarget(const QString &path)
 {
-    if (const TFileError error = checkSaveTarget(path.toStdString()); error != feNone)
-        return QString::fromStdString(fileErrorText(error));
+    if (const TFileStatus status = checkSaveTarget(QFile::encodeName(path).toStdString()); !(status == feNone))
+        return QString::fromStdString(fileErrorText(status));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

@@ -5,14 +5,12 @@
 
 #include "game/generator.h"
 #include "game/puzzle_format.h"
-#include "game/puzzle_text.h"
 #include "game/search/solver.h"
 #include "game/version.h"
-#include "io/puzzle_file.h"
 #include "ui/board_drawing.h"
 #include "ui/layout.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
@@ -20,9 +18,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
-#include <random>
 
 namespace sudoku::ui {
 
@@ -186,8 +181,8 @@ std::optional<TPaperJob> generatedSheet(TLevel level, int count, std::uint64_t s
 
 QString writePdf(const QString &path, const TPaperJob &job)
 {
-    if (const TFileError error = checkSaveTarget(path.toStdString()); error != feNone)
-        return QString::fromStdString(fileErrorText(error));
+    if (const TFileStatus status = checkSaveTarget(QFile::encodeName(path).toStdString()); !(status == feNone))
+        return QString::fromStdString(fileErrorText(status));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

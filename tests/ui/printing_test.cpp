@@ -144,14 +144,14 @@ TEST_F(PdfTest, FontsAreEmbeddedAndThereAreNoPictures)
                           QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--solutions")})
                   .exitCode,
               0);
-    // header lines, then one line per font or picture
+    // a header, a rule, then one line per font; "emb" is a column of the header
     const QStringList fonts =
-        run(QStringLiteral("pdffonts"), {path("sheet.pdf")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
-    ASSERT_FALSE(fonts.isEmpty());
-    for (const QString &font : fonts)
-        EXPECT_EQ(font.mid(font.indexOf(QStringLiteral(" Identity-H")) + 11).simplified().left(3),
-                  QStringLiteral("yes"))
-            << font.toStdString();
+        run(QStringLiteral("pdffonts"), {path("sheet.pdf")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2);
+    const qsizetype embedded = fonts[0].indexOf(QStringLiteral(" emb ")) + 1;
+    ASSERT_GT(embedded, 0);
+    for (const QString &font : fonts.mid(2))
+        EXPECT_EQ(font.mid(embedded, 3), QStringLiteral("yes")) << font.toStdString();
     const QStringList images =
         run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path("sheet.pdf")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2) << images.join(QLatin1Char('\n')).toStdString();

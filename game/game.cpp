@@ -6,11 +6,22 @@ namespace sudoku {
 // lifetime turns out to change anything.
 class TGame::TChange {
 public:
-    explicit TChange(TGame &game) : game_(game), before_(game.state()) {}
+    explicit TChange(TGame &game) : game_(game), before_(game.state()), cursor_(game.cursor_) {}
     ~TChange()
     {
-        if (!(game_.state() == before_))
+        const TGameState after = game_.state();
+        unsigned what = 0;
+        if (!(after.board == before_.board))
+            what |= chBoard;
+        if (after.solveState != before_.solveState || after.solutionCount != before_.solutionCount)
+            what |= chSolve;
+        if (game_.cursor_ != cursor_)
+            what |= chCursor;
+        if (what & (chBoard | chSolve)) {
             game_.history_.record(before_);
+            what |= chHistory;
+        }
+        game_.notify({what});
     }
     TChange(const TChange &) = delete;
     TChange &operator=(const TChange &) = delete;
@@ -18,20 +29,44 @@ public:
 private:
     TGame &game_;
     TGameState before_;
+    TByte cursor_;
 };
 
-TGame::TGame(TAnalysisView &view) : analysis_(board_, view) { clearCells(board_); }
+TGame::TGame(TAnalysisView &view) : noticeView_(*this, view), analysis_(board_, noticeView_)
+{
+    clearCells(board_);
+}
+
+void TGame::notify(const TGameChange &change) const
+{
+    if (change.what == 0)
+        return;
+    for (const TGameListener &listener : listeners_)
+        listener(change);
+}
 
 void TGame::setMode(int mode)
 {
-    if (mode >= mdNewGame && mode <= mdAnalyse)
+    if (mode >= mdNewGame && mode <= mdAnalyse && mode != mode_) {
         mode_ = TByte(mode);
+        notify({chMode});
+    }
 }
 
 void TGame::setCursor(int n)
 {
-    if (n >= 0 && n <= cellCount)
+    if (n >= 0 && n <= cellCount && n != cursor_) {
         cursor_ = TByte(n);
+        notify({chCursor});
+    }
+}
+
+void TGame::setShowOptions(bool show)
+{
+    if (show != showOptions_) {
+        showOptions_ = show;
+        notify({chShowOptions});
+    }
 }
 
 void TGame::enterDigit(int n, int d)
@@ -150,8 +185,12 @@ std::optional<int> TGame::moveInHistory(std::optional<TGameState> (THistory::*mo
     board_ = state->board;
     solveState_ = state->solveState;
     solutionCount_ = state->solutionCount;
-    if (n != 0)
+    unsigned what = chBoard | chSolve | chHistory;
+    if (n != 0 && n != cursor_) {
         cursor_ = TByte(n);
+        what |= chCursor;
+    }
+    notify({what});
     return n;
 }
 
@@ -160,6 +199,30 @@ void TGame::restore(const TGameState &state)
     board_ = state.board;
     solveState_ = state.solveState;
     solutionCount_ = state.solutionCount;
+    notify({chBoard | chSolve});
+}
+
+TSavedGame TGame::saved(const std::string &fileName) const
+{
+    return {state(),
+            mode_ == mdAnalyse ? TByte(mdPlay) : mode_,
+            cursor_,
+            showOptions_,
+            fileName,
+            history_.undoSteps(),
+            history_.redoSteps()};
+}
+
+void TGame::resume(const TSavedGame &saved)
+{
+    board_ = saved.state.board;
+    solveState_ = saved.state.solveState;
+    solutionCount_ = saved.state.solutionCount;
+    mode_ = saved.mode == mdAnalyse ? TByte(mdPlay) : saved.mode;
+    cursor_ = saved.cursor;
+    showOptions_ = saved.showOptions;
+    history_.restore(saved.undo, saved.redo);
+    notify({chBoard | chMode | chCursor | chSolve | chShowOptions | chHistory});
 }
 
 } // namespace sudoku

@@ -1,7 +1,8 @@
 // The game under the window: the board, the mode, the cursor, the solve
 // search's state and counter, the "show options" choice, the history for
 // undo, and the commands that change them. The window is its view: it
-// forwards input here and draws what the game holds. Plain C++, no Qt.
+// forwards input here and draws what the game holds when the game tells its
+// listeners that something changed. Plain C++, no Qt.
 #pragma once
 
 #include "game/analysis/analysis.h"
@@ -10,11 +11,44 @@
 #include "game/search/solver.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace sudoku {
 
 enum TMode : TByte { mdNewGame = 1, mdPlay = 2, mdAnalyse = 3 };
+
+// What a change touched, as bits.
+enum TChangeKind : unsigned {
+    chBoard = 1,        // digits, kinds or options
+    chMode = 2,
+    chCursor = 4,
+    chSolve = 8,        // the search's state or counter
+    chShowOptions = 16,
+    chHistory = 32,     // what undo and redo can do
+};
+
+struct TGameChange {
+    unsigned what = 0;
+    // chBoard: the one cell the analysis drew again; 0 for any or all
+    int cell = 0;
+};
+
+using TGameListener = std::function<void(const TGameChange &)>;
+
+// Everything a game needs to go on later where it stood: the state, how it
+// was shown, and its history.
+struct TSavedGame {
+    TGameState state;
+    TByte mode = mdNewGame;
+    TByte cursor = 0;
+    bool showOptions = false;
+    std::string fileName; // the puzzle file it came from, if any
+    THistory::TSteps undo, redo;
+    bool operator==(const TSavedGame &) const = default;
+};
 
 class TGame {
 public:
@@ -32,10 +66,14 @@ public:
     bool showOptions() const { return showOptions_; }
     TGameState state() const { return {board_, solveState_, solutionCount_}; }
 
+    // Every listener hears of every change after it was made, the
+    // analysis's own writes to the board included.
+    void listen(TGameListener listener) { listeners_.push_back(std::move(listener)); }
+
     // Neither is undone. A value that is no mode, or no cell, changes nothing.
     void setMode(int mode);
     void setCursor(int n);
-    void setShowOptions(bool show) { showOptions_ = show; }
+    void setShowOptions(bool show);
 
     // Board input. A digit typed in new game mode is a given, one in play
     // mode the player's; it strikes its option from the cell's peers.
@@ -71,6 +109,11 @@ public:
     // tests.
     void restore(const TGameState &state);
 
+    // The game to be saved (analyse mode as play), and a saved one taken
+    // up again, history and all. fileName is kept for the window.
+    TSavedGame saved(const std::string &fileName = {}) const;
+    void resume(const TSavedGame &saved);
+
     // The step-by-step analysis on the board itself, and the explanation of
     // one option (see TAnalysis); neither is undone.
     void analyse() { analysis_.runAnalysis(); }
@@ -79,6 +122,27 @@ public:
 
 private:
     class TChange;
+    // the analysis draws through this: its drawing requests become notices
+    class TNoticeView : public TAnalysisView {
+    public:
+        TNoticeView(TGame &game, TAnalysisView &view) : game_(game), view_(view) {}
+        void frameOption(int n, int d, TColour colour) override { view_.frameOption(n, d, colour); }
+        void crossOption(int n, int d) override { view_.crossOption(n, d); }
+        void frameCell(int n, TColour colour) override { view_.frameCell(n, colour); }
+        void bigRedDigit(int n, int d) override { view_.bigRedDigit(n, d); }
+        void drawCell(int n) override { game_.notify({chBoard, n}); }
+        void drawAllCells() override { game_.notify({chBoard}); }
+        void showStatus(const std::string &text) override { view_.showStatus(text); }
+        void waitForStep() override { view_.waitForStep(); }
+        TStepFlags &flags() override { return view_.flags(); }
+        void deduction(const TDeduction &deduction) override { view_.deduction(deduction); }
+
+    private:
+        TGame &game_;
+        TAnalysisView &view_;
+    };
+
+    void notify(const TGameChange &change) const;
     std::optional<int> moveInHistory(std::optional<TGameState> (THistory::*move)(const TGameState &));
 
     TBoard board_;
@@ -88,6 +152,8 @@ private:
     std::uint16_t solutionCount_ = 0;
     bool showOptions_ = false;
     THistory history_;
+    std::vector<TGameListener> listeners_;
+    TNoticeView noticeView_;
     TAnalysis analysis_;
 };
 

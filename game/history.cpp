@@ -2,16 +2,35 @@
 
 namespace sudoku {
 
+namespace {
+
+void cut(THistory::TSteps &steps)
+{
+    while (steps.size() > historyLimit)
+        steps.pop_front();
+}
+
+} // namespace
+
 void THistory::record(const TGameState &before)
 {
     undo_.push_back(before);
+    cut(undo_);
     redo_.clear();
+}
+
+void THistory::restore(TSteps undo, TSteps redo)
+{
+    undo_ = std::move(undo);
+    redo_ = std::move(redo);
+    cut(undo_);
+    cut(redo_);
 }
 
 namespace {
 
 // the last state of `from`, with the present one kept on `to` for the way back
-std::optional<TGameState> move(std::vector<TGameState> &from, std::vector<TGameState> &to,
+std::optional<TGameState> move(THistory::TSteps &from, THistory::TSteps &to,
                                const TGameState &present)
 {
     if (from.empty())

@@ -146,6 +146,114 @@ TEST_F(GameTest, ANewChangeForgetsTheRedo)
     EXPECT_FALSE(game.redo());
 }
 
+// What each change tells the listeners: the window redraws and the saved
+// game is written from these alone.
+TEST_F(GameTest, ListenersHearWhatChanged)
+{
+    const struct {
+        const char *what;
+        std::function<void(TGame &)> run;
+        std::vector<unsigned> expected;
+    } cases[] = {
+        {"digit", [](TGame &g) { g.enterDigit(4, 6); }, {chBoard | chHistory}},
+        {"cursor", [](TGame &g) { g.setCursor(7); }, {chCursor}},
+        {"same cursor", [](TGame &g) { g.setCursor(1); }, {}},
+        {"mode", [](TGame &g) { g.setMode(mdNewGame); }, {chMode}},
+        {"same mode", [](TGame &g) { g.setMode(mdPlay); }, {}},
+        {"option display", [](TGame &g) { g.setShowOptions(true); }, {chShowOptions}},
+        {"last option kept", [](TGame &g) { g.removeOption(1, 5); }, {}},
+        {"reset that changes nothing", [](TGame &g) { g.reset(); }, {}},
+        {"solve click", solveOnce, {chBoard | chSolve | chHistory}},
+        {"clear", [](TGame &g) { g.clear(); }, {chBoard | chCursor | chHistory}},
+        {"undo to another cell", [](TGame &g) { g.enterDigit(4, 6); g.setCursor(9); g.undo(); },
+         {chBoard | chHistory, chCursor, chBoard | chSolve | chHistory | chCursor}},
+        {"nothing to undo", [](TGame &g) { g.undo(); }, {}},
+        {"restore", [](TGame &g) { g.restore({}); }, {chBoard | chSolve}},
+        {"resume", [](TGame &g) { g.resume({}); },
+         {chBoard | chMode | chCursor | chSolve | chShowOptions | chHistory}},
+    };
+    for (const auto &c : cases) {
+        TQuietView quiet;
+        TGame fresh{quiet};
+        fresh.restore({withOptions(boardOf(twoSolutions))});
+        fresh.setMode(mdPlay);
+        fresh.setCursor(1);
+        std::vector<unsigned> heard;
+        fresh.listen([&](const TGameChange &change) { heard.push_back(change.what); });
+        c.run(fresh);
+        EXPECT_EQ(heard, c.expected) << c.what;
+    }
+}
+
+// The analysis writes the board itself; its requests to draw reach the
+// listeners as board changes, and go to no history.
+TEST_F(GameTest, TheAnalysisWritesReachTheListeners)
+{
+    game.restore({withOptions(
+        boardOf("..........72195348.98342567.59761423.26853791.13924856.61537284.87419635.45286179"))});
+    game.setMode(mdAnalyse);
+    int boardNotices = 0;
+    game.listen([&](const TGameChange &change) {
+        EXPECT_EQ(change.what, unsigned(chBoard));
+        ++boardNotices;
+    });
+    const TBoard before = game.board();
+    game.analyse();
+    EXPECT_NE(game.board(), before);
+    EXPECT_GT(boardNotices, 0);
+    EXPECT_FALSE(game.undo());
+}
+
+TEST_F(GameTest, TheHistoryKeepsTheLastChanges)
+{
+    start();
+    const TGameState first = game.state();
+    for (std::size_t i = 0; i < historyLimit + 5; ++i)
+        game.enterDigit(4, int(i % 2) + 6);
+    std::size_t undone = 0;
+    TGameState last = game.state();
+    while (game.undo()) {
+        ++undone;
+        last = game.state();
+    }
+    EXPECT_EQ(undone, historyLimit);
+    EXPECT_NE(last, first); // the oldest went
+    EXPECT_EQ(last.board.cell(4).digit, 6);
+}
+
+// A game saved and resumed is the same game: state, display and history,
+// analyse mode coming back as play.
+TEST_F(GameTest, SavedAndResumed)
+{
+    start();
+    game.enterDigit(4, 6);
+    game.addOption(5, 1);
+    solveOnce(game);
+    game.undo();
+    game.setShowOptions(true);
+    game.setMode(mdAnalyse);
+    game.setCursor(17);
+    const TSavedGame saved = game.saved("a.sdk");
+    EXPECT_EQ(saved.mode, mdPlay);
+    EXPECT_EQ(saved.undo.size(), 2u);
+    EXPECT_EQ(saved.redo.size(), 1u);
+
+    TQuietView otherView;
+    TGame other{otherView};
+    other.resume(saved);
+    EXPECT_EQ(other.saved("a.sdk"), saved);
+    EXPECT_EQ(other.mode(), mdPlay);
+    EXPECT_EQ(other.cursor(), 17);
+    EXPECT_TRUE(other.showOptions());
+    ASSERT_TRUE(other.redo());
+    EXPECT_EQ(other.solutionCount(), 1);
+    ASSERT_TRUE(other.undo());
+    ASSERT_TRUE(other.undo());
+    ASSERT_TRUE(other.undo());
+    EXPECT_EQ(other.board(), withOptions(boardOf(twoSolutions)));
+    EXPECT_FALSE(other.undo());
+}
+
 TEST(History, ChangedCellIsTheOneCellThatChanged)
 {
     TBoard a = boardOf(twoSolutions);

@@ -274,6 +274,11 @@ TFileStatus linkTarget(const std::string &path, std::string &target)
 
 TFileStatus writePuzzleFile(const std::string &path, const TGameRecord &record)
 {
+    return writeWholeFile(path, bytesFromRecord(record));
+}
+
+TFileStatus writeWholeFile(const std::string &path, std::string_view bytes)
+{
     if (const TFileStatus status = checkSaveTarget(path); status != feNone)
         return status;
     std::string target;
@@ -285,7 +290,6 @@ TFileStatus writePuzzleFile(const std::string &path, const TGameRecord &record)
         return errorOf(errno);
     struct stat st {};
     const mode_t mode = ::stat(target.c_str(), &st) == 0 ? st.st_mode & 07777 : 0666 & ~currentUmask();
-    const std::string bytes = bytesFromRecord(record);
     std::size_t written = 0;
     bool ok = ::fchmod(fd.get(), mode) == 0;
     while (ok && written < bytes.size()) {

@@ -96,5 +96,8 @@ TFileStatus checkSaveTarget(const std::string &path);
 // when the link dangles). The one writer of puzzle files, for the window as
 // for the command-line tool.
 TFileStatus writePuzzleFile(const std::string &path, const TGameRecord &record);
+// The same for any bytes: a kill or a crash at any moment leaves the old
+// file or the new one, flushed to the disk before it replaces the old.
+TFileStatus writeWholeFile(const std::string &path, std::string_view bytes);
 
 } // namespace sudoku

@@ -61,7 +61,7 @@ TFileResult TPuzzleFiles::openPuzzle(TBoard &board, TFileDialogs &dialogs)
 
 bool TPuzzleFiles::loadCommandLinePuzzle(TBoard &board)
 {
-    if (arguments_.size() < 2 || arguments_[1].isEmpty())
+    if (!commandLineNamesPuzzle())
         return false;
     const QString &path = arguments_[1];
     TGameRecord record;

@@ -55,8 +55,11 @@ public:
     // False when the command line names no file; throws TPuzzleFileError
     // when the named file cannot be read (board and name then unchanged).
     bool loadCommandLinePuzzle(TBoard &board);
+    bool commandLineNamesPuzzle() const { return arguments_.size() >= 2 && !arguments_[1].isEmpty(); }
 
     const QString &lastFileName() const { return lastFileName_; }
+    // the name of a resumed game's file
+    void setLastFileName(QString name) { lastFileName_ = std::move(name); }
 
 private:
     TDialogSettings dialogSettings(const QString &title, const QString &initialFolder,

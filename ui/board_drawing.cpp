@@ -105,16 +105,8 @@ void TForm1::drawAllCells()
         drawCell(n);
 }
 
-void TForm1::setCursor(int n)
-{
-    if (n == game_.cursor())
-        return;
-    if (game_.cursor() != 0)
-        frameCell(game_.cursor(), clWhite);
-    game_.setCursor(n);
-    if (n != 0)
-        frameCell(n, cursorColour);
-}
+// the frame moves when the game tells of the new cursor
+void TForm1::setCursor(int n) { game_.setCursor(n); }
 
 void TForm1::frameCell(int n, TColour colour)
 {

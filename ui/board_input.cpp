@@ -54,14 +54,14 @@ void TForm1::trackHover(int x, int y)
 void TForm1::PaintBox1MouseMove(int x, int y)
 {
     // the marks of an explanation stay as drawn until it ends
-    if ((game_.mode() == mdNewGame || game_.mode() == mdPlay) && !explaining_)
+    if ((game_.mode() == mdNewGame || game_.mode() == mdPlay) && allowed(TInput::boardInput))
         trackHover(x, y);
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     const int mode = game_.mode();
-    if (hoverCell == 0 || explaining_)
+    if (hoverCell == 0 || !allowed(TInput::boardInput))
         return;
     if (hoverOption == 0) {
         if (mode == mdNewGame || mode == mdPlay) {
@@ -88,8 +88,9 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
 
 void TForm1::FormKeyDown(int key)
 {
-    // an explanation waits as an analysis does, in play mode
-    if (explaining_) {
+    switch (busy_) {
+    case TBusy::explaining:
+        // an explanation waits as an analysis does, in play mode
         if (key == vkEscape) {
             stepFlags.stopFlag = 1;
             stepFlags.waitingFlag = 0;
@@ -97,6 +98,19 @@ void TForm1::FormKeyDown(int key)
             stepFlags.waitingFlag = 0;
         }
         return;
+    case TBusy::searching:
+        if (key == vkEscape)
+            stopSolve();
+        return;
+    case TBusy::makingPuzzle:
+        if (key == vkEscape)
+            stopPuzzleWork();
+        return;
+    case TBusy::closing:
+        return;
+    case TBusy::idle:
+    case TBusy::analysing:
+        break;
     }
     if (game_.mode() == mdAnalyse) {
         if (key == vkEscape) {
@@ -163,30 +177,20 @@ void TForm1::advanceCursor()
 void TForm1::enterDigit(int n, int d)
 {
     game_.enterDigit(n, d);
-    drawAllCells();
     if (game_.mode() == mdPlay)
         setStatus(boardFull(game_.board()) ? gameSolvedText : nextMoveText);
 }
 
 void TForm1::deleteDigit()
 {
-    if (game_.deleteDigit())
-        drawAllCells();
+    game_.deleteDigit();
     if (game_.mode() == mdPlay)
         setStatus(nextMoveText);
 }
 
-void TForm1::addOption(int n, int d)
-{
-    game_.addOption(n, d);
-    drawCell(n);
-}
+void TForm1::addOption(int n, int d) { game_.addOption(n, d); }
 
-void TForm1::removeOption(int n, int d)
-{
-    if (game_.removeOption(n, d))
-        drawCell(n);
-}
+void TForm1::removeOption(int n, int d) { game_.removeOption(n, d); }
 
 int keyCodeOf(int qtKey)
 {
@@ -239,7 +243,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
     FormKeyDown(keyCodeOf(event->key()));
     const QString text = event->text();
-    if (text.size() == 1 && !explaining_)
+    if (text.size() == 1 && allowed(TInput::boardInput))
         FormKeyPress(text.front());
 }
 
@@ -247,11 +251,11 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 // deduction of the analysis with its marks, texts and waits.
 void TForm1::explainOption(int n, int d)
 {
-    explaining_ = true;
+    busy_ = TBusy::explaining;
     const bool found = game_.explainOption(n, d);
-    explaining_ = false;
-    if (closing_)
-        return;
+    if (busy_ != TBusy::explaining)
+        return; // closed meanwhile
+    busy_ = TBusy::idle;
     drawAllCells(); // the marks go
     if (found)
         setStatus(nextMoveText);
@@ -266,14 +270,9 @@ void TForm1::redo() { moveInHistory(&TGame::redo, redoneText, nothingToRedoText)
 void TForm1::moveInHistory(std::optional<int> (TGame::*move)(), const QString &doneText,
                            const QString &nothingText)
 {
-    if (refusedWhileAnalysing())
+    if (!allowed(TInput::puzzleCommand))
         return;
-    if (!(game_.*move)()) {
-        setStatus(nothingText);
-        return;
-    }
-    drawAllCells();
-    setStatus(doneText);
+    setStatus((game_.*move)() ? doneText : nothingText);
 }
 
 } // namespace sudoku::ui

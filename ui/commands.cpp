@@ -13,7 +13,6 @@ void TForm1::clearBtnClick()
     hoverCell = 0;
     hoverOption = 0;
     game_.clear();
-    drawAllCells();
     if (game_.mode() == mdPlay || game_.mode() == mdNewGame)
         setCursor(1);
     setStatus(QString());
@@ -25,7 +24,6 @@ void TForm1::orgBtnClick()
     if (busyGuard())
         return;
     game_.original();
-    drawAllCells();
     setStatus(QString());
 }
 
@@ -34,7 +32,6 @@ void TForm1::userBtnClick()
     if (busyGuard())
         return;
     game_.player();
-    drawAllCells();
     setStatus(QString());
 }
 
@@ -43,17 +40,20 @@ void TForm1::recalcbuttonClick()
     if (busyGuard())
         return;
     game_.reset();
-    drawAllCells();
 }
 
 void TForm1::optionboxClick()
 {
     takeFocusFromControls();
+    if (!allowed(TInput::optionDisplay))
+        return;
+    if (game_.mode() == mdAnalyse) {
+        // the options stay visible while analysing
+        game_.setShowOptions(true);
+        optionbox->setChecked(true);
+        return;
+    }
     game_.setShowOptions(optionbox->isChecked());
-    if (game_.mode() != mdAnalyse)
-        drawAllCells();
-    else
-        optionbox->setChecked(true); // the options stay visible while analysing
 }
 
 } // namespace sudoku::ui

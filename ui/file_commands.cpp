@@ -9,7 +9,7 @@ namespace sudoku::ui {
 bool TForm1::fileCommandAllowed()
 {
     takeFocusFromControls();
-    if (busyGuard() || refusedWhileAnalysing())
+    if (!allowed(TInput::puzzleCommand))
         return false;
     setStatus(QString());
     return true;
@@ -39,7 +39,6 @@ void TForm1::openBtnClick()
     case io::frCancelled:
         break;
     }
-    drawAllCells();
 }
 
 void TForm1::saveBtnClick()

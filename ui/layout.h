@@ -84,6 +84,7 @@ inline const QString newPuzzleText = QStringLiteral("new puzzle: ");
 inline const QString generatingText = QStringLiteral("making a puzzle...");
 inline const QString uniqueSolutionText = QStringLiteral("unique solution, ");
 inline const QString noPuzzleText = QStringLiteral("no puzzle on the clipboard");
+inline const QString gameNotSavedText = QStringLiteral("the game cannot be saved");
 
 // The two web pages the program opens in the user's browser.
 inline const QString helpPageAddress = QStringLiteral("https://github.com/sudoku-melvane/sudoku-melvane#readme");

@@ -1,11 +1,13 @@
 // The program: one window, run until it is closed; or, with --pdf, puzzles
 // written to a PDF file without a window.
 #include "game/version.h"
+#include "io/saved_game_file.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/printing.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,7 +42,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("sudoku-melvane"));
     QApplication::setOrganizationName(QStringLiteral("sudoku-melvane"));
     QApplication::setWindowIcon(sudoku::ui::programIcon());
-    sudoku::ui::TForm1 form(QApplication::arguments(), std::make_unique<sudoku::ui::TQtFileDialogs>());
+    sudoku::ui::TForm1 form(QApplication::arguments(), std::make_unique<sudoku::ui::TQtFileDialogs>(),
+                            sudoku::io::defaultSavedGamePath());
+    // the session ends: the game is kept before the program is ended
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager &) { form.saveGameNow(); });
     form.show();
     return QApplication::exec();
 }

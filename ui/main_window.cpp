@@ -121,8 +121,9 @@ QPixmap programIconPixmap(qreal ratio)
     return QPixmap::fromImage(image);
 }
 
-TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
-    : files_(std::move(arguments)), dialogs_(std::move(dialogs)), game_(*this)
+TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs, QString savedGamePath)
+    : files_(std::move(arguments)), dialogs_(std::move(dialogs)), savedGamePath_(std::move(savedGamePath)),
+      game_(*this)
 {
     setWindowTitle(creationCaption);
     setFixedSize(clientWidth, clientHeight);
@@ -138,6 +139,11 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     buildControls();
+    game_.listen([this](const TGameChange &change) { gameChanged(change); });
+    // changes are written together, at most a second after the first
+    saveTimer_.setSingleShot(true);
+    saveTimer_.setInterval(1000);
+    connect(&saveTimer_, &QTimer::timeout, this, [this] { saveGameNow(); });
     // the platform's requests to repaint reach the window as expose events
     create();
     windowHandle()->installEventFilter(this);
@@ -150,7 +156,9 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs)
 
 TForm1::~TForm1()
 {
-    closing_ = true;
+    busy_ = TBusy::closing;
+    if (saveTimer_.isActive())
+        saveGameNow();
     endSolve();
     endPuzzleWork();
 }
@@ -261,6 +269,9 @@ void TForm1::FormCreate()
 {
     takeFocusFromControls();
     setStatus(welcomeText);
+    // started without a puzzle file: the game goes on where it stood
+    if (!files_.commandLineNamesPuzzle() && resumeSavedGame())
+        return;
     // the game starts with an empty board and an empty history
     TBoard puzzle = game_.board();
     bool loaded = false;
@@ -291,9 +302,10 @@ void TForm1::FormClose() { stepFlags.stopFlag = 1; }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    closing_ = true;
+    busy_ = TBusy::closing;
     FormClose();
-    stopSolve();
+    endSolve();
+    saveGameNow();
     event->accept();
 }
 
@@ -308,7 +320,6 @@ void TForm1::setMode(TByte newMode)
         stepFlags.waitingFlag = 0;
     }
     game_.setMode(newMode);
-    selectbox->rebuild();
     switch (newMode) {
     case mdNewGame:
         setStatus(newGameText);
@@ -329,7 +340,7 @@ void TForm1::setMode(TByte newMode)
 
 void TForm1::selectboxMouseDown(int y)
 {
-    if (explaining_)
+    if (!allowed(TInput::modeChoice))
         return;
     setMode(y < 30 ? mdNewGame : y < 60 ? mdPlay : mdAnalyse);
 }
@@ -396,6 +407,10 @@ void TForm1::helpBtnClick()
     openAddress(helpPageAddress);
 }
 
-void TForm1::logoImageClick() { openAddress(homePageAddress); }
+void TForm1::logoImageClick()
+{
+    if (allowed(TInput::outward))
+        openAddress(homePageAddress);
+}
 
 } // namespace sudoku::ui

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "io/puzzle_file.h"
 #include "ui/board_drawing.h"
+#include "ui/busy_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/printing.h"
@@ -14,6 +15,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -30,12 +32,15 @@ enum TKeyCode : int {
 
 class TForm1 : public QWidget, private TAnalysisView {
 public:
-    // arguments as the program got them (argument 0 = the program file)
-    TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs);
+    // arguments as the program got them (argument 0 = the program file);
+    // the game is kept in savedGamePath, and taken up again from there at
+    // start (none: the game is not kept)
+    TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
+           QString savedGamePath = {});
     ~TForm1() override;
 
-    // The game this window shows. A change made to it from outside the
-    // window's own handlers shows after the next drawAllCells.
+    // The game this window shows; the window draws its changes as the game
+    // tells them.
     TGame &game() { return game_; }
     const TGame &game() const { return game_; }
     // the cell and option under the mouse (0: none)
@@ -89,7 +94,7 @@ public:
     void PaintBox1MouseMove(int x, int y);
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
     void explainOption(int n, int d);
-    bool explaining() const { return explaining_; }
+    bool explaining() const { return busy_ == TBusy::explaining; }
     void FormKeyDown(int key);
     void FormKeyPress(QChar character);
     void advanceCursor();
@@ -100,15 +105,20 @@ public:
 
     // stepping
     void waitForStep() override;
+    // true, with "exit analyse mode" while the analysis waits, when a board
+    // command may not run now
     bool busyGuard();
-    // true, with "exit analyse mode", in analyse mode or while an option is explained
-    bool refusedWhileAnalysing();
     void hintstopBtnClick();
+
+    // what the window is busy with, and whether an input may run now (false
+    // after the refusal was shown)
+    TBusy busy() const { return busy_; }
+    bool allowed(TInput input);
 
     // commands
     // starts the next step of the solve search beside the window
     void solveBtnClick();
-    bool searching() const;
+    bool searching() const { return busy_ == TBusy::searching; }
     // escape during a search
     void stopSolve();
     // waits for the search in hand and applies it (tests)
@@ -127,7 +137,9 @@ public:
     void newPuzzleBtnClick();
     void checkBtnClick();
     void levelBoxChanged();
-    bool puzzleWorkRunning() const;
+    bool puzzleWorkRunning() const { return busy_ == TBusy::makingPuzzle; }
+    // escape while a puzzle is made or checked
+    void stopPuzzleWork();
     // waits for the work in hand (tests)
     void finishPuzzleWork();
 
@@ -152,6 +164,10 @@ public:
     QString status() const;
     const io::TPuzzleFiles &puzzleFiles() const { return files_; }
 
+    // the kept game: written within a second of a change, at once by this
+    void saveGameNow();
+    bool saveScheduled() const { return saveTimer_.isActive(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -175,6 +191,9 @@ private:
     void moveInHistory(std::optional<int> (TGame::*move)(), const QString &doneText,
                        const QString &nothingText);
 
+    void gameChanged(const TGameChange &change);
+    bool resumeSavedGame();
+
     class TSolveRun;
     void solveFinished(TSolveRun &run);
     void endSolve();
@@ -189,16 +208,19 @@ private:
     void showPrintPreview(const TPaperJob &job);
     TPrintRequest printRequest_; // the last choice, offered again
 
-    bool closing_ = false;
-    bool explaining_ = false;
+    TBusy busy_ = TBusy::idle;
     std::shared_ptr<TPuzzleWork> puzzleWork_; // shared: the type is complete in puzzle_maker.cpp only
     void endPuzzleWork();
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;
+    QString savedGamePath_;
+    QTimer saveTimer_;
+    bool savingFailed_ = false; // told once, until a save works again
 
     // what the mouse is over, and the stepping wait: the view's own state
     TByte hoverCell = 0;
     TByte hoverOption = 0;
+    TByte framedCursor_ = 0; // the cell the cursor frame is drawn on
     TStepFlags stepFlags;
     TGame game_;
 };

@@ -155,7 +155,7 @@ void TForm1::showPrintPreview(const TPaperJob &job)
 void TForm1::printBtnClick()
 {
     takeFocusFromControls();
-    if (busyGuard() || refusedWhileAnalysing() || puzzleWorkRunning() || searching())
+    if (!allowed(TInput::puzzleCommand))
         return;
     printRequest_.level = levelFromName(levelBox->currentText().toStdString()).value_or(lvMedium);
     if (!(askPrintRequest ? askPrintRequest(printRequest_) : askPrintChoice(printRequest_)))
@@ -169,7 +169,7 @@ void TForm1::printBtnClick()
                         {},
                         1};
     }
-    if (!job || closing_)
+    if (!job || busy_ == TBusy::closing)
         return;
     if (printPreview)
         printPreview(*job);

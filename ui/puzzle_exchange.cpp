@@ -31,12 +31,11 @@ void TForm1::showLoadedPuzzle(const QString &statusText, const QString &title)
     setMode(mdPlay);
     setStatus(statusText);
     setWindowTitle(title);
-    drawAllCells();
 }
 
 bool TForm1::loadPuzzleText(const QString &text)
 {
-    if (refusedWhileAnalysing())
+    if (!allowed(TInput::puzzleCommand))
         return false;
     const auto pasted = parsePuzzleText(text.toStdString(), true);
     if (!pasted) {
@@ -52,6 +51,8 @@ void TForm1::pastePuzzle() { loadPuzzleText(QApplication::clipboard()->text()); 
 
 void TForm1::copyPuzzle()
 {
+    if (!allowed(TInput::outward))
+        return;
     QApplication::clipboard()->setText(QString::fromStdString(puzzleText(game_.board(), true)));
     setStatus(copiedText);
 }
@@ -66,9 +67,11 @@ void TForm1::dragEnterEvent(QDragEnterEvent *event)
 void TForm1::dropEvent(QDropEvent *event)
 {
     const QString path = event->mimeData()->urls().value(0).toLocalFile();
-    event->acceptProposedAction();
-    if (refusedWhileAnalysing())
+    if (!allowed(TInput::puzzleCommand)) {
+        event->ignore();
         return;
+    }
+    event->acceptProposedAction();
     const std::string name = QFile::encodeName(path).toStdString();
     std::string bytes;
     std::uint64_t size = 0;

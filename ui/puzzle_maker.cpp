@@ -45,7 +45,14 @@ void TForm1::endPuzzleWork()
     puzzleWork_->watcher.waitForFinished();
 }
 
-bool TForm1::puzzleWorkRunning() const { return puzzleWork_ && puzzleWork_->watcher.isRunning(); }
+void TForm1::stopPuzzleWork()
+{
+    if (busy_ != TBusy::makingPuzzle)
+        return;
+    puzzleWork_->cancel = true;
+    busy_ = TBusy::idle; // what it finds now is not applied
+    setStatus(QString());
+}
 
 void TForm1::finishPuzzleWork()
 {
@@ -59,13 +66,18 @@ void TForm1::finishPuzzleWork()
 void TForm1::startPuzzleWork(std::function<void(TPuzzleWork &)> work,
                              std::function<void(TPuzzleWork &)> done)
 {
+    endPuzzleWork(); // one stopped before, if it still runs
+    busy_ = TBusy::makingPuzzle;
     puzzleWork_ = std::make_shared<TPuzzleWork>();
     TPuzzleWork *job = puzzleWork_.get();
     job->board = game_.board();
     job->level = chosenLevel(levelBox);
     connect(&job->watcher, &QFutureWatcher<void>::finished, this, [this, job, done] {
-        if (!closing_ && !job->cancel)
-            done(*job);
+        // work whose state was left (stopped, the window closes) applies nothing
+        if (busy_ != TBusy::makingPuzzle || puzzleWork_.get() != job)
+            return;
+        busy_ = TBusy::idle;
+        done(*job);
     });
     job->watcher.setFuture(QtConcurrent::run([keep = puzzleWork_, work] {
         try {
@@ -79,9 +91,7 @@ void TForm1::startPuzzleWork(std::function<void(TPuzzleWork &)> work,
 bool TForm1::puzzleCommandAllowed()
 {
     takeFocusFromControls();
-    if (busyGuard() || refusedWhileAnalysing())
-        return false;
-    return !puzzleWorkRunning();
+    return allowed(TInput::puzzleCommand);
 }
 
 void TForm1::newPuzzleBtnClick()
@@ -93,8 +103,7 @@ void TForm1::newPuzzleBtnClick()
     startPuzzleWork(
         [seed](TPuzzleWork &job) { job.generated = generate(job.level, seed, true, &job.cancel); },
         [this](TPuzzleWork &job) {
-            // an analysis started meanwhile keeps its board
-            if (!job.generated || game_.mode() == mdAnalyse || explaining_)
+            if (!job.generated)
                 return;
             game_.loadPuzzle(job.generated->board);
             showLoadedPuzzle(newPuzzleText + QString::fromStdString(levelName(job.level)), titlePrefix);
@@ -111,7 +120,7 @@ void TForm1::checkBtnClick()
             job.rating = ratePuzzle(job.board, &stop);
         },
         [this](TPuzzleWork &job) {
-            if (!job.rating || game_.mode() == mdAnalyse)
+            if (!job.rating)
                 return;
             const TLevel level = job.rating->level;
             const QString name = QString::fromStdString(levelName(level));

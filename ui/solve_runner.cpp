@@ -3,15 +3,14 @@
 // runs on a worker, on a copy of the board, while the window stays in its
 // own event loop: it paints, its close button ends the program at once,
 // and escape stops the search. Everything else that could change the board
-// waits its turn: it is refused until the search is over.
+// waits its turn: the window is busy searching, and refuses it until the
+// search is over.
 #include "ui/main_window.h"
 
 #include "ui/layout.h"
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QFutureWatcher>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -21,8 +20,6 @@ namespace sudoku::ui {
 
 class TForm1::TSolveRun : public QObject {
 public:
-    explicit TSolveRun(TForm1 &form) : form_(form) {}
-
     std::atomic<bool> cancel{false};
     bool stopped = false; // by escape
     TBoard work;
@@ -30,40 +27,6 @@ public:
     std::optional<TSolveState> result;
     QFutureWatcher<void> watcher;
     QTimer slow;
-
-protected:
-    // input to the window while the search runs: escape stops it, the rest
-    // is refused; painting, closing and timers go on
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != &form_)
-            return false;
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-                form_.stopSolve();
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::ShortcutOverride:
-            return true;
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            static_cast<QDropEvent *>(event)->ignore();
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    TForm1 &form_;
 };
 
 void TForm1::solveBtnClick()
@@ -72,13 +35,13 @@ void TForm1::solveBtnClick()
         setStatus(playOnlyText);
         return;
     }
-    if (busyGuard() || searching())
+    if (busyGuard())
         return;
-    solveRun_ = std::make_shared<TSolveRun>(*this);
+    busy_ = TBusy::searching;
+    solveRun_ = std::make_shared<TSolveRun>();
     TSolveRun *run = solveRun_.get();
     run->work = game_.board();
     run->from = game_.solveState();
-    qApp->installEventFilter(run);
     run->slow.setSingleShot(true);
     connect(&run->slow, &QTimer::timeout, this, [this] {
         setStatus(searchingText);
@@ -97,12 +60,13 @@ void TForm1::solveBtnClick()
 
 void TForm1::solveFinished(TSolveRun &run)
 {
-    qApp->removeEventFilter(&run);
     if (!run.slow.isActive())
         QApplication::restoreOverrideCursor();
     run.slow.stop();
-    if (closing_)
+    // a search whose state was left (the window closes) applies nothing
+    if (busy_ != TBusy::searching || solveRun_.get() != &run)
         return;
+    busy_ = TBusy::idle;
     if (!run.result) {
         // stopped: board, solve state and counter as before the click
         if (run.stopped)
@@ -114,10 +78,7 @@ void TForm1::solveFinished(TSolveRun &run)
         setStatus(noSolutionText);
     else if (game_.solveState() == ssFound)
         setStatus(solutionText + QString::number(game_.solutionCount()));
-    drawAllCells();
 }
-
-bool TForm1::searching() const { return solveRun_ && solveRun_->watcher.isRunning(); }
 
 void TForm1::stopSolve()
 {
@@ -142,7 +103,6 @@ void TForm1::endSolve()
         return;
     solveRun_->cancel = true;
     solveRun_->watcher.waitForFinished();
-    qApp->removeEventFilter(solveRun_.get());
 }
 
 } // namespace sudoku::ui

@@ -1,5 +1,5 @@
 // The stepping wait of the analysis, its entry from the mode switch, and the
-// busy guard with which the commands refuse while an analysis waits.
+// one place that says whether an input may run now.
 #include "ui/main_window.h"
 
 #include "ui/layout.h"
@@ -10,6 +10,10 @@ namespace sudoku::ui {
 
 void TForm1::waitForStep()
 {
+    // a wait is the analysis's, unless an explanation is under way
+    const bool ownWait = busy_ == TBusy::idle;
+    if (ownWait)
+        busy_ = TBusy::analysing;
     stepFlags.waitingFlag = 1;
     // one pass over whatever is waiting, then sleep until the next event
     // arrives: a waiting analysis uses no processor time
@@ -17,23 +21,25 @@ void TForm1::waitForStep()
     while (stepFlags.stopFlag == 0 && stepFlags.waitingFlag == 1)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     stepFlags.waitingFlag = 0;
+    if (ownWait && busy_ == TBusy::analysing)
+        busy_ = TBusy::idle;
 }
 
-bool TForm1::refusedWhileAnalysing()
+bool TForm1::allowed(TInput input)
 {
-    if (game_.mode() != mdAnalyse && !explaining_)
+    switch (verdict(busy_, game_.mode(), input)) {
+    case TVerdict::run:
+        return true;
+    case TVerdict::refuse:
+        setStatus(busyText);
         return false;
-    setStatus(busyText);
-    return true;
+    case TVerdict::ignore:
+        break;
+    }
+    return false;
 }
 
-bool TForm1::busyGuard()
-{
-    if (stepFlags.waitingFlag != 1)
-        return false;
-    setStatus(busyText);
-    return true;
-}
+bool TForm1::busyGuard() { return !allowed(TInput::boardCommand); }
 
 void TForm1::hintstopBtnClick()
 {
@@ -45,10 +51,8 @@ void TForm1::hintstopBtnClick()
 
 void TForm1::startAnalysis()
 {
-    if (!optionbox->isChecked()) {
-        optionbox->setChecked(true);
-        drawAllCells();
-    }
+    // the box's handler shows the options
+    optionbox->setChecked(true);
     stepFlags.stopFlag = 0;
     if (stepFlags.waitingFlag == 1) {
         stepFlags.waitingFlag = 0;
@@ -59,7 +63,11 @@ void TForm1::startAnalysis()
     if (game_.analysing())
         return;
     setCursor(0);
+    busy_ = TBusy::analysing;
     game_.analyse();
+    if (busy_ != TBusy::analysing)
+        return; // closed meanwhile
+    busy_ = TBusy::idle;
     setStatus(analyseEndedText);
 }
 

@@ -1,0 +1,44 @@
+#include "ui/busy_state.h"
+
+#include "game/game.h"
+
+namespace sudoku::ui {
+
+TVerdict verdict(TBusy busy, TByte mode, TInput input)
+{
+    switch (busy) {
+    case TBusy::closing:
+        return TVerdict::ignore;
+    case TBusy::searching:
+    case TBusy::makingPuzzle:
+        // the work beside the window has the board: only escape (handled
+        // with the keys) and the option display reach it
+        return input == TInput::optionDisplay ? TVerdict::run : TVerdict::ignore;
+    case TBusy::analysing:
+    case TBusy::explaining:
+        switch (input) {
+        case TInput::boardCommand:
+        case TInput::puzzleCommand:
+            return TVerdict::refuse;
+        case TInput::boardInput:
+            return TVerdict::ignore;
+        case TInput::modeChoice:
+            // a mode change stops the analysis; an explanation ends with
+            // escape or its last space bar
+            return busy == TBusy::analysing ? TVerdict::run : TVerdict::ignore;
+        case TInput::optionDisplay:
+        case TInput::outward:
+            return TVerdict::run;
+        }
+        break;
+    case TBusy::idle:
+        if (mode == mdAnalyse && input == TInput::puzzleCommand)
+            return TVerdict::refuse;
+        if (mode == mdAnalyse && input == TInput::boardInput)
+            return TVerdict::ignore;
+        return TVerdict::run;
+    }
+    return TVerdict::ignore;
+}
+
+} // namespace sudoku::ui

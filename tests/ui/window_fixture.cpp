@@ -30,7 +30,7 @@ void WindowTest::open(const QStringList &arguments)
     auto fake = std::make_unique<TFakeDialogs>();
     dialogs = fake.get();
     form = std::make_unique<TForm1>(QStringList{QStringLiteral("/usr/bin/sudoku-melvane")} + arguments,
-                                    std::move(fake));
+                                    std::move(fake), savedGamePath);
     form->openAddress = [this](const QString &address) { openedAddresses.push_back(address); };
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

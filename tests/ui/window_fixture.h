@@ -61,6 +61,8 @@ protected:
     void settle();
 
     std::unique_ptr<TForm1> form;
+    // where the windows opened keep their game; none unless a test sets it
+    QString savedGamePath;
     TFakeDialogs *dialogs = nullptr;
     std::vector<QString> openedAddresses;
     QPoint lastBoardPoint;

@@ -69,7 +69,7 @@ public:
         rest_.remove_prefix(end + 1);
         if (line == key)
             return std::string_view();
-        if (line.size() > key.size() && line.starts_with(key) && line[key.size()] == ' ')
+        if (line.size() > key.size() + 1 && line.starts_with(key) && line[key.size()] == ' ')
             return line.substr(key.size() + 1);
         fail(sgMalformed);
         return std::nullopt;

@@ -1,0 +1,39 @@
+// libFuzzer target: the saved game's parser. Whatever the bytes, it either
+// refuses them or gives a game that writes back to the very same text and
+// can be played: every undo and redo of its history works.
+#include "game/analysis/headless_view.h"
+#include "game/saved_game.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+using namespace sudoku;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    TSavedGame saved;
+    if (parseSavedGame(text, saved) != sgNone)
+        return 0;
+    const std::string written = savedGameText(saved);
+    TSavedGame again;
+    if (parseSavedGame(written, again) != sgNone || !(again == saved) || savedGameText(again) != written)
+        std::abort();
+    // a file is read back as it was written, apart from analyse mode
+    if (saved.mode != mdAnalyse && written != text)
+        std::abort();
+    TQuietView view;
+    TGame game{view};
+    game.resume(saved);
+    if (game.cursor() > cellCount || game.mode() == mdAnalyse)
+        std::abort();
+    std::size_t undone = 0, redone = 0;
+    while (game.undo())
+        ++undone;
+    while (game.redo())
+        ++redone;
+    if (undone != saved.undo.size() || redone != saved.undo.size() + saved.redo.size())
+        std::abort();
+    return 0;
+}

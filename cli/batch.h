@@ -13,9 +13,10 @@ namespace sudoku::cli {
 // Calls `answer` for each puzzle line of `source` ("-" for standard input)
 // and writes what it returns to `out`. A line that is not a puzzle gets a
 // message on standard error and the batch goes on; it stops when the output
-// fails. The exit status: 0, or 2 when a line was bad or the input could not
-// be read.
-int runBatch(const std::string &source, TLineWriter &out,
+// fails. With more than one job the answers are worked out side by side and
+// written in the order of the lines. The exit status: 0, or 2 when a line
+// was bad or the input could not be read.
+int runBatch(const std::string &source, int jobs, TLineWriter &out,
              const std::function<std::string(TBoard &)> &answer);
 
 // "-", or a file that is not a puzzle file

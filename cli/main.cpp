@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/line_stream.h"
+#include "cli/parallel_batch.h"
 #include "game/analysis/analysis.h"
 #include "game/generator.h"
 #include "game/analysis/headless_view.h"
@@ -32,10 +33,10 @@ const char *const usage =
     "commands:\n"
     "  analyse PUZZLE [--marks]   run the step-by-step analysis, one status line per step\n"
     "  solve PUZZLE [--count N]   list the first N solutions (default 1) in search order\n"
-    "  solve - | solve FILE       solve a batch of puzzle lines, one answer line each\n"
+    "  solve - | solve FILE [--jobs N]  solve a batch of puzzle lines, one answer line each\n"
     "  explain PUZZLE CELL DIGIT [--marks]  why DIGIT cannot stand in CELL: one deduction\n"
-    "  rate PUZZLE... | rate -    rate puzzles by the deductions the analysis needs\n"
-    "  generate [--level L] [--count N] [--seed S] [--no-symmetry]\n"
+    "  rate PUZZLE... | rate - [--jobs N]  rate puzzles by the deductions the analysis needs\n"
+    "  generate [--level L] [--count N] [--seed S] [--no-symmetry] [--jobs N]\n"
     "                             make puzzles with one solution at a level\n"
     "  import STRING OUT.sdk      write an 81-character puzzle line as a puzzle file\n"
     "  export PUZZLE.sdk [--givens]  print a puzzle file as one 81-character line\n"
@@ -52,14 +53,16 @@ const char *const analyseHelp =
 
 const char *const solveHelp =
     "usage: sudoku-melvane-cli solve PUZZLE [--count N]\n"
-    "       sudoku-melvane-cli solve - | FILE\n"
+    "       sudoku-melvane-cli solve - | FILE [--jobs N]\n"
     "Clicks \"solve\" N times (default 1): prints each solution as 81 digits, row by\n"
     "row, and \"no solution\" when there is no further one.\n"
     "With '-' (standard input) or a file of puzzle lines (a name not ending in .sdk),\n"
     "solves each line (its first 81 characters; empty lines and lines starting with\n"
     "'#' are passed over) and prints its first solution or \"no solution\", one line\n"
     "per puzzle as soon as it is solved. A line that is not a puzzle is reported on\n"
-    "standard error with its number; the others go on, and the exit status is 2.\n";
+    "standard error with its number; the others go on, and the exit status is 2.\n"
+    "--jobs N solves N puzzles at a time (default: the processors the tool may use);\n"
+    "the answers and messages come in the same order as with --jobs 1.\n";
 
 const char *const explainHelp =
     "usage: sudoku-melvane-cli explain PUZZLE CELL DIGIT [--marks]\n"
@@ -71,24 +74,27 @@ const char *const explainHelp =
     "option DIGIT\".\n";
 
 const char *const rateHelp =
-    "usage: sudoku-melvane-cli rate PUZZLE... | rate - | rate FILE\n"
+    "usage: sudoku-melvane-cli rate PUZZLE... | rate - | rate FILE  [--jobs N]\n"
     "Rates each puzzle (its givens): \"no solution\", \"several solutions\", or\n"
     "  LEVEL singles=A subsets=B boxline=C trials=D depth=S\n"
     "with the counts of the deductions the analysis shows from the givens, and LEVEL\n"
     "the hardest of them: easy (singles only), medium (subsets or box-line findings),\n"
     "hard (trials at depth 1), fiendish (a trial at depth 2 to 4), or beyond (the\n"
     "analysis cannot finish). '-' reads puzzle lines from standard input, one rating\n"
-    "line each as soon as it is rated.\n";
+    "line each as soon as it is rated. --jobs N rates N puzzles at a time (default: the\n"
+    "processors the tool may use), the lines in the same order as with --jobs 1.\n";
 
 const char *const generateHelp =
     "usage: sudoku-melvane-cli generate [--level easy|medium|hard|fiendish|beyond]\n"
-    "                                   [--count N] [--seed S] [--no-symmetry]\n"
+    "                                   [--count N] [--seed S] [--no-symmetry] [--jobs N]\n"
     "Prints N puzzles (default 1) with one solution whose rating has the level\n"
     "(default medium), one 81-character line each ('.' for empty). Easy, medium and\n"
     "hard puzzles have their givens placed with 180-degree symmetry unless\n"
     "--no-symmetry; fiendish and beyond puzzles are made from built-in seed puzzles and\n"
     "are not symmetric. Puzzle i is made from seed S+i; without --seed a random seed is\n"
-    "chosen and printed on standard error.\n";
+    "chosen and printed on standard error. --jobs N makes N puzzles at a time (default:\n"
+    "the processors the tool may use), the same puzzles in the same order as with\n"
+    "--jobs 1.\n";
 
 const char *const importHelp =
     "usage: sudoku-melvane-cli import STRING OUT.sdk\n"
@@ -129,15 +135,17 @@ int analyse(const TArguments &args, TLineWriter &out)
 
 int solve(const TArguments &args, TLineWriter &out)
 {
-    args.expect(1, {}, {"--count"});
+    args.expect(1, {}, {"--count", "--jobs"});
     const std::string &source = args.positional[0];
     if (isBatchSource(source)) {
         if (args.value("--count"))
             throw TUsageError("--count is for a single puzzle");
-        return runBatch(source, out, [](TBoard &board) {
+        return runBatch(source, jobsArgument(args), out, [](TBoard &board) {
             return backtrackStep(board, ssStart) == ssFound ? puzzleText(board) : "no solution";
         });
     }
+    if (args.value("--jobs"))
+        throw TUsageError("--jobs is for a batch");
     const long count = args.number("--count", 1, 1);
     TBoard board = loadPuzzle(source);
     TSolveState state = ssStart;
@@ -186,10 +194,29 @@ int rate(const TArguments &args, TLineWriter &out)
 {
     if (args.positional.empty())
         throw TUsageError("rate needs a puzzle (see --help)");
-    args.expect(args.positional.size(), {});
+    args.expect(args.positional.size(), {}, {"--jobs"});
+    const int jobs = jobsArgument(args);
     auto line = [](TBoard &board) { return ratingLine(ratePuzzle(board)); };
     if (args.positional.size() == 1 && isBatchSource(args.positional[0]))
-        return runBatch(args.positional[0], out, line);
+        return runBatch(args.positional[0], jobs, out, line);
+    if (jobs > 1 && args.positional.size() > 1) {
+        // a puzzle that cannot be loaded ends the list after the ratings before it
+        std::size_t next = 0;
+        bool stop = false;
+        return runOrderedOutput(jobs, out, [&](TTask &task) {
+            if (stop || next == args.positional.size())
+                return false;
+            try {
+                task = [board = loadPuzzle(args.positional[next++]), &line]() mutable {
+                    return TOutcome{TOutcome::okLine, line(board)};
+                };
+            } catch (const TUsageError &error) {
+                task = [message = error.message] { return TOutcome{TOutcome::okMessage, message}; };
+                stop = true;
+            }
+            return true;
+        });
+    }
     for (const std::string &puzzle : args.positional) {
         TBoard board = loadPuzzle(puzzle);
         if (!out.line(line(board)) || !out.flush())
@@ -200,12 +227,13 @@ int rate(const TArguments &args, TLineWriter &out)
 
 int generatePuzzles(const TArguments &args, TLineWriter &out)
 {
-    args.expect(0, {"--no-symmetry"}, {"--level", "--count", "--seed"});
+    args.expect(0, {"--no-symmetry"}, {"--level", "--count", "--seed", "--jobs"});
     const std::string levelText = args.value("--level").value_or("medium");
     const auto level = levelFromName(levelText);
     if (!level || !canGenerate(*level))
         throw TUsageError("cannot generate '" + levelText + "' puzzles (easy, medium, hard, fiendish or beyond)");
     const long count = args.number("--count", 1, 1);
+    const int jobs = jobsArgument(args);
     std::uint64_t seed = 0;
     if (const auto text = args.value("--seed")) {
         const auto given = wholeNumber<std::uint64_t>(*text);
@@ -216,12 +244,23 @@ int generatePuzzles(const TArguments &args, TLineWriter &out)
         seed = (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
         std::cerr << "seed " << seed << std::endl;
     }
-    for (long i = 0; i < count; ++i) {
-        const auto puzzle = generate(*level, seed + std::uint64_t(i), !args.has("--no-symmetry"));
-        // each puzzle goes out when it is made; nobody reading ends the loop
-        if (!out.line(puzzleText(puzzle->board, true)) || !out.flush())
-            break;
+    const bool symmetric = !args.has("--no-symmetry");
+    const auto puzzleLine = [&](long i) {
+        return puzzleText(generate(*level, seed + std::uint64_t(i), symmetric)->board, true);
+    };
+    if (jobs > 1 && count > 1) {
+        long next = 0;
+        return runOrderedOutput(jobs, out, [&](TTask &task) {
+            if (next == count)
+                return false;
+            task = [&puzzleLine, i = next++] { return TOutcome{TOutcome::okLine, puzzleLine(i)}; };
+            return true;
+        });
     }
+    for (long i = 0; i < count; ++i)
+        // each puzzle goes out when it is made; nobody reading ends the loop
+        if (!out.line(puzzleLine(i)) || !out.flush())
+            break;
     return 0;
 }
 
@@ -265,7 +304,7 @@ const TCommand commands[] = {
 int runCommand(const TCommand &c, const std::vector<std::string> &words, TLineWriter &out)
 {
     try {
-        const TArguments args = parseArguments(words, {"--count", "--level", "--seed"});
+        const TArguments args = parseArguments(words, {"--count", "--level", "--seed", "--jobs"});
         if (args.help) {
             out.stream() << c.help;
             return 0;

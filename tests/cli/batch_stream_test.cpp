@@ -1,12 +1,16 @@
 // The batch solve as a pipe stage: each answer must come out while the
-// input is still being written, not when it ends.
+// input is still being written, not when it ends, with one job or several;
+// and several jobs print what one job prints, messages in their places.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -19,7 +23,8 @@ const std::string solutions[] = {
     "468931527751624839392578461134756298289413675675289314846192753513867942927345186",
 };
 
-class BatchStreamTest : public ::testing::Test {
+// "" runs the tool without --jobs
+class BatchStreamTest : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override
     {
@@ -33,7 +38,10 @@ protected:
             dup2(in[0], STDIN_FILENO);
             dup2(out[1], STDOUT_FILENO);
             close(in[0]), close(in[1]), close(out[0]), close(out[1]);
-            execl(SUDOKU_CLI, SUDOKU_CLI, "solve", "-", static_cast<char *>(nullptr));
+            if (*GetParam() == '\0')
+                execl(SUDOKU_CLI, SUDOKU_CLI, "solve", "-", static_cast<char *>(nullptr));
+            else
+                execl(SUDOKU_CLI, SUDOKU_CLI, "solve", "-", "--jobs", GetParam(), static_cast<char *>(nullptr));
             _exit(127);
         }
         close(in[0]);
@@ -74,7 +82,7 @@ protected:
     int toTool = -1, fromTool = -1;
 };
 
-TEST_F(BatchStreamTest, EachAnswerComesBeforeTheNextLineIsWritten)
+TEST_P(BatchStreamTest, EachAnswerComesBeforeTheNextLineIsWritten)
 {
     for (int i = 0; i < 2; ++i) {
         send(puzzles[i]);
@@ -91,6 +99,113 @@ TEST_F(BatchStreamTest, EachAnswerComesBeforeTheNextLineIsWritten)
     child = -1;
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2) << "a bad line gives status 2 at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, BatchStreamTest, ::testing::Values("", "1", "2", "3"));
+
+struct TRun {
+    std::string transcript; // standard output and standard error as they came
+    int status = -1;
+};
+
+// the tool on `input`, both of its outputs into one pipe
+TRun runTool(const std::vector<std::string> &args, const std::string &input)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    char path[] = "/tmp/batch-input-XXXXXX";
+    const int in = mkstemp(path);
+    if (in < 0 || write(in, input.data(), input.size()) != ssize_t(input.size()))
+        return {};
+    lseek(in, 0, SEEK_SET);
+    unlink(path);
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(in, STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        close(in), close(out[0]), close(out[1]);
+        std::vector<char *> argv{const_cast<char *>(SUDOKU_CLI)};
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(SUDOKU_CLI, argv.data());
+        _exit(127);
+    }
+    close(in);
+    close(out[1]);
+    TRun run;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        run.transcript.append(buffer, std::size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The hard puzzles of the tests, twice, with bad lines, comments and a
+// puzzle without a solution among them: enough lines for answers to finish
+// out of order on several jobs.
+std::string mixedBatch()
+{
+    std::ifstream file(SUDOKU_DATA_DIR "/top.txt");
+    std::stringstream top;
+    top << file.rdbuf();
+    std::string batch;
+    for (int round = 0; round < 2; ++round) {
+        std::istringstream lines(top.str());
+        int n = 0;
+        for (std::string line; std::getline(lines, line); ++n) {
+            batch += line + "\n";
+            if (n % 9 == 4)
+                batch += "12345 not a puzzle\n";
+            if (n % 11 == 6)
+                batch += "11.......................................................................1.......\n";
+        }
+    }
+    return batch;
+}
+
+TEST(ParallelBatch, SeveralJobsPrintWhatOneJobPrints)
+{
+    const std::string batch = mixedBatch();
+    for (const char *command : {"solve", "rate"}) {
+        const TRun one = runTool({command, "-", "--jobs", "1"}, batch);
+        ASSERT_EQ(one.status, 2) << command << ": the bad lines give status 2";
+        ASSERT_NE(one.transcript.find("not a puzzle"), std::string::npos);
+        for (const char *jobs : {"2", "3", "8", ""}) {
+            const auto run = *jobs ? runTool({command, "-", "--jobs", jobs}, batch) : runTool({command, "-"}, batch);
+            EXPECT_EQ(run.status, one.status) << command << " --jobs " << jobs;
+            EXPECT_EQ(run.transcript, one.transcript) << command << " --jobs " << jobs;
+        }
+    }
+}
+
+TEST(ParallelBatch, GenerateMakesTheSamePuzzlesOnEveryNumberOfJobs)
+{
+    const TRun one = runTool({"generate", "--level", "hard", "--count", "12", "--seed", "40", "--jobs", "1"}, "");
+    ASSERT_EQ(one.status, 0);
+    ASSERT_EQ(std::count(one.transcript.begin(), one.transcript.end(), '\n'), 12);
+    for (const char *jobs : {"2", "5"})
+        EXPECT_EQ(runTool({"generate", "--level", "hard", "--count", "12", "--seed", "40", "--jobs", jobs}, "")
+                      .transcript,
+                  one.transcript)
+            << "--jobs " << jobs;
+}
+
+TEST(ParallelBatch, RatingArgumentsStopAtTheFirstBadOneInItsPlace)
+{
+    const std::vector<std::string> args{"rate", puzzles[0], puzzles[1], "/nonexistent/puzzle.sdk", puzzles[0]};
+    const TRun one = runTool([&] { auto a = args; a.insert(a.end(), {"--jobs", "1"}); return a; }(), "");
+    const TRun three = runTool([&] { auto a = args; a.insert(a.end(), {"--jobs", "3"}); return a; }(), "");
+    EXPECT_EQ(one.status, 2);
+    EXPECT_EQ(three.status, 2);
+    EXPECT_EQ(std::count(one.transcript.begin(), one.transcript.end(), '\n'), 3) << one.transcript;
+    EXPECT_EQ(three.transcript, one.transcript);
 }
 
 } // namespace

@@ -172,6 +172,13 @@ TEST(CliEdges, InputAndOutputEdges)
         {"solve --count stops at a closed pipe", {"solve", emptyBoard, "--count", "1000000000"}, "",
          toClosedPipe, 2, "", brokenPipe},
         {"a batch stops at a closed pipe", {"solve", "-"}, puzzle + "\n", toClosedPipe, 2, "", brokenPipe},
+        // several jobs write through one writer, which stops them all
+        {"a batch on three jobs into a full device", {"solve", "-", "--jobs", "3"}, puzzle + "\n" + puzzle,
+         toFullDevice, 2, "", noSpace},
+        {"rate on three jobs into a full device", {"rate", puzzle, puzzle, "--jobs", "3"}, "", toFullDevice, 2,
+         "", noSpace},
+        {"generate on three jobs stops at a closed pipe",
+         {"generate", "--count", "1000000", "--seed", "1", "--jobs", "3"}, "", toClosedPipe, 2, "", brokenPipe},
     };
     for (const TEdge &c : cases) {
         const TRun run = runTool(c.args, c.input, c.output);
@@ -181,6 +188,16 @@ TEST(CliEdges, InputAndOutputEdges)
             EXPECT_EQ(run.err, "") << c.name;
         else
             EXPECT_NE(run.err.find(c.err), std::string::npos) << c.name << ": " << run.err;
+    }
+}
+
+// A closed pipe ends a batch on several jobs while its input keeps coming.
+TEST(CliEdges, AClosedPipeEndsEveryJob)
+{
+    for (const char *jobs : {"1", "3"}) {
+        const TRun run = runTool({"solve", "-", "--jobs", jobs}, puzzle + "\n", toClosedPipe, 1000000);
+        EXPECT_EQ(run.status, 2) << "--jobs " << jobs << ": " << run.err;
+        EXPECT_NE(run.err.find("cannot write the output: broken pipe"), std::string::npos) << run.err;
     }
 }
 

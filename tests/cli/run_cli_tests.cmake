@@ -121,6 +121,18 @@ if(NOT last_err MATCHES "line 4: not a puzzle" OR last_err MATCHES "line [1-35]"
 endif()
 check(solve_batch_file 2 batch_mixed.expected solve ${WORK}/mixed.txt)
 check(solve_batch_count 2 "" INPUT ${WORK}/mixed.txt solve - --count 2)
+# Several jobs: the same answers in the same order; a bad number of jobs
+# refused with one line before anything is read.
+check(solve_batch_two_jobs 2 batch_mixed.expected INPUT ${WORK}/mixed.txt solve - --jobs 2)
+check(solve_batch_file_three_jobs 2 batch_mixed.expected solve ${WORK}/mixed.txt --jobs 3)
+foreach(jobs 0 -1 two 1025)
+  check(solve_batch_jobs_${jobs} 2 "" INPUT ${WORK}/mixed.txt solve - --jobs ${jobs})
+  if(NOT last_err MATCHES "^sudoku-melvane-cli: --jobs needs a whole number from 1 to 1024\n$")
+    message("FAIL solve_batch_jobs_${jobs}: ${last_err}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+check(solve_single_jobs 2 "" solve ${solved} --jobs 2)
 
 # Explanations of one option: a naked triple in row 7, a trial that needs
 # depth 2, and an option that nothing up to depth 4 rules out.
@@ -138,9 +150,12 @@ check(explain_bad_cell 2 "" explain ${hard} 82 1)
 
 # Ratings, one line per puzzle line; a bad line reported and passed over.
 check(rate_batch 2 rate_mixed.expected INPUT ${WORK}/mixed.txt rate -)
+check(rate_batch_three_jobs 2 rate_mixed.expected INPUT ${WORK}/mixed.txt rate - --jobs 3)
 check(rate_arguments 0 "" rate ${hidden_single} ${two_solutions})
 # Generated puzzles: the same seed gives the same puzzles everywhere.
 check(generate_easy 0 generate_easy.expected generate --level easy --count 2 --seed 1)
+check(generate_easy_two_jobs 0 generate_easy.expected generate --level easy --count 2 --seed 1 --jobs 2)
+check(generate_no_jobs 2 "" generate --jobs 0)
 check(generate_fiendish 0 generate_fiendish.expected generate --level fiendish --count 3 --seed 11)
 check(generate_beyond 0 generate_beyond.expected generate --level beyond --count 2 --seed 11)
 check(generate_bad_seed 2 "" generate --seed -4)

@@ -1,0 +1,201 @@
+#include "cli/parallel_batch.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <sched.h>
+#include <thread>
+#include <vector>
+
+namespace sudoku::cli {
+
+namespace {
+
+// The items between the reader, the jobs and the writer. Items are numbered
+// in the order read; the slots hold those from the oldest not yet written.
+class TOrderedQueue {
+public:
+    explicit TOrderedQueue(int window) : window_(std::size_t(std::max(window, 1))) {}
+
+    // the reader: waits for room; false once the batch is stopped
+    bool push(TTask &&task)
+    {
+        std::unique_lock lock(mutex_);
+        roomFree_.wait(lock, [&] { return slots_.size() < window_ || stopped_; });
+        if (stopped_)
+            return false;
+        slots_.push_back({std::move(task), std::nullopt});
+        taskWaiting_.notify_one();
+        return true;
+    }
+
+    // the reader: no more items
+    void close()
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        taskWaiting_.notify_all();
+        outcomeDone_.notify_all();
+    }
+
+    // the writer, on a failed output; also ends the jobs
+    void stop()
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        roomFree_.notify_all();
+        taskWaiting_.notify_all();
+        outcomeDone_.notify_all();
+    }
+
+    bool stopped()
+    {
+        std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+
+    // a job: the oldest item nobody works on, and its number; false when
+    // the input has ended and every item is taken, or the batch is stopped
+    bool take(TTask &task, std::int64_t &number)
+    {
+        std::unique_lock lock(mutex_);
+        taskWaiting_.wait(lock, [&] { return untaken() || closed_ || stopped_; });
+        if (stopped_ || !untaken())
+            return false;
+        number = nextTask_++;
+        task = std::move(slots_[std::size_t(number - first_)].task);
+        return true;
+    }
+
+    void done(std::int64_t number, TOutcome &&outcome)
+    {
+        std::lock_guard lock(mutex_);
+        slots_[std::size_t(number - first_)].outcome = std::move(outcome);
+        // only the oldest item lets the writer go on
+        if (number == first_)
+            outcomeDone_.notify_one();
+    }
+
+    // the writer: the outcomes that are ready in order, removed from the
+    // queue; false when everything is written or the batch is stopped
+    bool ready(std::vector<TOutcome> &outcomes)
+    {
+        outcomes.clear();
+        std::unique_lock lock(mutex_);
+        outcomeDone_.wait(lock, [&] { return frontDone() || (closed_ && slots_.empty()) || stopped_; });
+        if (stopped_)
+            return false;
+        while (frontDone()) {
+            outcomes.push_back(std::move(*slots_.front().outcome));
+            slots_.pop_front();
+            ++first_;
+        }
+        if (outcomes.empty())
+            return false;
+        roomFree_.notify_one();
+        return true;
+    }
+
+private:
+    struct TSlot {
+        TTask task;
+        std::optional<TOutcome> outcome;
+    };
+
+    bool untaken() const { return nextTask_ < first_ + std::int64_t(slots_.size()); }
+    bool frontDone() const { return !slots_.empty() && slots_.front().outcome; }
+
+    std::mutex mutex_;
+    std::condition_variable roomFree_, taskWaiting_, outcomeDone_;
+    std::deque<TSlot> slots_; // items first_, first_ + 1, ...
+    std::int64_t first_ = 0, nextTask_ = 0;
+    bool closed_ = false, stopped_ = false;
+    const std::size_t window_;
+};
+
+} // namespace
+
+int availableProcessors()
+{
+    int count = 0;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        count = CPU_COUNT(&set);
+    else // a mask wider than cpu_set_t
+        count = int(std::thread::hardware_concurrency());
+    return std::clamp(count, 1, mostJobs);
+}
+
+int jobsArgument(const TArguments &args)
+{
+    const auto text = args.value("--jobs");
+    if (!text)
+        return availableProcessors();
+    const auto jobs = wholeNumber<int>(*text);
+    if (!jobs || *jobs < 1 || *jobs > mostJobs)
+        throw TUsageError("--jobs needs a whole number from 1 to " + std::to_string(mostJobs));
+    return *jobs;
+}
+
+bool runOrdered(int jobs, const TTaskSource &source, const TOutcomeSink &sink, int window)
+{
+    TOrderedQueue queue(window);
+    bool failed = false; // written by the writer, read after it has ended
+    std::jthread writer([&] {
+        std::vector<TOutcome> outcomes;
+        while (queue.ready(outcomes))
+            for (std::size_t i = 0; i < outcomes.size(); ++i)
+                if (!sink(std::move(outcomes[i]), i + 1 < outcomes.size())) {
+                    failed = true;
+                    queue.stop();
+                    return;
+                }
+    });
+    {
+        std::vector<std::jthread> workers;
+        for (int j = 0; j < std::max(jobs, 1); ++j)
+            workers.emplace_back([&] {
+                TTask task;
+                std::int64_t number = 0;
+                while (queue.take(task, number))
+                    queue.done(number, task());
+            });
+        try {
+            TTask task;
+            while (!queue.stopped() && source(task))
+                if (!queue.push(std::move(task)))
+                    break;
+        } catch (...) {
+            queue.stop(); // lets the jobs and the writer end before the threads are joined
+            throw;
+        }
+        queue.close();
+    }
+    writer.join();
+    return !failed;
+}
+
+int runOrderedOutput(int jobs, TLineWriter &out, const TTaskSource &source)
+{
+    bool message = false;
+    runOrdered(jobs, source, [&](TOutcome &&outcome, bool more) {
+        if (outcome.kind == TOutcome::okLine) {
+            out.line(outcome.text);
+        } else {
+            out.flush(); // the message comes after the lines before it
+            std::cerr << "sudoku-melvane-cli: " << outcome.text << std::endl;
+            message = true;
+        }
+        // hold lines back only while the next outcome is ready too
+        if (!more)
+            out.flush();
+        return !out.failed();
+    });
+    return message ? 2 : 0;
+}
+
+} // namespace sudoku::cli

@@ -1,0 +1,155 @@
+// The ordered loop under the batches: outcomes in the order of the items
+// whatever the number of jobs and however long each item takes, a bounded
+// number of items in flight, and a failed output or a failed read ending
+// every job.
+#include "cli/parallel_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+using namespace sudoku::cli;
+
+namespace {
+
+// items 0..count-1: every seventh a message, each taking a few random
+// microseconds so that later items often finish first
+TTaskSource numberedItems(int count, int &supplied)
+{
+    return [count, &supplied, draw = std::mt19937(7)](TTask &task) mutable {
+        if (supplied == count)
+            return false;
+        const int i = supplied++;
+        const auto pause = std::chrono::microseconds(draw() % 200);
+        task = [i, pause] {
+            std::this_thread::sleep_for(pause);
+            return TOutcome{i % 7 == 3 ? TOutcome::okMessage : TOutcome::okLine, std::to_string(i)};
+        };
+        return true;
+    };
+}
+
+class OrderedJobsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(OrderedJobsTest, OutcomesComeInTheOrderOfTheItems)
+{
+    const int count = 600;
+    int supplied = 0;
+    std::vector<TOutcome> written;
+    bool lastHadNoSuccessor = false;
+    const bool ok = runOrdered(GetParam(), numberedItems(count, supplied),
+                               [&](TOutcome &&outcome, bool more) {
+                                   written.push_back(std::move(outcome));
+                                   lastHadNoSuccessor = !more;
+                                   return true;
+                               },
+                               32);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(written.size(), std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(written[std::size_t(i)].text, std::to_string(i));
+        EXPECT_EQ(written[std::size_t(i)].kind, i % 7 == 3 ? TOutcome::okMessage : TOutcome::okLine);
+    }
+    EXPECT_TRUE(lastHadNoSuccessor) << "the last outcome must let the output be flushed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, OrderedJobsTest, ::testing::Values(1, 2, 3, 8));
+
+TEST(OrderedJobs, ReadingWaitsWhileTheWindowIsFull)
+{
+    // the first item holds every outcome back until it is let go
+    const int window = 16;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool letGo = false;
+    std::atomic<int> supplied = 0;
+    int suppliedWhileHeld = -1;
+    std::jthread watcher([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        suppliedWhileHeld = supplied;
+        std::lock_guard lock(mutex);
+        letGo = true;
+        released.notify_all();
+    });
+    int written = 0;
+    runOrdered(
+        3,
+        [&](TTask &task) {
+            if (supplied == 200)
+                return false;
+            const int i = supplied++;
+            task = [&, i] {
+                if (i == 0) {
+                    std::unique_lock lock(mutex);
+                    released.wait(lock, [&] { return letGo; });
+                }
+                return TOutcome{TOutcome::okLine, {}};
+            };
+            return true;
+        },
+        [&](TOutcome &&, bool) { return ++written > 0; }, window);
+    watcher.join();
+    // the items in the window and the one waiting for room
+    EXPECT_LE(suppliedWhileHeld, window + 1);
+    EXPECT_EQ(written, 200);
+}
+
+TEST(OrderedJobs, AFailedOutputEndsEveryJobOnEndlessInput)
+{
+    const int window = 16;
+    int supplied = 0, written = 0;
+    const bool ok = runOrdered(
+        3,
+        [&](TTask &task) {
+            ++supplied; // never ends by itself
+            task = [] { return TOutcome{TOutcome::okLine, "x"}; };
+            return true;
+        },
+        [&](TOutcome &&, bool) { return ++written < 5; }, window);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(written, 5) << "nothing is written after the failure";
+    EXPECT_LE(supplied, written + 2 * window + 1) << "reading stops soon after the failure";
+}
+
+TEST(OrderedJobs, AFailedReadEndsEveryJob)
+{
+    int supplied = 0;
+    EXPECT_THROW(runOrdered(
+                     2,
+                     [&](TTask &task) {
+                         if (++supplied == 50)
+                             throw std::runtime_error("read error");
+                         task = [] { return TOutcome{TOutcome::okLine, "x"}; };
+                         return true;
+                     },
+                     [](TOutcome &&, bool) { return true; }, 8),
+                 std::runtime_error);
+}
+
+TEST(OrderedJobs, JobsArgument)
+{
+    const struct {
+        const char *text;
+        int jobs; // 0: refused
+    } cases[] = {{"1", 1}, {"3", 3}, {"1024", 1024}, {"0", 0},  {"-2", 0},
+                 {"x", 0}, {"", 0},  {"2x", 0},      {"1025", 0}, {"99999999999", 0}};
+    for (const auto &c : cases) {
+        const TArguments args = parseArguments({"-", "--jobs", c.text}, {"--jobs"});
+        if (c.jobs == 0)
+            EXPECT_THROW(jobsArgument(args), TUsageError) << c.text;
+        else
+            EXPECT_EQ(jobsArgument(args), c.jobs) << c.text;
+    }
+    const int available = availableProcessors();
+    EXPECT_GE(available, 1);
+    EXPECT_EQ(jobsArgument(parseArguments({"-"}, {"--jobs"})), available);
+}
+
+} // namespace

@@ -6,6 +6,11 @@ namespace sudoku {
 
 namespace {
 
+// the six ways to give each of the three rows of a band its own group
+constexpr std::array<std::array<int, 3>, 6> groupOfRow{
+    {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+
+// Built by the compiler: read-only, so any number of searches may share them.
 struct TBandTables {
     // the peers of each cell, band by band
     std::array<std::array<std::uint32_t, 3>, cellCount> peers{};
@@ -21,7 +26,7 @@ struct TBandTables {
     // the cells of those minirows
     std::array<std::uint32_t, 512> allowed{};
 
-    TBandTables()
+    constexpr TBandTables()
     {
         for (int i = 0; i < cellCount; ++i)
             for (int j = 0; j < cellCount; ++j) {
@@ -33,9 +38,6 @@ struct TBandTables {
             const int minirows = (x & 07 ? 1 : 0) | (x & 070 ? 2 : 0) | (x & 0700 ? 4 : 0);
             rowFacts[std::size_t(x)] = std::uint16_t(minirows << 9 | (std::has_single_bit(unsigned(x)) ? x : 0));
         }
-        // the six ways to give each of the three rows its own group
-        static constexpr std::array<std::array<int, 3>, 6> groupOfRow{
-            {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
         for (int m = 0; m < 512; ++m)
             for (const auto &g : groupOfRow) {
                 bool fits = true;
@@ -50,7 +52,7 @@ struct TBandTables {
     }
 };
 
-const TBandTables tables;
+constexpr TBandTables tables;
 
 constexpr std::uint32_t cellBit(int i) { return std::uint32_t(1) << (i % 27); }
 constexpr std::uint32_t row(std::uint32_t band, int r) { return band >> (9 * r) & 511; }

@@ -13,13 +13,14 @@ namespace sudoku {
 namespace {
 
 // Units 0..8 are the rows, 9..17 the columns, 18..26 the groups; cells are
-// numbered 0..80 here.
+// numbered 0..80 here. Built by the compiler: read-only, so any number of
+// searches may share them.
 struct TTables {
     std::array<std::array<TByte, 3>, cellCount> unitsOf{};
     std::array<std::array<TByte, 9>, regionCount> cellsOf{};
     std::array<std::array<TByte, 20>, cellCount> peers{};
 
-    TTables()
+    constexpr TTables()
     {
         for (int i = 0; i < cellCount; ++i) {
             const int n = i + 1;
@@ -43,7 +44,7 @@ struct TTables {
     }
 };
 
-const TTables tables;
+constexpr TTables tables;
 
 class TCellSet {
 public:

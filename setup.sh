@@ -4,7 +4,8 @@
 #   sudo ./setup.sh run [PUZZLE.sdk]   build and start the program
 #   sudo ./setup.sh test               build and run every test: the sanitizer
 #                                      stage (fuzzing, random events), then the suites
-#   sudo ./setup.sh sanitize           the sanitizer stage alone
+#   sudo ./setup.sh sanitize           the sanitizer stage alone (with a
+#                                      ThreadSanitizer run of the tool's batches)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -64,6 +65,32 @@ sanitize() {
   echo "random events against the window: ${monkey_events}"
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
     "${as_user[@]}" ./build-asan/bin/monkey --events "$monkey_events" --seed "$RANDOM"
+  thread_sanitize
+}
+
+# ThreadSanitizer on the command-line tool alone (build-tsan/): the tests of
+# its ordered loop, then short batches on four jobs, which must print what
+# one job prints.
+thread_sanitize() {
+  "${as_user[@]}" cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DSUDOKU_TSAN=ON -DSUDOKU_BUILD_BENCHMARKS=OFF >/dev/null
+  "${as_user[@]}" cmake --build build-tsan -j "$jobs" --target sudoku-melvane-cli parallel_batch_tests
+  local tsan="halt_on_error=1 exitcode=66" cli=./build-tsan/bin/sudoku-melvane-cli
+  echo "ThreadSanitizer: the ordered loop and parallel batches"
+  TSAN_OPTIONS="$tsan" "${as_user[@]}" ./build-tsan/bin/parallel_batch_tests --gtest_brief=1
+  local batch command one four
+  batch=$(cat tests/data/top.txt tests/data/hardest.txt)
+  for command in "solve -" "rate -" "generate --level hard --count 8 --seed 1"; do
+    # word splitting of $command is meant: it holds the command and its arguments
+    # shellcheck disable=SC2086
+    one=$(TSAN_OPTIONS="$tsan" "${as_user[@]}" $cli $command --jobs 1 <<<"$batch")
+    # shellcheck disable=SC2086
+    four=$(TSAN_OPTIONS="$tsan" "${as_user[@]}" $cli $command --jobs 4 <<<"$batch")
+    if [[ "$one" != "$four" ]]; then
+      echo "'$command' on four jobs printed something else than on one" >&2
+      exit 1
+    fi
+  done
 }
 
 case "${1:-run}" in

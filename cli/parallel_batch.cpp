@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <sched.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -157,14 +158,21 @@ bool runOrdered(int jobs, const TTaskSource &source, const TOutcomeSink &sink, i
     });
     {
         std::vector<std::jthread> workers;
-        for (int j = 0; j < std::max(jobs, 1); ++j)
-            workers.emplace_back([&] {
-                TTask task;
-                std::int64_t number = 0;
-                while (queue.take(task, number))
-                    queue.done(number, task());
-            });
         try {
+            for (int j = 0; j < std::max(jobs, 1); ++j) {
+                try {
+                    workers.emplace_back([&] {
+                        TTask task;
+                        std::int64_t number = 0;
+                        while (queue.take(task, number))
+                            queue.done(number, task());
+                    });
+                } catch (const std::system_error &) {
+                    if (workers.empty())
+                        throw;
+                    break; // the system gives no more threads: fewer jobs
+                }
+            }
             TTask task;
             while (!queue.stopped() && source(task))
                 if (!queue.push(std::move(task)))

@@ -80,7 +80,9 @@ thread_sanitize() {
   TSAN_OPTIONS="$tsan" "${as_user[@]}" ./build-tsan/bin/parallel_batch_tests --gtest_brief=1
   local batch command one four
   batch=$(cat tests/data/top.txt tests/data/hardest.txt)
-  for command in "solve -" "rate -" "generate --level hard --count 8 --seed 1"; do
+  # fiendish puzzles come from the seed pool, which the first of the jobs builds
+  for command in "solve -" "rate -" "generate --level hard --count 8 --seed 1" \
+                 "generate --level fiendish --count 8 --seed 1"; do
     # word splitting of $command is meant: it holds the command and its arguments
     # shellcheck disable=SC2086
     one=$(TSAN_OPTIONS="$tsan" "${as_user[@]}" $cli $command --jobs 1 <<<"$batch")

@@ -187,14 +187,17 @@ TEST(ParallelBatch, SeveralJobsPrintWhatOneJobPrints)
 
 TEST(ParallelBatch, GenerateMakesTheSamePuzzlesOnEveryNumberOfJobs)
 {
-    const TRun one = runTool({"generate", "--level", "hard", "--count", "12", "--seed", "40", "--jobs", "1"}, "");
-    ASSERT_EQ(one.status, 0);
-    ASSERT_EQ(std::count(one.transcript.begin(), one.transcript.end(), '\n'), 12);
-    for (const char *jobs : {"2", "5"})
-        EXPECT_EQ(runTool({"generate", "--level", "hard", "--count", "12", "--seed", "40", "--jobs", jobs}, "")
-                      .transcript,
-                  one.transcript)
-            << "--jobs " << jobs;
+    // hard puzzles are dug from random grids, fiendish ones come from the seed pool
+    for (const char *level : {"hard", "fiendish"}) {
+        const auto run = [&](const char *jobs) {
+            return runTool({"generate", "--level", level, "--count", "12", "--seed", "40", "--jobs", jobs}, "");
+        };
+        const TRun one = run("1");
+        ASSERT_EQ(one.status, 0) << level;
+        ASSERT_EQ(std::count(one.transcript.begin(), one.transcript.end(), '\n'), 12) << level;
+        for (const char *jobs : {"2", "5"})
+            EXPECT_EQ(run(jobs).transcript, one.transcript) << level << " --jobs " << jobs;
+    }
 }
 
 TEST(ParallelBatch, RatingArgumentsStopAtTheFirstBadOneInItsPlace)

@@ -2,6 +2,7 @@
 // arguments, and batches of puzzle lines read through the line reader.
 #include "cli/arguments.h"
 #include "cli/line_stream.h"
+#include "cli/parallel_batch.h"
 #include "game/puzzle_text.h"
 
 #include <cstdint>
@@ -38,11 +39,13 @@ void arguments(const std::string &text)
 {
     const std::vector<std::string> words = split(text, '\0');
     try {
-        const cli::TArguments args = cli::parseArguments(words, {"--count", "--level", "--seed"});
-        args.expect(1, {"--marks", "--givens"}, {"--count", "--seed"});
+        const cli::TArguments args = cli::parseArguments(words, {"--count", "--level", "--seed", "--jobs"});
+        args.expect(1, {"--marks", "--givens"}, {"--count", "--seed", "--jobs"});
         require(args.positional.size() == 1);
         const long n = args.number("--count", 1, 1);
         require(n >= 1);
+        const int jobs = cli::jobsArgument(args);
+        require(jobs >= 1 && jobs <= cli::mostJobs);
     } catch (const cli::TUsageError &error) {
         require(!error.message.empty());
     }

@@ -80,24 +80,33 @@ public:
             outcomeDone_.notify_one();
     }
 
+    enum TReady { rdOutcomes, rdTimeout, rdEnd };
+
     // the writer: the outcomes that are ready in order, removed from the
-    // queue; false when everything is written or the batch is stopped
-    bool ready(std::vector<TOutcome> &outcomes)
+    // queue, and whether nothing else is in flight; rdTimeout when none came
+    // within `patience`, rdEnd when everything is written or the batch is
+    // stopped
+    TReady ready(std::vector<TOutcome> &outcomes, bool &drained, std::chrono::milliseconds patience)
     {
         outcomes.clear();
         std::unique_lock lock(mutex_);
-        outcomeDone_.wait(lock, [&] { return frontDone() || (closed_ && slots_.empty()) || stopped_; });
+        const auto waitOver = [&] { return frontDone() || (closed_ && slots_.empty()) || stopped_; };
+        if (patience.count() == 0)
+            outcomeDone_.wait(lock, waitOver);
+        else if (!outcomeDone_.wait_for(lock, patience, waitOver))
+            return rdTimeout;
         if (stopped_)
-            return false;
+            return rdEnd;
         while (frontDone()) {
             outcomes.push_back(std::move(*slots_.front().outcome));
             slots_.pop_front();
             ++first_;
         }
         if (outcomes.empty())
-            return false;
+            return rdEnd;
+        drained = slots_.empty();
         roomFree_.notify_one();
-        return true;
+        return rdOutcomes;
     }
 
 private:
@@ -142,19 +151,32 @@ int jobsArgument(const TArguments &args)
     return *jobs;
 }
 
-bool runOrdered(int jobs, const TTaskSource &source, const TOutcomeSink &sink, int window)
+bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int window)
 {
     TOrderedQueue queue(window);
     bool failed = false; // written by the writer, read after it has ended
     std::jthread writer([&] {
         std::vector<TOutcome> outcomes;
-        while (queue.ready(outcomes))
-            for (std::size_t i = 0; i < outcomes.size(); ++i)
-                if (!sink(std::move(outcomes[i]), i + 1 < outcomes.size())) {
-                    failed = true;
-                    queue.stop();
-                    return;
-                }
+        bool held = false, drained = false;
+        const auto fail = [&] {
+            failed = true;
+            queue.stop();
+        };
+        for (;;) {
+            // while outcomes are held back, wait for the next one only so long
+            const auto state = queue.ready(outcomes, drained, held ? holdBack : std::chrono::milliseconds(0));
+            if (state == TOrderedQueue::rdEnd)
+                break;
+            if (state == TOrderedQueue::rdOutcomes)
+                for (TOutcome &outcome : outcomes)
+                    if (!out.write(std::move(outcome)))
+                        return fail();
+            held = state == TOrderedQueue::rdOutcomes && !drained;
+            if (!held && !out.flush())
+                return fail();
+        }
+        if (!out.flush())
+            fail();
     });
     {
         std::vector<std::jthread> workers;
@@ -187,23 +209,38 @@ bool runOrdered(int jobs, const TTaskSource &source, const TOutcomeSink &sink, i
     return !failed;
 }
 
+namespace {
+
+// Lines through the tool's line writer, messages on standard error.
+class TStandardOutput : public TOutcomeWriter {
+public:
+    explicit TStandardOutput(TLineWriter &out) : out_(out) {}
+
+    bool write(TOutcome &&outcome) override
+    {
+        if (outcome.kind == TOutcome::okLine)
+            return out_.line(outcome.text);
+        message = true;
+        if (!out_.flush()) // the message comes after the lines before it
+            return false;
+        std::cerr << "sudoku-melvane-cli: " << outcome.text << std::endl;
+        return true;
+    }
+    bool flush() override { return out_.flush(); }
+
+    bool message = false;
+
+private:
+    TLineWriter &out_;
+};
+
+} // namespace
+
 int runOrderedOutput(int jobs, TLineWriter &out, const TTaskSource &source)
 {
-    bool message = false;
-    runOrdered(jobs, source, [&](TOutcome &&outcome, bool more) {
-        if (outcome.kind == TOutcome::okLine) {
-            out.line(outcome.text);
-        } else {
-            out.flush(); // the message comes after the lines before it
-            std::cerr << "sudoku-melvane-cli: " << outcome.text << std::endl;
-            message = true;
-        }
-        // hold lines back only while the next outcome is ready too
-        if (!more)
-            out.flush();
-        return !out.failed();
-    });
-    return message ? 2 : 0;
+    TStandardOutput output(out);
+    runOrdered(jobs, source, output);
+    return output.message ? 2 : 0;
 }
 
 } // namespace sudoku::cli

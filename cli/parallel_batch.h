@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/line_stream.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,10 +29,19 @@ using TTask = std::function<TOutcome()>;
 // the calling thread and may wait for input.
 using TTaskSource = std::function<bool(TTask &task)>;
 
-// Passes an outcome on; `more` says whether the next one is ready too, so
-// output can be held back until the writer would wait. False when the output
-// failed: then no further item starts and the batch ends.
-using TOutcomeSink = std::function<bool(TOutcome &&outcome, bool more)>;
+// Where the outcomes go, in order, all from one thread. Each returns false
+// when the output failed: then no further item starts and the batch ends.
+class TOutcomeWriter {
+public:
+    virtual ~TOutcomeWriter() = default;
+    // may hold the outcome back until `flush`
+    virtual bool write(TOutcome &&outcome) = 0;
+    virtual bool flush() = 0;
+};
+
+// How long written outcomes may be held back while the next one is not
+// ready; once nothing is in flight they go out at once.
+inline constexpr std::chrono::milliseconds holdBack{50};
 
 // The most items read but not yet written, whatever the number of jobs.
 inline constexpr int batchWindow = 4096;
@@ -46,10 +56,11 @@ int availableProcessors();
 int jobsArgument(const TArguments &args);
 
 // Runs the items of `source` on `jobs` threads, at most `window` of them in
-// flight, and gives their outcomes to `sink` in the order of the items.
-// Returns false when `sink` reported a failed output.
-bool runOrdered(int jobs, const TTaskSource &source, const TOutcomeSink &sink,
-                int window = batchWindow);
+// flight, and writes their outcomes to `out` in the order of the items: an
+// outcome goes out once it and all before it are done, at the latest when
+// everything read is done or the next outcome keeps the writer waiting for
+// `holdBack`. Returns false when `out` reported a failed output.
+bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int window = batchWindow);
 
 // runOrdered with the lines written through `out` and the messages on
 // standard error, each after the lines before it; a failed write stops it.

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -36,6 +37,28 @@ TTaskSource numberedItems(int count, int &supplied)
     };
 }
 
+// What the loop writes, through `accept`, and whether it was flushed after
+// the last outcome.
+class TRecorder : public TOutcomeWriter {
+public:
+    explicit TRecorder(std::function<bool(TOutcome &&)> accept) : accept_(std::move(accept)) {}
+    bool write(TOutcome &&outcome) override
+    {
+        flushed = false;
+        return accept_(std::move(outcome));
+    }
+    bool flush() override
+    {
+        flushed = true;
+        return true;
+    }
+
+    bool flushed = true;
+
+private:
+    std::function<bool(TOutcome &&)> accept_;
+};
+
 class OrderedJobsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(OrderedJobsTest, OutcomesComeInTheOrderOfTheItems)
@@ -43,24 +66,67 @@ TEST_P(OrderedJobsTest, OutcomesComeInTheOrderOfTheItems)
     const int count = 600;
     int supplied = 0;
     std::vector<TOutcome> written;
-    bool lastHadNoSuccessor = false;
-    const bool ok = runOrdered(GetParam(), numberedItems(count, supplied),
-                               [&](TOutcome &&outcome, bool more) {
-                                   written.push_back(std::move(outcome));
-                                   lastHadNoSuccessor = !more;
-                                   return true;
-                               },
-                               32);
+    TRecorder out([&](TOutcome &&outcome) {
+        written.push_back(std::move(outcome));
+        return true;
+    });
+    const bool ok = runOrdered(GetParam(), numberedItems(count, supplied), out, 32);
     EXPECT_TRUE(ok);
     ASSERT_EQ(written.size(), std::size_t(count));
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(written[std::size_t(i)].text, std::to_string(i));
         EXPECT_EQ(written[std::size_t(i)].kind, i % 7 == 3 ? TOutcome::okMessage : TOutcome::okLine);
     }
-    EXPECT_TRUE(lastHadNoSuccessor) << "the last outcome must let the output be flushed";
+    EXPECT_TRUE(out.flushed) << "the last outcome must be flushed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, OrderedJobsTest, ::testing::Values(1, 2, 3, 8));
+
+// An outcome goes out while a slow one after it is still being worked on.
+TEST(OrderedJobs, ADoneOutcomeIsNotHeldBehindASlowOne)
+{
+    std::mutex mutex;
+    std::condition_variable flushed;
+    int written = 0;
+    bool firstOut = false;
+    class TSignalling : public TOutcomeWriter {
+    public:
+        explicit TSignalling(std::function<void()> onFlush) : onFlush_(std::move(onFlush)) {}
+        bool write(TOutcome &&) override { return true; }
+        bool flush() override
+        {
+            onFlush_();
+            return true;
+        }
+
+    private:
+        std::function<void()> onFlush_;
+    } out([&] {
+        std::lock_guard lock(mutex);
+        firstOut = written > 0;
+        flushed.notify_all();
+    });
+    bool slowSawFirst = false;
+    int supplied = 0;
+    runOrdered(
+        2,
+        [&](TTask &task) {
+            if (supplied == 2)
+                return false;
+            const int i = supplied++;
+            task = [&, i] {
+                std::unique_lock lock(mutex);
+                if (i == 0)
+                    ++written;
+                else // the slow one waits to see the first one flushed
+                    slowSawFirst = flushed.wait_for(lock, std::chrono::seconds(5), [&] { return firstOut; });
+                return TOutcome{TOutcome::okLine, {}};
+            };
+            return true;
+        },
+        out, 8);
+    EXPECT_TRUE(slowSawFirst);
+}
 
 TEST(OrderedJobs, ReadingWaitsWhileTheWindowIsFull)
 {
@@ -79,6 +145,7 @@ TEST(OrderedJobs, ReadingWaitsWhileTheWindowIsFull)
         released.notify_all();
     });
     int written = 0;
+    TRecorder out([&](TOutcome &&) { return ++written > 0; });
     runOrdered(
         3,
         [&](TTask &task) {
@@ -94,7 +161,7 @@ TEST(OrderedJobs, ReadingWaitsWhileTheWindowIsFull)
             };
             return true;
         },
-        [&](TOutcome &&, bool) { return ++written > 0; }, window);
+        out, window);
     watcher.join();
     // the items in the window and the one waiting for room
     EXPECT_LE(suppliedWhileHeld, window + 1);
@@ -105,6 +172,7 @@ TEST(OrderedJobs, AFailedOutputEndsEveryJobOnEndlessInput)
 {
     const int window = 16;
     int supplied = 0, written = 0;
+    TRecorder out([&](TOutcome &&) { return ++written < 5; });
     const bool ok = runOrdered(
         3,
         [&](TTask &task) {
@@ -112,7 +180,7 @@ TEST(OrderedJobs, AFailedOutputEndsEveryJobOnEndlessInput)
             task = [] { return TOutcome{TOutcome::okLine, "x"}; };
             return true;
         },
-        [&](TOutcome &&, bool) { return ++written < 5; }, window);
+        out, window);
     EXPECT_FALSE(ok);
     EXPECT_EQ(written, 5) << "nothing is written after the failure";
     EXPECT_LE(supplied, written + 2 * window + 1) << "reading stops soon after the failure";
@@ -121,6 +189,7 @@ TEST(OrderedJobs, AFailedOutputEndsEveryJobOnEndlessInput)
 TEST(OrderedJobs, AFailedReadEndsEveryJob)
 {
     int supplied = 0;
+    TRecorder out([](TOutcome &&) { return true; });
     EXPECT_THROW(runOrdered(
                      2,
                      [&](TTask &task) {
@@ -129,7 +198,7 @@ TEST(OrderedJobs, AFailedReadEndsEveryJob)
                          task = [] { return TOutcome{TOutcome::okLine, "x"}; };
                          return true;
                      },
-                     [](TOutcome &&, bool) { return true; }, 8),
+                     out, 8),
                  std::runtime_error);
 }
 

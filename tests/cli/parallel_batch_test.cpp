@@ -37,11 +37,28 @@ TTaskSource numberedItems(int count, int &supplied)
     };
 }
 
+// items 0..count-1 that run `work(i)` and come to an empty line
+TTaskSource itemsRunning(int count, std::atomic<int> &supplied, std::function<void(int)> work)
+{
+    return [count, &supplied, work = std::move(work)](TTask &task) {
+        if (supplied == count)
+            return false;
+        task = [&work, i = supplied++] {
+            work(i);
+            return TOutcome{TOutcome::okLine, {}};
+        };
+        return true;
+    };
+}
+
 // What the loop writes, through `accept`, and whether it was flushed after
 // the last outcome.
 class TRecorder : public TOutcomeWriter {
 public:
-    explicit TRecorder(std::function<bool(TOutcome &&)> accept) : accept_(std::move(accept)) {}
+    explicit TRecorder(std::function<bool(TOutcome &&)> accept, std::function<void()> onFlush = [] {})
+        : accept_(std::move(accept)), onFlush_(std::move(onFlush))
+    {
+    }
     bool write(TOutcome &&outcome) override
     {
         flushed = false;
@@ -50,6 +67,7 @@ public:
     bool flush() override
     {
         flushed = true;
+        onFlush_();
         return true;
     }
 
@@ -57,6 +75,7 @@ public:
 
 private:
     std::function<bool(TOutcome &&)> accept_;
+    std::function<void()> onFlush_;
 };
 
 class OrderedJobsTest : public ::testing::TestWithParam<int> {};
@@ -88,43 +107,25 @@ TEST(OrderedJobs, ADoneOutcomeIsNotHeldBehindASlowOne)
     std::mutex mutex;
     std::condition_variable flushed;
     int written = 0;
-    bool firstOut = false;
-    class TSignalling : public TOutcomeWriter {
-    public:
-        explicit TSignalling(std::function<void()> onFlush) : onFlush_(std::move(onFlush)) {}
-        bool write(TOutcome &&) override { return true; }
-        bool flush() override
-        {
-            onFlush_();
-            return true;
-        }
-
-    private:
-        std::function<void()> onFlush_;
-    } out([&] {
-        std::lock_guard lock(mutex);
-        firstOut = written > 0;
-        flushed.notify_all();
-    });
-    bool slowSawFirst = false;
-    int supplied = 0;
-    runOrdered(
-        2,
-        [&](TTask &task) {
-            if (supplied == 2)
-                return false;
-            const int i = supplied++;
-            task = [&, i] {
-                std::unique_lock lock(mutex);
-                if (i == 0)
-                    ++written;
-                else // the slow one waits to see the first one flushed
-                    slowSawFirst = flushed.wait_for(lock, std::chrono::seconds(5), [&] { return firstOut; });
-                return TOutcome{TOutcome::okLine, {}};
-            };
-            return true;
+    bool firstOut = false, slowSawFirst = false;
+    TRecorder out(
+        [&](TOutcome &&) {
+            std::lock_guard lock(mutex);
+            return ++written > 0;
         },
-        out, 8);
+        [&] {
+            std::lock_guard lock(mutex);
+            firstOut = written > 0;
+            flushed.notify_all();
+        });
+    std::atomic<int> supplied = 0;
+    runOrdered(2, itemsRunning(2, supplied, [&](int i) {
+                   // the slow one waits to see the first one flushed
+                   std::unique_lock lock(mutex);
+                   if (i == 1)
+                       slowSawFirst = flushed.wait_for(lock, std::chrono::seconds(5), [&] { return firstOut; });
+               }),
+               out, 8);
     EXPECT_TRUE(slowSawFirst);
 }
 
@@ -146,22 +147,13 @@ TEST(OrderedJobs, ReadingWaitsWhileTheWindowIsFull)
     });
     int written = 0;
     TRecorder out([&](TOutcome &&) { return ++written > 0; });
-    runOrdered(
-        3,
-        [&](TTask &task) {
-            if (supplied == 200)
-                return false;
-            const int i = supplied++;
-            task = [&, i] {
-                if (i == 0) {
-                    std::unique_lock lock(mutex);
-                    released.wait(lock, [&] { return letGo; });
-                }
-                return TOutcome{TOutcome::okLine, {}};
-            };
-            return true;
-        },
-        out, window);
+    runOrdered(3, itemsRunning(200, supplied, [&](int i) {
+                   if (i == 0) {
+                       std::unique_lock lock(mutex);
+                       released.wait(lock, [&] { return letGo; });
+                   }
+               }),
+               out, window);
     watcher.join();
     // the items in the window and the one waiting for room
     EXPECT_LE(suppliedWhileHeld, window + 1);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <sched.h>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -211,6 +212,26 @@ TEST(OrderedJobs, JobsArgument)
     const int available = availableProcessors();
     EXPECT_GE(available, 1);
     EXPECT_EQ(jobsArgument(parseArguments({"-"}, {"--jobs"})), available);
+}
+
+// The default number of jobs follows the processors the tool may use, as
+// taskset or a container's CPU set limit them, not those of the machine.
+TEST(OrderedJobs, AvailableProcessorsFollowTheAffinityMask)
+{
+    int onOne = 0;
+    std::thread([&] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+        int first = 0;
+        while (!CPU_ISSET(first, &set))
+            ++first;
+        CPU_ZERO(&set);
+        CPU_SET(first, &set);
+        ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
+        onOne = availableProcessors();
+    }).join();
+    EXPECT_EQ(onOne, 1);
 }
 
 } // namespace

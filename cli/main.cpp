@@ -74,7 +74,7 @@ const char *const explainHelp =
     "option DIGIT\".\n";
 
 const char *const rateHelp =
-    "usage: sudoku-melvane-cli rate PUZZLE... | rate - | rate FILE  [--jobs N]\n"
+    "usage: sudoku-melvane-cli rate PUZZLE... | rate - | rate FILE [--jobs N]\n"
     "Rates each puzzle (its givens): \"no solution\", \"several solutions\", or\n"
     "  LEVEL singles=A subsets=B boxline=C trials=D depth=S\n"
     "with the counts of the deductions the analysis shows from the givens, and LEVEL\n"

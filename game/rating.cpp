@@ -1,10 +1,13 @@
 #include "game/rating.h"
 
 #include "game/analysis/analysis.h"
+#include "game/difficulty.h"
 #include "game/analysis/headless_view.h"
 #include "game/search/solver.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace sudoku {
 
@@ -75,7 +78,33 @@ TRating ratePuzzle(const TBoard &board, TSearchStop *stop)
         rating.level = lvMedium;
     else
         rating.level = lvEasy;
+
+    bool walked = false;
+    const std::vector<TScoreStep> steps = scoreSteps(board, walked);
+    const TScoreRange range = scoreRange(rating.level);
+    rating.score = std::clamp(scoreOf(steps, walked), range.low, range.high);
     return rating;
+}
+
+TScoreRange scoreRange(TLevel level)
+{
+    TScoreSpan span{highestScore, highestScore};
+    switch (level) {
+    case lvEasy: span = scoreSpan(-1); break;
+    case lvMedium: span = scoreSpan(0); break;
+    case lvHard: span = scoreSpan(1); break;
+    case lvFiendish: span = {scoreSpan(2).low, scoreSpan(4).high}; break;
+    default: break;
+    }
+    // as shown: a score of 2.34 reads 2.3
+    return {std::round(span.low * 10) / 10, std::round(span.high * 10) / 10};
+}
+
+std::string scoreText(double score)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", score);
+    return text;
 }
 
 std::string levelName(TLevel level)
@@ -107,7 +136,7 @@ std::string ratingLine(const TRating &rating)
     return levelName(rating.level) + " singles=" + std::to_string(rating.singles)
            + " subsets=" + std::to_string(rating.subsets) + " boxline="
            + std::to_string(rating.boxLines) + " trials=" + std::to_string(rating.trials)
-           + " depth=" + std::to_string(rating.depth);
+           + " depth=" + std::to_string(rating.depth) + " score=" + scoreText(rating.score);
 }
 
 } // namespace sudoku

@@ -30,6 +30,7 @@ struct TRating {
     int boxLines = 0;
     int trials = 0;
     int depth = 0;    // the deepest trial
+    double score = 0; // the difficulty score, 1.0 to 12.0, within the level's range
     bool operator==(const TRating &) const = default;
 };
 
@@ -44,10 +45,17 @@ class TSearchStop;
 // solution count early (TSearchCancelled); the analysis is short.
 TRating ratePuzzle(const TBoard &board, TSearchStop *stop = nullptr);
 
-// "hard singles=52 subsets=3 boxline=1 trials=2 depth=1", or "no solution",
-// "several solutions"
+// "hard singles=52 subsets=3 boxline=1 trials=2 depth=1 score=7.4", or
+// "no solution", "several solutions"
 std::string ratingLine(const TRating &rating);
 std::string levelName(TLevel level);
+// the score with one decimal, as the rating line and the window show it
+std::string scoreText(double score);
+// the scores that puzzles of a rated level can have
+struct TScoreRange {
+    double low, high;
+};
+TScoreRange scoreRange(TLevel level);
 // the levels that can be asked for: easy, medium, hard, fiendish, beyond
 std::optional<TLevel> levelFromName(std::string_view name);
 

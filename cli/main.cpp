@@ -13,6 +13,7 @@
 #include "game/search/solver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <random>
 #include <string>
@@ -36,7 +37,8 @@ const char *const usage =
     "  solve - | solve FILE [--jobs N]  solve a batch of puzzle lines, one answer line each\n"
     "  explain PUZZLE CELL DIGIT [--marks]  why DIGIT cannot stand in CELL: one deduction\n"
     "  rate PUZZLE... | rate - [--jobs N]  rate puzzles by the deductions the analysis needs\n"
-    "  generate [--level L] [--count N] [--seed S] [--no-symmetry] [--jobs N]\n"
+    "  generate [--level L] [--count N] [--seed S] [--score LO-HI] [--no-symmetry]\n"
+    "           [--jobs N]\n"
     "                             make puzzles with one solution at a level\n"
     "  import STRING OUT.sdk      write an 81-character puzzle line as a puzzle file\n"
     "  export PUZZLE.sdk [--givens]  print a puzzle file as one 81-character line\n"
@@ -76,17 +78,20 @@ const char *const explainHelp =
 const char *const rateHelp =
     "usage: sudoku-melvane-cli rate PUZZLE... | rate - | rate FILE [--jobs N]\n"
     "Rates each puzzle (its givens): \"no solution\", \"several solutions\", or\n"
-    "  LEVEL singles=A subsets=B boxline=C trials=D depth=S\n"
+    "  LEVEL singles=A subsets=B boxline=C trials=D depth=S score=X.Y\n"
     "with the counts of the deductions the analysis shows from the givens, and LEVEL\n"
     "the hardest of them: easy (singles only), medium (subsets or box-line findings),\n"
     "hard (trials at depth 1), fiendish (a trial at depth 2 to 4), or beyond (the\n"
-    "analysis cannot finish). '-' reads puzzle lines from standard input, one rating\n"
-    "line each as soon as it is rated. --jobs N rates N puzzles at a time (default: the\n"
-    "processors the tool may use), the lines in the same order as with --jobs 1.\n";
+    "analysis cannot finish). The score, from 1.0 to 12.0, orders puzzles finer: the\n"
+    "hardest step of a walk that always takes the easiest deduction available.\n"
+    "'-' reads puzzle lines from standard input, one rating line each as soon as it\n"
+    "is rated. --jobs N rates N puzzles at a time (default: the processors the tool\n"
+    "may use), the lines in the same order as with --jobs 1.\n";
 
 const char *const generateHelp =
     "usage: sudoku-melvane-cli generate [--level easy|medium|hard|fiendish|beyond]\n"
-    "                                   [--count N] [--seed S] [--no-symmetry] [--jobs N]\n"
+    "                                   [--count N] [--seed S] [--score LO-HI]\n"
+    "                                   [--no-symmetry] [--jobs N]\n"
     "Prints N puzzles (default 1) with one solution whose rating has the level\n"
     "(default medium), one 81-character line each ('.' for empty). Easy, medium and\n"
     "hard puzzles have their givens placed with 180-degree symmetry unless\n"
@@ -94,7 +99,9 @@ const char *const generateHelp =
     "are not symmetric. Puzzle i is made from seed S+i; without --seed a random seed is\n"
     "chosen and printed on standard error. --jobs N makes N puzzles at a time (default:\n"
     "the processors the tool may use), the same puzzles in the same order as with\n"
-    "--jobs 1.\n";
+    "--jobs 1. With --score, only puzzles whose score lies in LO-HI (as 6.5-7.5) are\n"
+    "printed: the seeds S, S+1, ... are tried in turn on one job, at most 2000 for\n"
+    "each puzzle.\n";
 
 const char *const importHelp =
     "usage: sudoku-melvane-cli import STRING OUT.sdk\n"
@@ -196,6 +203,9 @@ int rate(const TArguments &args, TLineWriter &out)
         throw TUsageError("rate needs a puzzle (see --help)");
     args.expect(args.positional.size(), {}, {"--jobs"});
     const int jobs = jobsArgument(args);
+    std::optional<TScoreRange> wanted;
+    if (const auto text = args.value("--score"))
+        wanted = scoreRangeArgument(*text, *level);
     auto line = [](TBoard &board) { return ratingLine(ratePuzzle(board)); };
     if (args.positional.size() == 1 && isBatchSource(args.positional[0]))
         return runBatch(args.positional[0], jobs, out, line);
@@ -225,9 +235,37 @@ int rate(const TArguments &args, TLineWriter &out)
     return 0;
 }
 
+constexpr int scoreTries = 2000;
+
+// "LO-HI": scores as the rating line shows them, within what the level reaches
+TScoreRange scoreRangeArgument(const std::string &text, TLevel level)
+{
+    auto decimal = [](std::string_view part) -> std::optional<double> {
+        double value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value,
+                                                  std::chars_format::fixed);
+        if (error != std::errc() || end != part.data() + part.size() || part.empty())
+            return std::nullopt;
+        return value;
+    };
+    const auto dash = text.find('-', 1);
+    std::optional<double> low, high;
+    if (dash != std::string::npos) {
+        low = decimal(std::string_view(text).substr(0, dash));
+        high = decimal(std::string_view(text).substr(dash + 1));
+    }
+    if (!low || !high || *low > *high)
+        throw TUsageError("--score needs a range LO-HI of scores, as 6.5-7.5");
+    const TScoreRange reach = scoreRange(level);
+    if (*high < reach.low || *low > reach.high)
+        throw TUsageError("--score " + text + " lies outside what " + levelName(level)
+                          + " puzzles reach (" + scoreText(reach.low) + "-" + scoreText(reach.high) + ")");
+    return {*low, *high};
+}
+
 int generatePuzzles(const TArguments &args, TLineWriter &out)
 {
-    args.expect(0, {"--no-symmetry"}, {"--level", "--count", "--seed", "--jobs"});
+    args.expect(0, {"--no-symmetry"}, {"--level", "--count", "--seed", "--jobs", "--score"});
     const std::string levelText = args.value("--level").value_or("medium");
     const auto level = levelFromName(levelText);
     if (!level || !canGenerate(*level))
@@ -245,10 +283,19 @@ int generatePuzzles(const TArguments &args, TLineWriter &out)
         std::cerr << "seed " << seed << std::endl;
     }
     const bool symmetric = !args.has("--no-symmetry");
+    std::uint64_t nextSeed = seed; // with --score: the seeds in turn
     const auto puzzleLine = [&](long i) {
-        return puzzleText(generate(*level, seed + std::uint64_t(i), symmetric)->board, true);
+        if (!wanted)
+            return puzzleText(generate(*level, seed + std::uint64_t(i), symmetric)->board, true);
+        for (int tries = 0; tries < scoreTries; ++tries) {
+            const auto puzzle = generate(*level, nextSeed++, symmetric);
+            if (puzzle->rating.score >= wanted->low && puzzle->rating.score <= wanted->high)
+                return puzzleText(puzzle->board, true);
+        }
+        throw TUsageError("no " + levelText + " puzzle with a score in " + *args.value("--score") + " among "
+                          + std::to_string(scoreTries) + " tries");
     };
-    if (jobs > 1 && count > 1) {
+    if (jobs > 1 && count > 1 && !wanted) {
         long next = 0;
         return runOrderedOutput(jobs, out, [&](TTask &task) {
             if (next == count)
@@ -304,7 +351,7 @@ const TCommand commands[] = {
 int runCommand(const TCommand &c, const std::vector<std::string> &words, TLineWriter &out)
 {
     try {
-        const TArguments args = parseArguments(words, {"--count", "--level", "--seed", "--jobs"});
+        const TArguments args = parseArguments(words, {"--count", "--level", "--seed", "--jobs", "--score"});
         if (args.help) {
             out.stream() << c.help;
             return 0;

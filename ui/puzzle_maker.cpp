@@ -124,7 +124,11 @@ void TForm1::checkBtnClick()
                 return;
             const TLevel level = job.rating->level;
             const QString name = QString::fromStdString(levelName(level));
-            setStatus(level == lvNoSolution || level == lvSeveral ? name : uniqueSolutionText + name);
+            if (level == lvNoSolution || level == lvSeveral)
+                setStatus(name);
+            else
+                setStatus(uniqueSolutionText + name + scoreLabelText
+                          + QString::fromStdString(scoreText(job.rating->score)));
         });
 }
 

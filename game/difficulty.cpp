@@ -1,7 +1,5 @@
 #include "game/difficulty.h"
 
-#include "game/analysis/analysis.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -185,13 +183,19 @@ bool TWalk::placeHiddenSingles(bool groups)
 
 bool TWalk::placeNakedSingles()
 {
-    bool any = false;
+    // the singles of the board as it stands, not those their placing makes
+    std::array<bool, cellCount> found{};
     for (int i = 0; i < cellCount; ++i)
-        if (!placed_[i] && single(grid_[i])) {
+        found[i] = !placed_[i] && single(grid_[i]);
+    for (int i = 0; i < cellCount; ++i)
+        if (found[i]) {
+            if (grid_[i] == 0) {
+                broken_ = true;
+                return false;
+            }
             place(i, grid_[i]);
-            any = true;
         }
-    return any;
+    return std::ranges::find(found, true) != found.end();
 }
 
 void TWalk::boxLineFindings(bool pointing, std::vector<TFinding> &out) const
@@ -220,7 +224,7 @@ void TWalk::boxLineFindings(bool pointing, std::vector<TFinding> &out) const
             const TOptionSet digits =
                 pointing ? TOptionSet(inter & ~boxRest & lineRest) : TOptionSet(inter & ~lineRest & boxRest);
             forEachBit(digits, [&](int d) {
-                TFinding f{.singles = optionBit(d), .kinds = 1 << kindOf(pointing ? g : line)};
+                TFinding f{.removals = {}, .singles = optionBit(d), .kinds = 1 << kindOf(pointing ? g : line), .region = -1};
                 for (const int j : pointing ? cells : box)
                     if (!(pointing ? inBox(j) : inLine(j)) && (grid_[j] & optionBit(d)))
                         f.removals.push_back({j, optionBit(d)});
@@ -276,7 +280,7 @@ void TWalk::subsetFindings(bool naked, int size, std::vector<TFinding> &out) con
             });
             if (std::popcount(cells) != size)
                 return;
-            TFinding f{.singles = TOptionSet(allOptions & ~keep), .region = r};
+            TFinding f{.removals = {}, .singles = TOptionSet(allOptions & ~keep), .kinds = 0, .region = r};
             forEachBit(cells, [&](int p) {
                 if (grid_[open[p]] & ~keep)
                     f.removals.push_back({open[p], TOptionSet(grid_[open[p]] & ~keep)});
@@ -423,11 +427,12 @@ TProof operator+(TProof a, TProof b)
 
 double trialWeight(int depth, TProof proof)
 {
+    // deeper trials, weighed by their rounds, lie above every trial at depth 1
     if (depth > 1)
-        return std::min(8.4 + 0.8 * (depth - 1) + 0.3 * std::log2(double(proof.size)), highestScore - 0.5);
+        return std::min(10.0 + 0.5 * (depth - 2) + 0.2 * std::log2(double(proof.size)), highestScore - 0.5);
     const bool mixed = proof.links == (cellLink | digitLink);
     return std::min(6.0 + (mixed ? 0.4 : 0.0) + 0.5 * std::log2(double(std::max<std::uint32_t>(proof.size, 1))),
-                    highestScore - 0.5);
+                    9.9);
 }
 
 class TTrialRun {
@@ -497,7 +502,8 @@ private:
     {
         TProof sum;
         for (const int k : regionCells[r])
-            sum = sum + proofs_[k][d];
+            if (!(grid_[k] & optionBit(d)))
+                sum = sum + proofs_[k][d];
         return sum;
     }
     void contradict(TProof proof, TByte link)
@@ -558,15 +564,23 @@ private:
     bool subsetRound(int depth)
     {
         TGrid next = grid_;
-        for (int r = 0; r < regionCount; ++r) {
-            TRegionBuf buf{};
-            for (int p = 0; p < 9; ++p)
-                buf[p + 1] = grid_[regionCells[r][p]];
-            TOptionSet selection = 0;
-            if (reduceSubsets(buf, selection, depth))
+        // every choice of `depth` cells read from the same region, so the
+        // order of the cells in it does not matter
+        for (const TCells &cells : regionCells)
+            forEachCombination(9, depth, [&](unsigned chosen) {
+                TOptionSet inside = 0, outside = 0;
                 for (int p = 0; p < 9; ++p)
-                    next[regionCells[r][p]] &= buf[p + 1];
-        }
+                    (chosen & (1u << p) ? inside : outside) |= grid_[cells[p]];
+                const bool naked = optionCount(inside) == depth;
+                const bool hidden = optionCount(outside) == 9 - depth;
+                if (naked || hidden)
+                    for (int p = 0; p < 9; ++p) {
+                        if (naked && !(chosen & (1u << p)))
+                            next[cells[p]] &= TOptionSet(~inside);
+                        if (hidden && (chosen & (1u << p)))
+                            next[cells[p]] &= TOptionSet(~outside);
+                    }
+            });
         ++rounds_;
         const bool changed = next != grid_;
         grid_ = next;

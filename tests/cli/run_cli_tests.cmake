@@ -160,6 +160,14 @@ check(generate_fiendish 0 generate_fiendish.expected generate --level fiendish -
 check(generate_beyond 0 generate_beyond.expected generate --level beyond --count 2 --seed 11)
 check(generate_bad_seed 2 "" generate --seed -4)
 check(generate_bad_level 2 "" generate --level tricky)
+# A score range that the level cannot reach, or that is no range, is refused.
+check(generate_score_unreachable 2 "" generate --level easy --score 6.5-7.5 --seed 1)
+if(NOT last_err MATCHES "outside what easy puzzles reach \\(1.2-2.3\\)")
+  message("FAIL generate_score_unreachable: ${last_err}")
+  math(EXPR failures "${failures} + 1")
+endif()
+check(generate_score_reversed 2 "" generate --level hard --score 8-7 --seed 1)
+check(generate_score_malformed 2 "" generate --level hard --score hard --seed 1)
 
 # Neither a FIFO nor a device is opened (either would hold the tool), and
 # neither is replaced by a save.

@@ -41,7 +41,7 @@ TEST(Rating, LevelsAndCountsFromTheTranscripts)
         // the hardest trial at depth 2 is fiendish too, and its depth is
         // told apart from the one at depth 3 above
         {"7.....4...2..7..8...3..8..9...5..3...6..2..9...1..7..6...3..9...3..4..6...9..1..5",
-         "fiendish singles=83 subsets=5 boxline=7 trials=36 depth=2 score=SCORE"},
+         "fiendish singles=83 subsets=5 boxline=7 trials=36 depth=2 score=10.7"},
         // golden/analyse_trial_depth4.expected: one trial at depth 4, then stuck
         {"98.7..6..75..8......6......4..3...2..7...4..1..8.5......7.9.5.....1....4.....2.3.",
          "beyond singles=0 subsets=0 boxline=0 trials=1 depth=4 score=12.0"},

@@ -220,7 +220,7 @@ public:
             given_ = start;
             for (std::size_t i = 0; i < count; ++i)
                 given_[std::size_t(open[i])] = true;
-            return ratePuzzle(board());
+            return ratePuzzleLevel(board());
         };
         std::size_t beyond = 0, solved = open.size();
         TRating rating{.level = lvEasy};
@@ -280,11 +280,13 @@ std::optional<TGenerated> generateFromSeeds(TLevel level, TDraw &draw, const std
             rating = maker.addGivensUntilSolved();
         } else {
             maker.swapGivens(seedSwaps);
-            rating = ratePuzzle(maker.board());
+            rating = ratePuzzleLevel(maker.board());
         }
         const TBoard board = maker.board();
-        if (rating.level == level && !isSeedPuzzle(puzzleText(board, true)))
+        if (rating.level == level && !isSeedPuzzle(puzzleText(board, true))) {
+            rating.score = puzzleScore(board, level);
             return TGenerated{board, rating};
+        }
     }
 }
 
@@ -306,14 +308,16 @@ std::optional<TGenerated> generate(TLevel level, std::uint64_t seed, bool symmet
             return std::nullopt;
         digger.start();
         digger.dig(level);
-        TRating rating = ratePuzzle(digger.board());
+        TRating rating = ratePuzzleLevel(digger.board());
         // too hard: give back the last pairs taken until the level fits
         while (rating.level > level && rating.level <= lvBeyond && !digger.removed().empty()) {
             digger.restoreLast();
-            rating = ratePuzzle(digger.board());
+            rating = ratePuzzleLevel(digger.board());
         }
-        if (rating.level == level)
+        if (rating.level == level) {
+            rating.score = puzzleScore(digger.board(), level);
             return TGenerated{digger.board(), rating};
+        }
     }
 }
 

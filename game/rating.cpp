@@ -38,6 +38,24 @@ std::vector<TDeduction> analysisDeductions(const TBoard &board, bool &solved)
 
 TRating ratePuzzle(const TBoard &board, TSearchStop *stop)
 {
+    TRating rating = ratePuzzleLevel(board, stop);
+    if (rating.level != lvNoSolution && rating.level != lvSeveral)
+        rating.score = puzzleScore(board, rating.level);
+    return rating;
+}
+
+double puzzleScore(const TBoard &board, TLevel level)
+{
+    const TScoreRange range = scoreRange(level);
+    if (range.low == range.high) // beyond: nothing to walk for
+        return range.low;
+    bool walked = false;
+    const std::vector<TScoreStep> steps = scoreSteps(board, walked);
+    return std::clamp(scoreOf(steps, walked), range.low, range.high);
+}
+
+TRating ratePuzzleLevel(const TBoard &board, TSearchStop *stop)
+{
     TBoard search = givensOf(board);
     // the solve search checks only the digits it places, so givens that
     // clash would still be "solved" around
@@ -79,10 +97,6 @@ TRating ratePuzzle(const TBoard &board, TSearchStop *stop)
     else
         rating.level = lvEasy;
 
-    bool walked = false;
-    const std::vector<TScoreStep> steps = scoreSteps(board, walked);
-    const TScoreRange range = scoreRange(rating.level);
-    rating.score = std::clamp(scoreOf(steps, walked), range.low, range.high);
     return rating;
 }
 

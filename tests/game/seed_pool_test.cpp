@@ -44,8 +44,8 @@ TEST(SeedPool, EverySeedHasOneSolutionAndItsLevel)
     for (const TSeedPuzzle &seed : seedPuzzles()) {
         const auto board = parsePuzzleText(seed.puzzle);
         ASSERT_TRUE(board) << seed.puzzle;
-        // ratePuzzle gives a level only to puzzles with one solution
-        EXPECT_EQ(ratePuzzle(*board).level, seed.level) << seed.puzzle;
+        // the rating gives a level only to puzzles with one solution
+        EXPECT_EQ(ratePuzzleLevel(*board).level, seed.level) << seed.puzzle;
         EXPECT_TRUE(seen.insert(seed.puzzle).second) << "twice: " << seed.puzzle;
     }
 }

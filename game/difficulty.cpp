@@ -648,10 +648,11 @@ bool TWalk::trialStep(std::vector<TScoreStep> &steps)
         double weight;
     };
     std::vector<TResult> results;
-    // the trials of one depth up to weight `cap` (0: any), the lightest
-    // found so far cutting the others short
-    auto scan = [&](int depth, double cap) {
-        double bound = cap;
+    // The trials of one depth that can count: once one is found, those no
+    // heavier than it or than the heaviest step so far; the bound cuts the
+    // others short.
+    auto scan = [&](int depth) {
+        double lightest = 0, bound = 0;
         for (int k = 0; k < 2 * cellCount; ++k) {
             // cells with two options first: their trials tend to be light
             const int i = k % cellCount;
@@ -683,8 +684,8 @@ bool TWalk::trialStep(std::vector<TScoreStep> &steps)
                 }
                 if (run.weight() != 0 && (bound == 0 || run.weight() <= bound)) {
                     results.push_back({i, d, run.weight()});
-                    if (cap == 0)
-                        bound = bound == 0 ? run.weight() : std::min(bound, run.weight());
+                    lightest = lightest == 0 ? run.weight() : std::min(lightest, run.weight());
+                    bound = std::max(ceiling_, lightest);
                 }
             });
         }
@@ -693,17 +694,15 @@ bool TWalk::trialStep(std::vector<TScoreStep> &steps)
         // trials no heavier than the heaviest step so far leave the score
         // as it is, whatever order they come in: they all go in one step;
         // else the lightest trials go
-        if (ceiling_ != 0)
-            scan(depth, ceiling_);
-        const bool free = !results.empty();
-        if (!free)
-            scan(depth, 0);
+        scan(depth);
         if (results.empty())
             continue;
+        const bool free = std::ranges::any_of(results, [&](const TResult &r) { return r.weight <= ceiling_; });
         double weight = free ? 0 : std::ranges::min_element(results, {}, &TResult::weight)->weight;
         if (free)
             for (const TResult &r : results)
-                weight = std::max(weight, r.weight);
+                if (r.weight <= ceiling_)
+                    weight = std::max(weight, r.weight);
         for (const TResult &r : results)
             if (r.weight <= weight)
                 grid_[r.cell] &= TOptionSet(~optionBit(r.digit));

@@ -203,9 +203,6 @@ int rate(const TArguments &args, TLineWriter &out)
         throw TUsageError("rate needs a puzzle (see --help)");
     args.expect(args.positional.size(), {}, {"--jobs"});
     const int jobs = jobsArgument(args);
-    std::optional<TScoreRange> wanted;
-    if (const auto text = args.value("--score"))
-        wanted = scoreRangeArgument(*text, *level);
     auto line = [](TBoard &board) { return ratingLine(ratePuzzle(board)); };
     if (args.positional.size() == 1 && isBatchSource(args.positional[0]))
         return runBatch(args.positional[0], jobs, out, line);
@@ -272,6 +269,9 @@ int generatePuzzles(const TArguments &args, TLineWriter &out)
         throw TUsageError("cannot generate '" + levelText + "' puzzles (easy, medium, hard, fiendish or beyond)");
     const long count = args.number("--count", 1, 1);
     const int jobs = jobsArgument(args);
+    std::optional<TScoreRange> wanted;
+    if (const auto text = args.value("--score"))
+        wanted = scoreRangeArgument(*text, *level);
     std::uint64_t seed = 0;
     if (const auto text = args.value("--seed")) {
         const auto given = wholeNumber<std::uint64_t>(*text);

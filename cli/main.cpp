@@ -11,6 +11,7 @@
 #include "game/puzzle_text.h"
 #include "game/rating.h"
 #include "game/search/solver.h"
+#include "game/version.h"
 
 #include <algorithm>
 #include <charconv>
@@ -43,7 +44,8 @@ const char *const usage =
     "  import STRING OUT.sdk      write an 81-character puzzle line as a puzzle file\n"
     "  export PUZZLE.sdk [--givens]  print a puzzle file as one 81-character line\n"
     "\n"
-    "'sudoku-melvane-cli COMMAND --help' tells more about a command.\n";
+    "'sudoku-melvane-cli COMMAND --help' tells more about a command;\n"
+    "'sudoku-melvane-cli --version' prints the version.\n";
 
 const char *const analyseHelp =
     "usage: sudoku-melvane-cli analyse PUZZLE [--marks]\n"
@@ -378,6 +380,9 @@ int main(int argc, char **argv)
     int status = 2;
     if (command == "--help" || command == "-h" || command == "help") {
         out.stream() << usage;
+        status = 0;
+    } else if (command == "--version") {
+        out.stream() << "sudoku-melvane-cli " << programVersion << '\n';
         status = 0;
     } else if (const auto c = std::ranges::find(commands, command, &TCommand::name); c != std::end(commands)) {
         status = runCommand(*c, std::vector<std::string>(argv + 2, argv + argc), out);

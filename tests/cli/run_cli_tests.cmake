@@ -1,5 +1,6 @@
 # Runs sudoku-melvane-cli on fixed puzzles and compares what it prints with
-# transcripts worked out by hand. cmake -DCLI=... -DEXPECTED=... -DWORK=... -P
+# transcripts worked out by hand.
+# cmake -DCLI=... -DEXPECTED=... -DWORK=... -DVERSION=... -P
 set(solved "534678912672195348198342567859761423426853791713924856961537284287419635345286179")
 set(hidden_single "..........72195348.98342567.59761423.26853791.13924856.61537284.87419635.45286179")
 set(missing_options ".12345678...........................9............................................")
@@ -11,7 +12,8 @@ set(failures 0)
 set(passed 0)
 
 # check(NAME RC EXPECTED-FILE [INPUT FILE] ARGS...): runs the tool with ARGS
-# (standard input from FILE) and compares exit status and output
+# (standard input from FILE) and compares exit status and output with
+# EXPECTED-FILE, in the transcript folder unless its path is absolute
 function(check name expected_rc expected_file)
   set(args ${ARGN})
   set(input /dev/null)
@@ -29,7 +31,10 @@ function(check name expected_rc expected_file)
     set(ok FALSE)
   endif()
   if(expected_file)
-    file(READ ${EXPECTED}/${expected_file} want)
+    if(NOT IS_ABSOLUTE ${expected_file})
+      set(expected_file ${EXPECTED}/${expected_file})
+    endif()
+    file(READ ${expected_file} want)
     if(NOT out STREQUAL want)
       file(WRITE ${WORK}/${name}.out "${out}")
       message("FAIL ${name}: output differs from ${expected_file}; see ${WORK}/${name}.out")
@@ -106,6 +111,8 @@ check(short_file 2 "" export ${WORK}/short.sdk)
 check(bad_count 2 "" solve ${solved} --count 0)
 check(unknown_command 2 "" frobnicate)
 check(help 0 "" --help)
+file(WRITE ${WORK}/version.expected "sudoku-melvane-cli ${VERSION}\n")
+check(version 0 ${WORK}/version.expected --version)
 check(analyse_help 0 "" analyse --help)
 
 # Batches: one answer line per puzzle line; comments and empty lines passed

@@ -6,12 +6,13 @@
 #                                      stage (fuzzing, random events), then the suites
 #   sudo ./setup.sh sanitize           the sanitizer stage alone (with a
 #                                      ThreadSanitizer run of the tool's batches)
+#   sudo ./setup.sh package            build the Debian package into build/ and check it
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation qqwing desktop-file-utils shared-mime-info clang libclang-rt-14-dev
-          poppler-utils)
+          poppler-utils dpkg-dev file lintian appstream man-db groff-base bash-completion)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -95,6 +96,27 @@ thread_sanitize() {
   done
 }
 
+# The Debian package, built apart in build-deb/ with the hardening flags
+# Debian builds its own packages with, then copied into build/ and checked
+# by lintian. Games keep their programs in /usr/games.
+package() {
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  "${as_user[@]}" cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release \
+    -DSUDOKU_BUILD_TESTS=OFF -DSUDOKU_BUILD_BENCHMARKS=OFF -DCMAKE_INSTALL_BINDIR=games \
+    "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+  "${as_user[@]}" cmake --build build-deb -j "$jobs" --target sudoku-melvane sudoku-melvane-cli manual_pages
+  rm -f build-deb/*.deb
+  ( cd build-deb && "${as_user[@]}" cpack )
+  "${as_user[@]}" mkdir -p build
+  local deb
+  deb=$(cd build-deb && ls ./*.deb)
+  "${as_user[@]}" cp "build-deb/$deb" build/
+  echo "lintian build/${deb#./}"
+  "${as_user[@]}" lintian --fail-on error "build/${deb#./}"
+  echo "package: build/${deb#./}"
+}
+
 case "${1:-run}" in
   run)
     shift || true
@@ -110,8 +132,11 @@ case "${1:-run}" in
   sanitize)
     sanitize
     ;;
+  package)
+    package
+    ;;
   *)
-    echo "usage: $0 run [PUZZLE.sdk] | test | sanitize" >&2
+    echo "usage: $0 run [PUZZLE.sdk] | test | sanitize | package" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,5 @@
 # Installs into a scratch prefix and checks the desktop integration:
-# cmake -DBUILD=... -DPREFIX=... -DVALIDATE=... -P check_install.cmake
+# cmake -DBUILD=... -DPREFIX=... -DVALIDATE=... -DAPPSTREAM_ID=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
@@ -7,7 +7,10 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(f bin/sudoku-melvane bin/sudoku-melvane-cli share/applications/sudoku-melvane.desktop
           share/icons/hicolor/scalable/apps/sudoku-melvane.svg share/mime/packages/sudoku-melvane.xml
-          share/applications/mimeapps.list)
+          share/applications/mimeapps.list
+          share/metainfo/${APPSTREAM_ID}.metainfo.xml share/man/man6/sudoku-melvane.6.gz
+          share/man/man6/sudoku-melvane-cli.6.gz share/bash-completion/completions/sudoku-melvane-cli
+          share/doc/sudoku-melvane/copyright share/doc/sudoku-melvane/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()

@@ -17,14 +17,19 @@ execute_process(COMMAND ${cli} --version OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "sudoku-melvane-cli ${VERSION}\n")
   fail("sudoku-melvane-cli --version: ${rc} '${out}'")
 endif()
-# the window answers too once it parses its arguments; until then it would
-# take --version for a puzzle file and open, so it gets a time limit
+# the window answers without opening; the time limit keeps a window that
+# opens instead from holding the test
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${PREFIX}/bin/sudoku-melvane --version
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 10)
-if(rc EQUAL 0 AND NOT out MATCHES "sudoku-melvane ${VERSION}")
-  fail("sudoku-melvane --version: '${out}'")
-elseif(NOT rc EQUAL 0)
-  list(APPEND skipped "sudoku-melvane --version (no answer)")
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "sudoku-melvane ${VERSION}\n")
+  fail("sudoku-melvane --version: ${rc} '${out}'")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${PREFIX}/bin/sudoku-melvane --help
+                OUTPUT_VARIABLE window_help ERROR_VARIABLE err TIMEOUT 10)
+string(REGEX MATCHALL "--[a-z][a-z-]*" window_options "${window_help}")
+list(REMOVE_DUPLICATES window_options)
+if(NOT "--pdf" IN_LIST window_options)
+  fail("sudoku-melvane --help: '${window_help}'")
 endif()
 
 # The tool's commands and each command's options, from its own help.
@@ -92,7 +97,7 @@ if(NOT changelog MATCHES "^sudoku-melvane \\(${VERSION}\\) ")
 endif()
 
 # Manual pages: formatted without a warning, with a name line for whatis,
-# and the tool's page naming every command and option.
+# and each page naming every command and option its program's --help lists.
 set(man6 ${PREFIX}/share/man/man6)
 foreach(program sudoku-melvane sudoku-melvane-cli)
   set(page ${man6}/${program}.6.gz)
@@ -116,6 +121,13 @@ foreach(program sudoku-melvane sudoku-melvane-cli)
 endforeach()
 if(MAN)
   # man hyphenates at line ends and may use other dashes: compare letters only
+  string(REGEX REPLACE "[^a-z]" "" text "${text_sudoku-melvane}")
+  foreach(option ${window_options})
+    string(REGEX REPLACE "[^a-z]" "" letters "${option}")
+    if(NOT text MATCHES "${letters}")
+      fail("man sudoku-melvane: no ${option}")
+    endif()
+  endforeach()
   string(REGEX REPLACE "[^a-z]" "" text "${text_sudoku-melvane-cli}")
   foreach(command ${commands})
     foreach(word ${command} ${options_${command}})

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 using namespace sudoku;
@@ -20,8 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TSavedGame again;
     if (parseSavedGame(written, again) != sgNone || !(again == saved) || savedGameText(again) != written)
         std::abort();
-    // a file is read back as it was written, apart from analyse mode
-    if (saved.mode != mdAnalyse && written != text)
+    // a file is read back as it was written, apart from analyse mode, which
+    // is read as play
+    std::string expected(text);
+    if (const auto at = expected.find("\nmode 3\n"); at != std::string::npos)
+        expected.replace(at, 8, "\nmode 2\n");
+    if (written != expected)
         std::abort();
     TQuietView view;
     TGame game{view};

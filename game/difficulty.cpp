@@ -653,6 +653,9 @@ bool TWalk::trialStep(std::vector<TScoreStep> &steps)
     // others short.
     auto scan = [&](int depth) {
         double lightest = 0, bound = 0;
+        // the rounds a contradiction may take to stay within the bound
+        double roundsBound = -1;
+        int rounds = 1;
         for (int k = 0; k < 2 * cellCount; ++k) {
             // cells with two options first: their trials tend to be light
             const int i = k % cellCount;
@@ -665,11 +668,14 @@ bool TWalk::trialStep(std::vector<TScoreStep> &steps)
                         for (const int j : regionCells[r])
                             trial[j] &= TOptionSet(~optionBit(d));
                     trial[i] = optionBit(d);
-                    // a round more for the placement that starts the run
-                    int rounds = 1;
-                    while (bound != 0 && rounds < cellCount * 9
-                           && trialWeight(1, {std::uint32_t(rounds + 1), 0}) <= bound)
-                        ++rounds;
+                    if (bound != roundsBound) {
+                        // a round more for the placement that starts the run
+                        rounds = 1;
+                        while (bound != 0 && rounds < cellCount * 9
+                               && trialWeight(1, {std::uint32_t(rounds + 1), 0}) <= bound)
+                            ++rounds;
+                        roundsBound = bound;
+                    }
                     if (!singlesContradict(trial, bound == 0 ? cellCount * 9 : rounds))
                         return;
                 }

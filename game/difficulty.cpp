@@ -27,6 +27,27 @@ constexpr std::array<TByte, 3> regionsOf(int i)
 
 constexpr bool isGroup(int region) { return region >= 18; }
 
+// The regions a cell lies in, as a set of region numbers.
+using TRegionSet = std::uint32_t;
+constexpr TRegionSet allRegions = (TRegionSet(1) << regionCount) - 1;
+constexpr auto cellRegions = [] {
+    std::array<TRegionSet, cellCount> t{};
+    for (int i = 0; i < cellCount; ++i)
+        for (const int r : regionsOf(i))
+            t[i] |= TRegionSet(1) << r;
+    return t;
+}();
+
+// The regions that hold a cell whose options differ between the boards.
+TRegionSet changedRegions(const TGrid &before, const TGrid &after)
+{
+    TRegionSet changed = 0;
+    for (int i = 0; i < cellCount; ++i)
+        if (before[i] != after[i])
+            changed |= cellRegions[i];
+    return changed;
+}
+
 constexpr bool single(TOptionSet s) { return s != 0 && (s & (s - 1)) == 0; }
 
 // What a finding removes: options of cells.
@@ -461,15 +482,17 @@ public:
     {
         if (depth > 1)
             return subsetRound(depth);
+        // a region none of whose cells changed in the last round finds
+        // nothing new: what it reads (its options and the proofs of their
+        // removals) is as it was
         TGrid next = grid_;
-        for (int r = 0; r < regionCount; ++r)
-            singlesInRegion(r, next);
+        forEachBit(dirty_, [&](int r) { singlesInRegion(r, next); });
         if (weight_ != 0)
             return true;
-        const bool changed = next != grid_;
+        dirty_ = changedRegions(grid_, next);
         grid_ = next;
         contradictEmpty(grid_);
-        return changed;
+        return dirty_ != 0;
     }
 
 private:
@@ -592,6 +615,7 @@ private:
     TGrid grid_;
     std::array<std::array<TProof, 10>, cellCount> proofs_;
     std::array<TProof, cellCount> singleKnown_{};
+    TRegionSet dirty_ = allRegions; // the regions the next round reads
     int cell_, digit_;
     double weight_ = 0;
     std::uint32_t rounds_ = 1;
@@ -601,9 +625,12 @@ private:
 // rounds, empty a cell: the quick question before the proofs are weighed.
 bool singlesContradict(TGrid grid, int rounds)
 {
+    // as in a trial run, only regions with a cell changed by the last round
+    TRegionSet dirty = allRegions;
     for (int n = 0; n < rounds; ++n) {
         TGrid next = grid;
-        for (const TCells &cells : regionCells) {
+        for (TRegionSet left = dirty; left != 0; left &= left - 1) {
+            const TCells &cells = regionCells[std::countr_zero(left)];
             TOptionSet once = 0, twice = 0, singles = 0;
             for (const int j : cells) {
                 const TOptionSet o = grid[j];
@@ -632,7 +659,8 @@ bool singlesContradict(TGrid grid, int rounds)
         for (const TOptionSet o : next)
             if (o == 0)
                 return true;
-        if (next == grid)
+        dirty = changedRegions(grid, next);
+        if (dirty == 0)
             return false;
         grid = next;
     }

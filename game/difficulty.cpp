@@ -458,7 +458,9 @@ double trialWeight(int depth, TProof proof)
 
 class TTrialRun {
 public:
-    TTrialRun(const TGrid &grid, int cell, int digit) : grid_(grid), cell_(cell), digit_(digit)
+    // `unsettled`: the regions where singles find something on `grid`
+    TTrialRun(const TGrid &grid, int cell, int digit, TRegionSet unsettled)
+        : grid_(grid), cell_(cell), digit_(digit)
     {
         for (auto &c : proofs_)
             c.fill({});
@@ -469,6 +471,7 @@ public:
                     remove(grid_, j, digit, {1, 0});
         forEachBit(grid_[cell] & ~optionBit(digit), [&](int d) { remove(grid_, cell, d, {1, 0}); });
         contradictEmpty(grid_);
+        dirty_ = unsettled | changedRegions(grid, grid_);
     }
 
     int cell() const { return cell_; }
@@ -623,39 +626,62 @@ private:
 
 // Whether singles alone, followed from the board for at most `rounds`
 // rounds, empty a cell: the quick question before the proofs are weighed.
-bool singlesContradict(TGrid grid, int rounds)
+// One round of singles in a region, read from `grid`, written to `next`:
+// true when it meets a contradiction.
+bool singlesClash(const TGrid &grid, const TCells &cells, TGrid &next)
 {
-    // as in a trial run, only regions with a cell changed by the last round
-    TRegionSet dirty = allRegions;
+    TOptionSet once = 0, twice = 0, singles = 0;
+    for (const int j : cells) {
+        const TOptionSet o = grid[j];
+        twice |= TOptionSet(once & o);
+        once |= o;
+        if (single(o)) {
+            if (singles & o)
+                return true;
+            singles |= o;
+        }
+    }
+    if (once != allOptions)
+        return true;
+    const TOptionSet lone = TOptionSet(once & ~twice);
+    for (const int j : cells) {
+        const TOptionSet o = grid[j];
+        if (!single(o))
+            next[j] &= TOptionSet(~singles);
+        if (const TOptionSet l = TOptionSet(o & lone); l != 0) {
+            if (!single(l))
+                return true;
+            next[j] &= l;
+        }
+    }
+    return false;
+}
+
+// The regions where a round of singles on the board finds something. A
+// trial's first round reads these and those of the cells it changed: the
+// others find nothing there either.
+TRegionSet unsettledRegions(const TGrid &grid)
+{
+    TRegionSet unsettled = 0;
+    for (int r = 0; r < regionCount; ++r) {
+        TGrid next = grid;
+        if (singlesClash(grid, regionCells[r], next) || next != grid)
+            unsettled |= TRegionSet(1) << r;
+    }
+    return unsettled;
+}
+
+// Whether singles alone, followed from the board for at most `rounds`
+// rounds, empty a cell: the quick question before the proofs are weighed.
+// The first round reads the regions of `dirty`, each further one the
+// regions of the cells the last round changed.
+bool singlesContradict(TGrid grid, int rounds, TRegionSet dirty)
+{
     for (int n = 0; n < rounds; ++n) {
         TGrid next = grid;
-        for (TRegionSet left = dirty; left != 0; left &= left - 1) {
-            const TCells &cells = regionCells[std::countr_zero(left)];
-            TOptionSet once = 0, twice = 0, singles = 0;
-            for (const int j : cells) {
-                const TOptionSet o = grid[j];
-                twice |= TOptionSet(once & o);
-                once |= o;
-                if (single(o)) {
-                    if (singles & o)
-                        return true;
-                    singles |= o;
-                }
-            }
-            if (once != allOptions)
+        for (TRegionSet left = dirty; left != 0; left &= left - 1)
+            if (singlesClash(grid, regionCells[std::countr_zero(left)], next))
                 return true;
-            const TOptionSet lone = TOptionSet(once & ~twice);
-            for (const int j : cells) {
-                const TOptionSet o = grid[j];
-                if (!single(o))
-                    next[j] &= TOptionSet(~singles);
-                if (const TOptionSet l = TOptionSet(o & lone); l != 0) {
-                    if (!single(l))
-                        return true;
-                    next[j] &= l;
-                }
-            }
-        }
         for (const TOptionSet o : next)
             if (o == 0)
                 return true;
@@ -679,6 +705,7 @@ bool TWalk::trialStep(std::vector<TScoreStep> &steps)
     // The trials of one depth that can count: once one is found, those no
     // heavier than it or than the heaviest step so far; the bound cuts the
     // others short.
+    const TRegionSet unsettled = unsettledRegions(grid_);
     auto scan = [&](int depth) {
         double lightest = 0, bound = 0;
         // the rounds a contradiction may take to stay within the bound
@@ -704,10 +731,11 @@ bool TWalk::trialStep(std::vector<TScoreStep> &steps)
                             ++rounds;
                         roundsBound = bound;
                     }
-                    if (!singlesContradict(trial, bound == 0 ? cellCount * 9 : rounds))
+                    if (!singlesContradict(trial, bound == 0 ? cellCount * 9 : rounds,
+                                           unsettled | changedRegions(grid_, trial)))
                         return;
                 }
-                TTrialRun run(grid_, i, d);
+                TTrialRun run(grid_, i, d, unsettled);
                 // a contradiction after n rounds has a proof of n removals
                 // at least: stop when it can no longer count
                 for (int n = 2; run.weight() == 0; ++n) {

@@ -6,6 +6,7 @@
 // per second and the ratios.
 // usage: batch_timing CLI [DATA-DIR] [RUNS] [--jobs-only]
 #include "puzzle_collections.h"
+#include "bench/cpu_time.h"
 
 #include <chrono>
 #include <cstdio>
@@ -44,8 +45,7 @@ double runMs(const std::vector<std::string> &command, const std::string &input, 
     if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0)
         wait4(child, &status, 0, &usage);
     if (cpuMs)
-        *cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        *cpuMs = bench::processorSeconds(usage) * 1e3;
     posix_spawn_file_actions_destroy(&actions);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return status == 0 || (WIFEXITED(status) && WEXITSTATUS(status) <= 2) ? ms : -1;

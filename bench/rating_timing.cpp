@@ -4,6 +4,7 @@
 // on the machine counts for neither side.
 // usage: rating_timing [DATA-DIR] [PUZZLES-PER-COLLECTION] [RUNS]
 #include "puzzle_collections.h"
+#include "bench/cpu_time.h"
 
 #include "game/puzzle_text.h"
 #include "game/rating.h"
@@ -25,8 +26,7 @@ double childSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return bench::processorSeconds(usage);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Measures the processor time a waiting analysis uses: the window waits for
 // the space bar for five seconds (offscreen) and getrusage tells the time
 // spent meanwhile.
+#include "bench/cpu_time.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -23,8 +24,7 @@ double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return sudoku::bench::processorSeconds(usage);
 }
 
 } // namespace

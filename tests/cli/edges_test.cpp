@@ -2,6 +2,8 @@
 // program: line ends and byte order marks, lines without end, output that
 // cannot be written (a full device, a pipe nobody reads with SIGPIPE
 // ignored, as under services), and puzzle files that must not be replaced.
+#include "tests/temp_folder_test.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -214,19 +216,7 @@ TEST(CliEdges, AnEndlessLineTakesNoMemory)
     }
 }
 
-class CliFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "cli_edges.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string path(const std::string &name) const { return (dir / name).string(); }
-
-    fs::path dir;
-};
+using CliFileTest = sudoku::test::TTempFolderTest;
 
 // Files the import must not replace, and a link that must stay a link.
 TEST_F(CliFileTest, ImportRefusesWhatItMustNotReplace)

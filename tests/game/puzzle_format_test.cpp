@@ -1,6 +1,7 @@
 // Puzzle files on disk: only regular files are read or replaced, and
 // nothing waits on a FIFO or a device.
 #include "game/puzzle_format.h"
+#include "tests/temp_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PuzzleFormatTest : public ::testing::Test {
+class PuzzleFormatTest : public TTempFolderTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "puzzle_format.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string path(const std::string &name) const { return (dir / name).string(); }
     std::string write(const std::string &name, const std::string &bytes) const
     {
         std::ofstream(path(name), std::ios::binary) << bytes;
@@ -60,8 +52,6 @@ protected:
         struct stat st {};
         return ::lstat(p.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode));
     }
-
-    fs::path dir;
 };
 
 TEST_F(PuzzleFormatTest, ReadingRefusesWhatIsNoRegularFile)

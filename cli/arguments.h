@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/whole_number.h"
 
-#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,16 +34,6 @@ struct TArguments {
     // a whole number from `least` up, or `fallback` when the option is absent
     long number(const std::string &option, long least, long fallback) const;
 };
-
-// The whole number that `text` is, all of it, or nullopt.
-template <class T> std::optional<T> wholeNumber(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 // argv[2...]: the words after the command. Options taking a value are those
 // in `valueOptions`.

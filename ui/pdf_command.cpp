@@ -5,13 +5,13 @@
 #include "game/generator.h"
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
+#include "game/whole_number.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 
-#include <charconv>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -32,16 +32,6 @@ namespace {
 struct TBadRequest {
     QString message;
 };
-
-template <class T> std::optional<T> wholeNumber(const QString &text)
-{
-    const QByteArray bytes = text.toLatin1();
-    T value{};
-    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-    if (bytes.isEmpty() || error != std::errc() || end != bytes.data() + bytes.size())
-        return std::nullopt;
-    return value;
-}
 
 struct TPdfArguments {
     QString output;
@@ -119,16 +109,16 @@ TSheetRequest sheetRequest(const TPdfArguments &arguments)
     if (!level || !canGenerate(*level))
         throw TBadRequest{QStringLiteral("cannot generate '%1' puzzles (%2)").arg(levelName, generatedLevelNames())};
     request.level = *level;
-    const auto count = wholeNumber<int>(value("--count").value_or(QStringLiteral("1")));
+    const auto count = wholeNumber<int>(value("--count").value_or(QStringLiteral("1")).toStdString());
     if (!count || *count < 1 || *count > maxSheetCount)
         throw TBadRequest{QStringLiteral("--count needs a whole number from 1 to %1").arg(maxSheetCount)};
     request.count = *count;
-    const auto perPage = wholeNumber<int>(value("--per-page").value_or(QStringLiteral("4")));
+    const auto perPage = wholeNumber<int>(value("--per-page").value_or(QStringLiteral("4")).toStdString());
     if (!perPage || !validPerPage(*perPage))
         throw TBadRequest{QStringLiteral("--per-page takes 1, 2, 4 or 6")};
     request.perPage = *perPage;
     if (const auto text = value("--seed")) {
-        request.seed = wholeNumber<std::uint64_t>(*text);
+        request.seed = wholeNumber<std::uint64_t>(text->toStdString());
         if (!request.seed)
             throw TBadRequest{QStringLiteral("--seed needs a whole number from 0 up")};
     }

@@ -1,7 +1,9 @@
 // The window tests run headless, at a device pixel ratio of 1, so that image
 // coordinates are the board's pixels.
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +18,12 @@ int main(int argc, char **argv)
     qputenv("QT_SCALE_FACTOR", SUDOKU_TEST_SCALE_FACTOR);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    // settings (the level choice) go to a test folder, not the user's
+    // settings (the level choice) go to a test folder, not the user's, and
+    // one of this process's own: CTest runs tests side by side, and two of
+    // them writing one settings file would read each other's level
     QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace sudoku {
 
@@ -29,7 +30,6 @@ constexpr bool isGroup(int region) { return region >= 18; }
 
 // The regions a cell lies in, as a set of region numbers.
 using TRegionSet = std::uint32_t;
-constexpr TRegionSet allRegions = (TRegionSet(1) << regionCount) - 1;
 constexpr auto cellRegions = [] {
     std::array<TRegionSet, cellCount> t{};
     for (int i = 0; i < cellCount; ++i)
@@ -37,16 +37,6 @@ constexpr auto cellRegions = [] {
             t[i] |= TRegionSet(1) << r;
     return t;
 }();
-
-// The regions that hold a cell whose options differ between the boards.
-TRegionSet changedRegions(const TGrid &before, const TGrid &after)
-{
-    TRegionSet changed = 0;
-    for (int i = 0; i < cellCount; ++i)
-        if (before[i] != after[i])
-            changed |= cellRegions[i];
-    return changed;
-}
 
 constexpr bool single(TOptionSet s) { return s != 0 && (s & (s - 1)) == 0; }
 
@@ -96,6 +86,15 @@ constexpr std::array<TRule, 20> rules{{
     {skFish, 4, false, 5.2},
     {skHiddenSubset, 4, false, 5.4},
 }};
+
+// The number of places in a 9-bit set of places (cells of a region, lines).
+constexpr auto placeCounts = [] {
+    std::array<TByte, 512> t{};
+    for (unsigned m = 1; m < 512; ++m)
+        t[m] = TByte(t[m >> 1] + (m & 1));
+    return t;
+}();
+constexpr int placeCount(unsigned places) { return placeCounts[places & 511]; }
 
 // The positions of a 9-bit set, lowest first.
 template <class F> void forEachBit(unsigned set, F f)
@@ -152,12 +151,22 @@ private:
     }
     bool placeHiddenSingles(bool groups);
     bool placeNakedSingles();
-    std::vector<TFinding> findings(const TRule &rule) const;
+    // the findings of each kind and size on the board as it stands: a step
+    // may ask for some twice, for those that leave a hidden single and then
+    // for all
+    using TFindingCache = std::array<std::optional<std::vector<TFinding>>, 10 * 5>;
+    const std::vector<TFinding> &findings(const TRule &rule, TFindingCache &cache) const;
     void boxLineFindings(bool pointing, std::vector<TFinding> &out) const;
     void subsetFindings(bool naked, int size, std::vector<TFinding> &out) const;
     void fishFindings(int size, std::vector<TFinding> &out) const;
     void wingFindings(int size, std::vector<TFinding> &out) const;
     bool leavesHiddenSingle(const TFinding &finding) const;
+    struct TTrialResult {
+        int cell, digit;
+        double weight;
+    };
+    void singlesTrials(std::vector<TTrialResult> &results) const;
+    void subsetTrials(int depth, std::vector<TTrialResult> &results) const;
     bool trialStep(std::vector<TScoreStep> &steps);
 
     TGrid grid_;
@@ -219,39 +228,60 @@ bool TWalk::placeNakedSingles()
     return std::ranges::find(found, true) != found.end();
 }
 
-void TWalk::boxLineFindings(bool pointing, std::vector<TFinding> &out) const
-{
+// Where a group crosses a line: the three cells they share, the other six
+// of the group and the other six of the line, each in its region's order.
+struct TCrossing {
+    TByte group, line;
+    std::array<TByte, 3> shared;
+    std::array<TByte, 6> groupRest, lineRest;
+};
+constexpr auto crossings = [] {
+    std::array<TCrossing, 54> t{};
+    int n = 0;
     for (int g = 18; g < regionCount; ++g)
         for (int line = 0; line < 18; ++line) {
-            TOptionSet inter = 0, boxRest = 0, lineRest = 0;
-            const TCells &box = regionCells[g];
-            const TCells &cells = regionCells[line];
-            auto inLine = [&](int j) { return std::find(cells.begin(), cells.end(), j) != cells.end(); };
-            auto inBox = [&](int j) { return std::find(box.begin(), box.end(), j) != box.end(); };
-            bool crosses = false;
-            for (const int j : box) {
-                if (inLine(j)) {
-                    crosses = true;
-                    inter |= grid_[j];
-                } else {
-                    boxRest |= grid_[j];
-                }
-            }
-            if (!crosses)
+            const auto in = [](int r, int j) { return (cellRegions[j] >> r) & 1; };
+            TCrossing c{TByte(g), TByte(line), {}, {}, {}};
+            int shared = 0, groupRest = 0, lineRest = 0;
+            for (const int j : regionCells[g])
+                if (in(line, j))
+                    c.shared[shared++] = TByte(j);
+                else if (groupRest < 6)
+                    c.groupRest[groupRest++] = TByte(j);
+            if (shared == 0)
                 continue;
-            for (const int j : cells)
-                if (!inBox(j))
-                    lineRest |= grid_[j];
-            const TOptionSet digits =
-                pointing ? TOptionSet(inter & ~boxRest & lineRest) : TOptionSet(inter & ~lineRest & boxRest);
-            forEachBit(digits, [&](int d) {
-                TFinding f{.removals = {}, .singles = optionBit(d), .kinds = 1 << kindOf(pointing ? g : line), .region = -1};
-                for (const int j : pointing ? cells : box)
-                    if (!(pointing ? inBox(j) : inLine(j)) && (grid_[j] & optionBit(d)))
-                        f.removals.push_back({j, optionBit(d)});
-                out.push_back(std::move(f));
-            });
+            for (const int j : regionCells[line])
+                if (!in(g, j))
+                    c.lineRest[lineRest++] = TByte(j);
+            t[n++] = c;
         }
+    return t;
+}();
+
+void TWalk::boxLineFindings(bool pointing, std::vector<TFinding> &out) const
+{
+    const auto options = [&](const auto &cells) {
+        TOptionSet u = 0;
+        for (const int j : cells)
+            u |= grid_[j];
+        return u;
+    };
+    for (const TCrossing &c : crossings) {
+        const TOptionSet shared = options(c.shared), groupRest = options(c.groupRest),
+                         lineRest = options(c.lineRest);
+        // pointing: a digit of the group only where it crosses the line
+        // leaves the rest of the line; claiming the other way round
+        const TOptionSet digits = pointing ? TOptionSet(shared & ~groupRest & lineRest)
+                                           : TOptionSet(shared & ~lineRest & groupRest);
+        forEachBit(digits, [&](int d) {
+            TFinding f{.removals = {}, .singles = optionBit(d), .kinds = 1 << kindOf(pointing ? c.group : c.line),
+                       .region = -1};
+            for (const int j : pointing ? c.lineRest : c.groupRest)
+                if (grid_[j] & optionBit(d))
+                    f.removals.push_back({j, optionBit(d)});
+            out.push_back(std::move(f));
+        });
+    }
 }
 
 void TWalk::subsetFindings(bool naked, int size, std::vector<TFinding> &out) const
@@ -299,7 +329,7 @@ void TWalk::subsetFindings(bool naked, int size, std::vector<TFinding> &out) con
                 cells |= where[digits[q]];
                 keep |= optionBit(digits[q]);
             });
-            if (std::popcount(cells) != size)
+            if (placeCount(cells) != size)
                 return;
             TFinding f{.removals = {}, .singles = TOptionSet(allOptions & ~keep), .kinds = 0, .region = r};
             forEachBit(cells, [&](int p) {
@@ -327,7 +357,7 @@ void TWalk::fishFindings(int size, std::vector<TFinding> &out) const
                 for (int p = 0; p < 9; ++p)
                     if (!placed_[regionCells[lines + l][p]] && (grid_[regionCells[lines + l][p]] & optionBit(d)))
                         w |= 1u << p;
-                if (std::popcount(w) >= 2 && std::popcount(w) <= size) {
+                if (placeCount(w) >= 2 && placeCount(w) <= size) {
                     where[n] = w;
                     base[n++] = l;
                 }
@@ -338,7 +368,7 @@ void TWalk::fishFindings(int size, std::vector<TFinding> &out) const
                     cover |= where[q];
                     rows |= 1u << base[q];
                 });
-                if (std::popcount(cover) != size)
+                if (placeCount(cover) != size)
                     return;
                 TFinding f;
                 forEachBit(cover, [&](int c) {
@@ -409,9 +439,12 @@ bool TWalk::leavesHiddenSingle(const TFinding &finding) const
     return false;
 }
 
-std::vector<TFinding> TWalk::findings(const TRule &rule) const
+const std::vector<TFinding> &TWalk::findings(const TRule &rule, TFindingCache &cache) const
 {
-    std::vector<TFinding> all;
+    std::optional<std::vector<TFinding>> &known = cache[rule.kind * 5 + rule.size];
+    if (known)
+        return *known;
+    std::vector<TFinding> &all = known.emplace();
     switch (rule.kind) {
     case skPointing:
     case skClaiming: boxLineFindings(rule.kind == skPointing, all); break;
@@ -421,358 +454,281 @@ std::vector<TFinding> TWalk::findings(const TRule &rule) const
     case skWing: wingFindings(rule.size, all); break;
     default: break;
     }
-    if (rule.direct)
-        std::erase_if(all, [&](const TFinding &f) { return !leavesHiddenSingle(f); });
     return all;
 }
 
-// A trial at depth 1 follows singles. Each removal it makes carries its
-// proof: its size (one for the removal plus the sizes of the removals it
-// stands on: those that made a cell single, or those that left a digit one
-// place in a region) and the kinds of link in it (a cell with one option
-// left, a digit with one place left). Removals before the trial cost
-// nothing. A trial weighs what its cheapest contradiction weighs: a player
-// follows a short chain of one kind of link easily, a long or mixed one
-// hardly.
-struct TProof {
-    std::uint32_t size = 0; // 0: no proof yet
-    TByte links = 0;        // bit 0 cell links, bit 1 digit links
-};
-constexpr TByte cellLink = 1, digitLink = 2;
-constexpr std::uint32_t sizeCap = 1u << 20;
+// A trial places an option and follows singles from there, round by round:
+// in a round every region is read from the same board, its naked singles
+// strike their digit from it and a digit with one place in it takes that
+// cell. A trial weighs the rounds it takes to meet a contradiction: a
+// player sees a short chain at once and follows a long one hardly. Where no
+// trial of singles meets one, deeper trials follow the subset reduction of
+// their size instead; they lie above every trial of singles.
+constexpr double singlesTrialTop = 9.9;
 
-TProof operator+(TProof a, TProof b)
+double singlesTrialWeight(int rounds)
 {
-    return {std::min(a.size + b.size, sizeCap), TByte(a.links | b.links)};
+    return std::min(6.0 + 0.4 * (rounds - 1), singlesTrialTop);
 }
 
-double trialWeight(int depth, TProof proof)
+constexpr int roundsCap = 1 << 20;
+
+double subsetTrialWeight(int depth, int rounds)
 {
-    // deeper trials, weighed by their rounds, lie above every trial at depth 1
-    if (depth > 1)
-        return std::min(10.0 + 0.5 * (depth - 2) + 0.2 * std::log2(double(proof.size)), highestScore - 0.5);
-    const bool mixed = proof.links == (cellLink | digitLink);
-    return std::min(6.0 + (mixed ? 0.4 : 0.0) + 0.5 * std::log2(double(std::max<std::uint32_t>(proof.size, 1))),
-                    9.9);
+    return std::min(10.0 + 0.5 * (depth - 2) + 0.2 * std::log2(double(rounds)), highestScore - 0.5);
 }
 
-class TTrialRun {
-public:
-    // `unsettled`: the regions where singles find something on `grid`
-    TTrialRun(const TGrid &grid, int cell, int digit, TRegionSet unsettled)
-        : grid_(grid), cell_(cell), digit_(digit)
-    {
-        for (auto &c : proofs_)
-            c.fill({});
-        // the placement and its strikes, one each
-        for (const int r : regionsOf(cell))
-            for (const int j : regionCells[r])
-                if (j != cell && (grid_[j] & optionBit(digit)))
-                    remove(grid_, j, digit, {1, 0});
-        forEachBit(grid_[cell] & ~optionBit(digit), [&](int d) { remove(grid_, cell, d, {1, 0}); });
-        contradictEmpty(grid_);
-        dirty_ = unsettled | changedRegions(grid, grid_);
-    }
+// Trials of singles run side by side, one in each lane of a vector of
+// option sets, so that one pass over the regions serves a batch of trials.
+constexpr int lanes = 8;
+typedef TOptionSet TLaneSets __attribute__((vector_size(lanes * sizeof(TOptionSet))));
 
-    int cell() const { return cell_; }
-    int digit() const { return digit_; }
-    // the weight of the cheapest contradiction reached, 0 while there is none
-    double weight() const { return weight_; }
+// all bits of the lanes that hold no option, none of the others
+TLaneSets emptyLanes(TLaneSets v)
+{
+    return (TLaneSets)(v == 0);
+}
 
-    // one round, every region read from the same board; false when it
-    // changes nothing
-    bool round(int depth)
-    {
-        if (depth > 1)
-            return subsetRound(depth);
-        // a region none of whose cells changed in the last round finds
-        // nothing new: what it reads (its options and the proofs of their
-        // removals) is as it was
-        TGrid next = grid_;
-        forEachBit(dirty_, [&](int r) { singlesInRegion(r, next); });
-        if (weight_ != 0)
-            return true;
-        dirty_ = changedRegions(grid_, next);
-        grid_ = next;
-        contradictEmpty(grid_);
-        return dirty_ != 0;
-    }
+// the lanes that hold anything, as bits
+unsigned laneMask(TLaneSets v)
+{
+    unsigned mask = 0;
+    for (int t = 0; t < lanes; ++t)
+        if (v[t] != 0)
+            mask |= 1u << t;
+    return mask;
+}
 
-private:
-    // the order of trialWeight at depth 1, without the logarithm
-    static double heft(TProof p) { return double(p.size) * (p.links == (cellLink | digitLink) ? 1.7411 : 1.0); }
-    static bool better(TProof a, TProof b) { return heft(a) < heft(b); }
-    void remove(TGrid &grid, int i, int d, TProof proof)
-    {
-        grid[i] &= TOptionSet(~optionBit(d));
-        TProof &p = proofs_[i][d];
-        if (p.size == 0 || better(proof, p))
-            p = proof;
-    }
-    TProof removed(int i, TOptionSet digits) const
-    {
-        TProof sum;
-        forEachBit(digits, [&](int d) { sum = sum + proofs_[i][d]; });
-        return sum;
-    }
-    // what it took to leave cell i with its one option; it stays as it is
-    // once the cell is single
-    TProof singleProof(int i)
-    {
-        if (singleKnown_[i].size == 0)
-            singleKnown_[i] = removed(i, TOptionSet(allOptions & ~grid_[i]));
-        return singleKnown_[i];
-    }
-    // what it took to leave digit d where it stands in region r
-    TProof placesProof(int r, int d) const
-    {
-        TProof sum;
-        for (const int k : regionCells[r])
-            if (!(grid_[k] & optionBit(d)))
-                sum = sum + proofs_[k][d];
-        return sum;
-    }
-    void contradict(TProof proof, TByte link)
-    {
-        proof.size = std::max<std::uint32_t>(proof.size, 1);
-        proof.links |= link;
-        const double w = trialWeight(1, proof);
-        if (weight_ == 0 || w < weight_)
-            weight_ = w;
-    }
-    void contradictEmpty(const TGrid &grid)
-    {
-        for (int i = 0; i < cellCount; ++i)
-            if (grid[i] == 0)
-                contradict(removed(i, allOptions), cellLink);
-    }
-    void singlesInRegion(int r, TGrid &next)
-    {
-        const TCells &cells = regionCells[r];
-        TOptionSet once = 0, twice = 0;
-        std::array<int, 10> singleAt{};
-        std::array<TProof, 10> strike{}; // of the single digits
-        TOptionSet singles = 0;
-        for (const int j : cells) {
-            twice |= TOptionSet(once & grid_[j]);
-            once |= grid_[j];
-            if (single(grid_[j])) {
-                const int d = std::countr_zero(unsigned(grid_[j]));
-                const TProof proof = singleProof(j);
-                if (singleAt[d] != 0)
-                    contradict(proof + singleProof(singleAt[d] - 1), cellLink);
-                singleAt[d] = j + 1;
-                strike[d] = TProof{1, cellLink} + proof;
-                singles |= grid_[j];
-            }
-        }
-        forEachBit(TOptionSet(allOptions & ~once), [&](int d) { contradict(placesProof(r, d), digitLink); });
-        const TOptionSet lone = TOptionSet(once & ~twice);
-        for (const int j : cells) {
-            // naked singles strike their digit from the region
-            if (!single(grid_[j]))
-                forEachBit(TOptionSet(grid_[j] & singles), [&](int d) { remove(next, j, d, strike[d]); });
-            // a digit alone in this cell takes the cell
-            const TOptionSet l = grid_[j] & lone;
-            if (l == 0 || single(grid_[j]))
-                continue;
-            if (!single(l)) {
-                TProof sum;
-                forEachBit(l, [&](int d) { sum = sum + placesProof(r, d); });
-                contradict(sum, digitLink);
-                continue;
-            }
-            const TProof proof = TProof{1, digitLink} + placesProof(r, std::countr_zero(unsigned(l)));
-            forEachBit(TOptionSet(grid_[j] & ~l), [&](int d) { remove(next, j, d, proof); });
-        }
-    }
-    // deeper trials: the subset reduction of that size, weighed by rounds
-    bool subsetRound(int depth)
-    {
-        TGrid next = grid_;
-        // every choice of `depth` cells read from the same region, so the
-        // order of the cells in it does not matter
-        for (const TCells &cells : regionCells)
-            forEachCombination(9, depth, [&](unsigned chosen) {
-                TOptionSet inside = 0, outside = 0;
-                for (int p = 0; p < 9; ++p)
-                    (chosen & (1u << p) ? inside : outside) |= grid_[cells[p]];
-                const bool naked = optionCount(inside) == depth;
-                const bool hidden = optionCount(outside) == 9 - depth;
-                if (naked || hidden)
-                    for (int p = 0; p < 9; ++p) {
-                        if (naked && !(chosen & (1u << p)))
-                            next[cells[p]] &= TOptionSet(~inside);
-                        if (hidden && (chosen & (1u << p)))
-                            next[cells[p]] &= TOptionSet(~outside);
-                    }
-            });
-        ++rounds_;
-        const bool changed = next != grid_;
-        grid_ = next;
-        if (std::ranges::find(grid_, 0) != grid_.end())
-            weight_ = trialWeight(depth, {rounds_, 0});
-        return changed;
-    }
-
-    TGrid grid_;
-    std::array<std::array<TProof, 10>, cellCount> proofs_;
-    std::array<TProof, cellCount> singleKnown_{};
-    TRegionSet dirty_ = allRegions; // the regions the next round reads
-    int cell_, digit_;
-    double weight_ = 0;
-    std::uint32_t rounds_ = 1;
+struct TTrialBatch {
+    std::array<TLaneSets, cellCount> grid;
+    std::array<TByte, lanes> cell{}, digit{};
+    unsigned open = 0; // the lanes whose trials still run
 };
 
-// Whether singles alone, followed from the board for at most `rounds`
-// rounds, empty a cell: the quick question before the proofs are weighed.
-// One round of singles in a region, read from `grid`, written to `next`:
-// true when it meets a contradiction.
-bool singlesClash(const TGrid &grid, const TCells &cells, TGrid &next)
+// One round of singles in every lane, every region read from the same
+// board: its naked singles strike their digit from it and a digit with one
+// place in it takes that cell. `clash` gets the lanes that met a
+// contradiction (a digit twice or nowhere in a region, a cell taken by two
+// digits or left empty), `changed` those whose board changed.
+void singlesRound(TTrialBatch &batch, unsigned &clash, unsigned &changed)
 {
-    TOptionSet once = 0, twice = 0, singles = 0;
-    for (const int j : cells) {
-        const TOptionSet o = grid[j];
-        twice |= TOptionSet(once & o);
-        once |= o;
-        if (single(o)) {
-            if (singles & o)
-                return true;
-            singles |= o;
+    std::array<TLaneSets, cellCount> next = batch.grid;
+    TLaneSets bad{};
+    for (const TCells &cells : regionCells) {
+        TLaneSets once{}, twice{}, singles{}, doubled{};
+        for (const int j : cells) {
+            const TLaneSets o = batch.grid[j];
+            twice |= once & o;
+            once |= o;
+            const TLaneSets single = o & emptyLanes(o & (o - 1));
+            doubled |= singles & single;
+            singles |= single;
+        }
+        bad |= doubled | (once ^ allOptions);
+        const TLaneSets lone = once & ~twice;
+        for (const int j : cells) {
+            const TLaneSets o = batch.grid[j];
+            const TLaneSets several = ~emptyLanes(o & (o - 1));
+            const TLaneSets loneHere = o & lone;
+            bad |= loneHere & (loneHere - 1);
+            next[j] &= ~(singles & several) & (loneHere | emptyLanes(loneHere));
         }
     }
-    if (once != allOptions)
-        return true;
-    const TOptionSet lone = TOptionSet(once & ~twice);
-    for (const int j : cells) {
-        const TOptionSet o = grid[j];
-        if (!single(o))
-            next[j] &= TOptionSet(~singles);
-        if (const TOptionSet l = TOptionSet(o & lone); l != 0) {
-            if (!single(l))
-                return true;
-            next[j] &= l;
-        }
+    TLaneSets moved{};
+    for (int i = 0; i < cellCount; ++i) {
+        bad |= emptyLanes(next[i]);
+        moved |= next[i] ^ batch.grid[i];
     }
-    return false;
+    batch.grid = next;
+    clash = laneMask(bad);
+    changed = laneMask(moved);
 }
 
-// The regions where a round of singles on the board finds something. A
-// trial's first round reads these and those of the cells it changed: the
-// others find nothing there either.
-TRegionSet unsettledRegions(const TGrid &grid)
+// The subset reduction of one size in one region, read from `grid`,
+// written to `next`: every choice of `size` cells, so that the order of the
+// cells in the region does not matter. Cells holding `size` options between
+// them take those from the others; `size` cells outside which only the
+// other options stand keep only theirs.
+void subsetReduction(const TGrid &grid, const TCells &cells, int size, TGrid &next)
+{
+    std::array<TOptionSet, 9> options;
+    for (int p = 0; p < 9; ++p)
+        options[p] = grid[cells[p]];
+    forEachCombination(9, size, [&](unsigned chosen) {
+        TOptionSet inside = 0, outside = 0;
+        for (int p = 0; p < 9; ++p)
+            (chosen & (1u << p) ? inside : outside) |= options[p];
+        const bool naked = optionCount(inside) == size;
+        const bool hidden = optionCount(outside) == 9 - size;
+        if (naked || hidden)
+            for (int p = 0; p < 9; ++p) {
+                if (naked && !(chosen & (1u << p)))
+                    next[cells[p]] &= TOptionSet(~inside);
+                if (hidden && (chosen & (1u << p)))
+                    next[cells[p]] &= TOptionSet(~outside);
+            }
+    });
+}
+
+// The regions where the subset reduction of a size finds something on the
+// board.
+TRegionSet unsettledRegions(const TGrid &grid, int size)
 {
     TRegionSet unsettled = 0;
     for (int r = 0; r < regionCount; ++r) {
         TGrid next = grid;
-        if (singlesClash(grid, regionCells[r], next) || next != grid)
+        subsetReduction(grid, regionCells[r], size, next);
+        if (next != grid)
             unsettled |= TRegionSet(1) << r;
     }
     return unsettled;
 }
 
-// Whether singles alone, followed from the board for at most `rounds`
-// rounds, empty a cell: the quick question before the proofs are weighed.
-// The first round reads the regions of `dirty`, each further one the
-// regions of the cells the last round changed.
-bool singlesContradict(TGrid grid, int rounds, TRegionSet dirty)
-{
-    for (int n = 0; n < rounds; ++n) {
-        TGrid next = grid;
-        for (TRegionSet left = dirty; left != 0; left &= left - 1)
-            if (singlesClash(grid, regionCells[std::countr_zero(left)], next))
-                return true;
-        for (const TOptionSet o : next)
-            if (o == 0)
-                return true;
-        dirty = changedRegions(grid, next);
-        if (dirty == 0)
-            return false;
-        grid = next;
+// A deeper trial: the option placed, then the subset reduction of the
+// trial's depth, round by round, every region read from the same board.
+// A round reads the regions that found something on the board before the
+// trial and those with a cell that changed since: the others find nothing
+// new.
+class TSubsetTrial {
+public:
+    TSubsetTrial(const TGrid &grid, int cell, int digit, TRegionSet unsettled) : grid_(grid), dirty_(unsettled)
+    {
+        for (const int r : regionsOf(cell))
+            for (const int j : regionCells[r])
+                if (grid_[j] & optionBit(digit)) {
+                    grid_[j] &= TOptionSet(~optionBit(digit));
+                    dirty_ |= cellRegions[j];
+                }
+        if (grid_[cell] != optionBit(digit)) {
+            grid_[cell] = optionBit(digit);
+            dirty_ |= cellRegions[cell];
+        }
     }
-    return false;
+
+    // the weight of the contradiction reached, 0 while there is none
+    double weight() const { return weight_; }
+
+    // false when the round changes nothing
+    bool round(int depth)
+    {
+        TGrid next = grid_;
+        forEachBit(dirty_, [&](int r) { subsetReduction(grid_, regionCells[r], depth, next); });
+        ++rounds_;
+        dirty_ = 0;
+        bool empty = false;
+        for (int i = 0; i < cellCount; ++i)
+            if (next[i] != grid_[i]) {
+                dirty_ |= cellRegions[i];
+                empty = empty || next[i] == 0;
+            }
+        grid_ = next;
+        if (empty)
+            weight_ = subsetTrialWeight(depth, rounds_);
+        return dirty_ != 0;
+    }
+
+private:
+    TGrid grid_;
+    TRegionSet dirty_;
+    double weight_ = 0;
+    int rounds_ = 1;
+};
+
+// Every open option is followed by singles, all of them side by side, one
+// round at a time, as long as a further round can still give a trial that
+// counts: up to the first round that meets a contradiction, and on while
+// the trials found are no heavier than the heaviest step so far.
+void TWalk::singlesTrials(std::vector<TTrialResult> &results) const
+{
+    std::vector<TTrialBatch> batches;
+    int n = 0;
+    for (int i = 0; i < cellCount; ++i)
+        if (!placed_[i])
+            forEachBit(grid_[i], [&](int d) {
+                const int lane = n++ % lanes;
+                if (lane == 0) {
+                    TTrialBatch &b = batches.emplace_back();
+                    for (int j = 0; j < cellCount; ++j)
+                        b.grid[j] = TLaneSets{} + grid_[j];
+                }
+                TTrialBatch &b = batches.back();
+                for (const int r : regionsOf(i))
+                    for (const int j : regionCells[r])
+                        b.grid[j][lane] &= TOptionSet(~optionBit(d));
+                b.grid[i][lane] = optionBit(d);
+                b.cell[lane] = TByte(i);
+                b.digit[lane] = TByte(d);
+                b.open |= 1u << lane;
+            });
+    for (int round = 1; !batches.empty(); ++round) {
+        for (TTrialBatch &b : batches) {
+            unsigned clash = 0, changed = 0;
+            singlesRound(b, clash, changed);
+            forEachBit(b.open & clash, [&](int t) {
+                results.push_back({b.cell[t], b.digit[t], singlesTrialWeight(round)});
+            });
+            // a trial that meets a contradiction or settles is done
+            b.open &= changed & ~clash;
+        }
+        std::erase_if(batches, [](const TTrialBatch &b) { return b.open == 0; });
+        if (!results.empty() && singlesTrialWeight(round + 1) > ceiling_)
+            break;
+    }
+}
+
+// Deeper trials, one after the other: once one is found, those no heavier
+// than it or than the heaviest step so far can count; the bound cuts the
+// others short.
+void TWalk::subsetTrials(int depth, std::vector<TTrialResult> &results) const
+{
+    const TRegionSet unsettled = unsettledRegions(grid_, depth);
+    double lightest = 0, bound = 0;
+    for (int i = 0; i < cellCount; ++i) {
+        if (placed_[i])
+            continue;
+        forEachBit(grid_[i], [&](int d) {
+            TSubsetTrial trial(grid_, i, d, unsettled);
+            for (int rounds = 2; trial.weight() == 0; ++rounds) {
+                if (bound != 0 && subsetTrialWeight(depth, rounds) > bound)
+                    break;
+                if (!trial.round(depth))
+                    break;
+            }
+            if (trial.weight() != 0 && (bound == 0 || trial.weight() <= bound)) {
+                results.push_back({i, d, trial.weight()});
+                lightest = lightest == 0 ? trial.weight() : std::min(lightest, trial.weight());
+                bound = std::max(ceiling_, lightest);
+            }
+        });
+    }
 }
 
 // Every open option is followed; the options whose trials meet the
 // lightest contradiction go, at the lowest depth that finds any.
 bool TWalk::trialStep(std::vector<TScoreStep> &steps)
 {
-    struct TResult {
-        int cell, digit;
-        double weight;
-    };
-    std::vector<TResult> results;
-    // The trials of one depth that can count: once one is found, those no
-    // heavier than it or than the heaviest step so far; the bound cuts the
-    // others short.
-    const TRegionSet unsettled = unsettledRegions(grid_);
-    auto scan = [&](int depth) {
-        double lightest = 0, bound = 0;
-        // the rounds a contradiction may take to stay within the bound
-        double roundsBound = -1;
-        int rounds = 1;
-        for (int k = 0; k < 2 * cellCount; ++k) {
-            // cells with two options first: their trials tend to be light
-            const int i = k % cellCount;
-            if (placed_[i] || (optionCount(grid_[i]) == 2) != (k < cellCount))
-                continue;
-            forEachBit(grid_[i], [&](int d) {
-                if (depth == 1) {
-                    TGrid trial = grid_;
-                    for (const int r : regionsOf(i))
-                        for (const int j : regionCells[r])
-                            trial[j] &= TOptionSet(~optionBit(d));
-                    trial[i] = optionBit(d);
-                    if (bound != roundsBound) {
-                        // a round more for the placement that starts the run
-                        rounds = 1;
-                        while (bound != 0 && rounds < cellCount * 9
-                               && trialWeight(1, {std::uint32_t(rounds + 1), 0}) <= bound)
-                            ++rounds;
-                        roundsBound = bound;
-                    }
-                    if (!singlesContradict(trial, bound == 0 ? cellCount * 9 : rounds,
-                                           unsettled | changedRegions(grid_, trial)))
-                        return;
-                }
-                TTrialRun run(grid_, i, d, unsettled);
-                // a contradiction after n rounds has a proof of n removals
-                // at least: stop when it can no longer count
-                for (int n = 2; run.weight() == 0; ++n) {
-                    if (bound != 0 && trialWeight(depth, {std::uint32_t(n), 0}) > bound)
-                        break;
-                    if (!run.round(depth))
-                        break;
-                }
-                if (run.weight() != 0 && (bound == 0 || run.weight() <= bound)) {
-                    results.push_back({i, d, run.weight()});
-                    lightest = lightest == 0 ? run.weight() : std::min(lightest, run.weight());
-                    bound = std::max(ceiling_, lightest);
-                }
-            });
-        }
-    };
-    for (int depth = 1; depth <= 4; ++depth) {
-        // trials no heavier than the heaviest step so far leave the score
-        // as it is, whatever order they come in: they all go in one step;
-        // else the lightest trials go
-        scan(depth);
-        if (results.empty())
-            continue;
-        const bool free = std::ranges::any_of(results, [&](const TResult &r) { return r.weight <= ceiling_; });
-        double weight = free ? 0 : std::ranges::min_element(results, {}, &TResult::weight)->weight;
-        if (free)
-            for (const TResult &r : results)
-                if (r.weight <= ceiling_)
-                    weight = std::max(weight, r.weight);
-        for (const TResult &r : results)
-            if (r.weight <= weight)
-                grid_[r.cell] &= TOptionSet(~optionBit(r.digit));
-        ceiling_ = std::max(ceiling_, weight);
-        steps.push_back({.kind = skTrial, .depth = depth, .weight = weight});
-        return true;
-    }
-    return false;
+    std::vector<TTrialResult> results;
+    int depth = 1;
+    singlesTrials(results);
+    while (results.empty() && depth < 4)
+        subsetTrials(++depth, results);
+    if (results.empty())
+        return false;
+    // trials no heavier than the heaviest step so far leave the score as it
+    // is, whatever order they come in: they all go in one step; else the
+    // lightest trials go
+    const bool free = std::ranges::any_of(results, [&](const TTrialResult &r) { return r.weight <= ceiling_; });
+    double weight = free ? 0 : std::ranges::min_element(results, {}, &TTrialResult::weight)->weight;
+    if (free)
+        for (const TTrialResult &r : results)
+            if (r.weight <= ceiling_)
+                weight = std::max(weight, r.weight);
+    for (const TTrialResult &r : results)
+        if (r.weight <= weight)
+            grid_[r.cell] &= TOptionSet(~optionBit(r.digit));
+    ceiling_ = std::max(ceiling_, weight);
+    steps.push_back({.kind = skTrial, .depth = depth, .weight = weight});
+    return true;
 }
 
 bool TWalk::step(std::vector<TScoreStep> &steps)
@@ -783,6 +739,7 @@ bool TWalk::step(std::vector<TScoreStep> &steps)
         broken_ = true;
         return false;
     }
+    TFindingCache cache;
     for (const TRule &rule : rules) {
         bool found = false;
         switch (rule.kind) {
@@ -790,11 +747,14 @@ bool TWalk::step(std::vector<TScoreStep> &steps)
         case skHiddenSingleLine: found = placeHiddenSingles(rule.kind == skHiddenSingleGroup); break;
         case skNakedSingle: found = placeNakedSingles(); break;
         default:
-            for (const TFinding &f : findings(rule))
+            for (const TFinding &f : findings(rule, cache)) {
+                if (rule.direct && !leavesHiddenSingle(f))
+                    continue;
                 for (const TRemoval &x : f.removals) {
                     grid_[x.cell] &= TOptionSet(~x.options);
                     found = true;
                 }
+            }
         }
         if (broken_)
             return false;
@@ -842,10 +802,9 @@ TScoreSpan scoreSpan(int trialDepth)
     if (trialDepth == 0)
         return {1.7, rules.back().weight};
     // the walk's fish and wings can stand in for the shortest trials
-    const TProof longest{sizeCap, cellLink | digitLink};
     if (trialDepth == 1)
-        return {3.2, trialWeight(1, longest)};
-    return {trialWeight(trialDepth, {1, 0}), trialWeight(trialDepth, longest)};
+        return {3.2, singlesTrialTop};
+    return {subsetTrialWeight(trialDepth, 1), subsetTrialWeight(trialDepth, roundsCap)};
 }
 
 } // namespace sudoku

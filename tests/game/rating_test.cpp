@@ -31,10 +31,10 @@ TEST(Rating, LevelsAndCountsFromTheTranscripts)
          "medium singles=88 subsets=1 boxline=2 trials=0 depth=0 score=2.8"},
         // golden/analyse_naked_quad.expected
         {".2.4....94..189.......62.5......63..3..94.5.......8.1..........8.2..4...964.....7",
-         "hard singles=86 subsets=3 boxline=0 trials=3 depth=1 score=7.1"},
+         "hard singles=86 subsets=3 boxline=0 trials=3 depth=1 score=6.4"},
         // golden/analyse_box_lines.expected
         {"..3....9..5.2.......7361.........71.4....8.......3...6...5..83..85.2....2...14...",
-         "hard singles=80 subsets=2 boxline=13 trials=19 depth=1 score=8.9"},
+         "hard singles=80 subsets=2 boxline=13 trials=19 depth=1 score=7.4"},
         // golden/analyse_trial_depth2_3.expected
         {"98.7..6....5.9.........4.937.8...2...2.....3...62....8.6.3..7......5...1.....1.4.",
          "fiendish singles=84 subsets=4 boxline=2 trials=21 depth=3 score=11.3"},

@@ -1,5 +1,7 @@
 #include "game/difficulty.h"
 
+#include "game/bit_sets.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -86,37 +88,6 @@ constexpr std::array<TRule, 20> rules{{
     {skFish, 4, false, 5.2},
     {skHiddenSubset, 4, false, 5.4},
 }};
-
-// The number of places in a 9-bit set of places (cells of a region, lines).
-constexpr auto placeCounts = [] {
-    std::array<TByte, 512> t{};
-    for (unsigned m = 1; m < 512; ++m)
-        t[m] = TByte(t[m >> 1] + (m & 1));
-    return t;
-}();
-constexpr int placeCount(unsigned places) { return placeCounts[places & 511]; }
-
-// The positions of a 9-bit set, lowest first.
-template <class F> void forEachBit(unsigned set, F f)
-{
-    while (set != 0) {
-        f(std::countr_zero(set));
-        set &= set - 1;
-    }
-}
-
-// The combinations of k items out of n, as bit sets, in increasing order.
-template <class F> void forEachCombination(int n, int k, F f)
-{
-    if (k > n)
-        return;
-    unsigned c = (1u << k) - 1;
-    while (c < (1u << n)) {
-        f(c);
-        const unsigned t = c | (c - 1);
-        c = (t + 1) | (((~t & -~t) - 1) >> (std::countr_zero(c) + 1));
-    }
-}
 
 class TWalk {
 public:

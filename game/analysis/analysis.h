@@ -8,7 +8,6 @@
 #include "game/board.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,14 +20,14 @@ using TRegionBuf = std::array<TOptionSet, 10>; // indexed by position 1..9
 // subset choices
 void firstSelection(TOptionSet &posSelection, int k);
 bool nextSelection(TOptionSet &posSelection, int k);
+// the choice a full pass ends on, {10 - k, ..., 9}
+void lastSelection(TOptionSet &posSelection, int k);
 // The silent subset reduction on a region buffer: applies every reduction of
 // size k, each at once. True when it removed an option.
 bool reduceSubsets(TRegionBuf &regionBuf, TOptionSet &posSelection, int k);
 
 std::string regionLabel(int r);
 std::string fieldsText(TOptionSet s);
-
-class TReductionCache;
 
 // Marks the analysis as running for as long as a driver is on the stack.
 class TRunning {
@@ -45,7 +44,6 @@ private:
 class TAnalysis {
 public:
     TAnalysis(TBoard &board, TAnalysisView &view);
-    ~TAnalysis();
 
     // the driver
     void runAnalysis();
@@ -125,7 +123,6 @@ private:
     };
     std::array<std::array<TQuietRegion, regionCount>, 4> quietRegions_{};
     TFindingKind lastFinding_ = fkMissing; // of the last finding shown
-    std::unique_ptr<TReductionCache> reductions_;
 };
 
 } // namespace sudoku

@@ -4,6 +4,12 @@ namespace sudoku {
 
 TReductionCache::TReductionCache() : entries_(std::make_unique<TEntry[]>(size)) {}
 
+TReductionCache &TReductionCache::ofThisThread()
+{
+    thread_local TReductionCache cache;
+    return cache;
+}
+
 bool TReductionCache::reduce(TRegionBuf &regionBuf, TOptionSet &posSelection, int k)
 {
     std::uint32_t hash = 2166136261u ^ std::uint32_t(k);
@@ -12,9 +18,7 @@ bool TReductionCache::reduce(TRegionBuf &regionBuf, TOptionSet &posSelection, in
     TEntry &entry = entries_[(hash ^ (hash >> 15)) & (size - 1)];
     if (entry.k == k && entry.before == regionBuf) {
         regionBuf = entry.after;
-        // a full pass always ends on the last choice
-        firstSelection(posSelection, k);
-        posSelection = TOptionSet(posSelection << (9 - k));
+        lastSelection(posSelection, k); // a full pass always ends on the last choice
         return entry.changed;
     }
     entry.before = regionBuf;

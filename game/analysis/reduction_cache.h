@@ -2,8 +2,9 @@
 // reduction depends on the buffer and the subset size alone, and the trial
 // rule meets the same regions again and again (most regions are untouched
 // by a trial), so a lookup replaces most reductions. Fixed size, allocated
-// once; a full key is compared on every hit, so the results are exactly the
-// reduction's own.
+// once a thread and shared by every analysis on it, since the reduction is
+// the same whoever asks; a full key is compared on every hit, so the results
+// are exactly the reduction's own.
 #pragma once
 
 #include "game/analysis/analysis.h"
@@ -14,12 +15,14 @@ namespace sudoku {
 
 class TReductionCache {
 public:
-    TReductionCache();
+    static TReductionCache &ofThisThread();
 
     // reduceSubsets(regionBuf, posSelection, k), from memory when it can
     bool reduce(TRegionBuf &regionBuf, TOptionSet &posSelection, int k);
 
 private:
+    TReductionCache();
+
     struct TEntry {
         TRegionBuf before{};
         TRegionBuf after{};

@@ -2,6 +2,11 @@
 // the report of options missing from a region.
 #include "game/analysis/analysis.h"
 
+#include "game/bit_sets.h"
+
+#include <algorithm>
+#include <optional>
+
 namespace sudoku {
 
 void firstSelection(TOptionSet &posSelection, int k)
@@ -34,6 +39,11 @@ bool nextSelection(TOptionSet &posSelection, int k)
     return false;
 }
 
+void lastSelection(TOptionSet &posSelection, int k)
+{
+    posSelection = TOptionSet(((1u << k) - 1) << (10 - k));
+}
+
 namespace {
 
 struct TUnions {
@@ -49,10 +59,138 @@ TUnions unionsOf(const TRegionBuf &buf, TOptionSet selection)
     return u;
 }
 
+// Whether some choice of k positions could find a digit missing or remove
+// an option, as a naked or a hidden set; false only when none can, and then
+// a pass over every choice finds nothing.
+//
+// When the buffer holds every digit and no empty position, nothing is
+// missing, and a settled position (one option, found nowhere else in the
+// buffer) adds only itself to a choice: k positions make a set that removes
+// something exactly when their unsettled part, j of them, makes one among
+// the unsettled positions. So only the unsettled part is searched, for
+// every j the settled positions can make up to k: naked sets among
+// positions of at most j options, hidden sets among digits of at most j
+// places.
+bool mayReduce(const TRegionBuf &buf, int k)
+{
+    TOptionSet once = 0, twice = 0;
+    for (int p = 1; p <= 9; ++p) {
+        if (buf[p] == 0)
+            return true;
+        twice |= TOptionSet(once & buf[p]);
+        once |= buf[p];
+    }
+    if (once != allOptions)
+        return true;
+    const TOptionSet lone = TOptionSet(once & ~twice);
+    if (k == 1) {
+        // a single option found elsewhere too, or a digit found only in a
+        // position that holds more
+        for (int p = 1; p <= 9; ++p) {
+            const TOptionSet only = TOptionSet(buf[p] & lone);
+            if (optionCount(buf[p]) == 1 ? only == 0 : optionCount(only) == 1)
+                return true;
+        }
+        return false;
+    }
+    std::array<TOptionSet, 9> open{}; // the unsettled positions' options
+    int m = 0;
+    for (int p = 1; p <= 9; ++p)
+        if (optionCount(buf[p]) > 1 || !(buf[p] & lone))
+            open[m++] = buf[p];
+    std::array<unsigned, 10> places{}; // of each digit among them
+    for (int q = 0; q < m; ++q)
+        for (int d = 1; d <= 9; ++d)
+            if (open[q] & optionBit(d))
+                places[d] |= 1u << q;
+    for (int j = std::max(1, k - (9 - m)); j <= std::min(k, m); ++j) {
+        bool may = false;
+        std::array<int, 9> few{};
+        int n = 0;
+        for (int q = 0; q < m; ++q)
+            if (optionCount(open[q]) <= j)
+                few[n++] = q;
+        forEachCombination(n, j, [&](unsigned chosen) {
+            TOptionSet inside = 0, outside = 0;
+            unsigned positions = 0;
+            forEachBit(chosen, [&](int i) {
+                inside |= open[few[i]];
+                positions |= 1u << few[i];
+            });
+            if (may || optionCount(inside) != j)
+                return;
+            for (int q = 0; q < m; ++q)
+                if (!(positions & (1u << q)))
+                    outside |= open[q];
+            may = (inside & outside) != 0;
+        });
+        n = 0;
+        std::array<int, 9> rare{};
+        for (int d = 1; d <= 9; ++d)
+            if (places[d] != 0 && placeCount(places[d]) <= j)
+                rare[n++] = d;
+        forEachCombination(n, j, [&](unsigned chosen) {
+            unsigned at = 0;
+            TOptionSet digits = 0;
+            forEachBit(chosen, [&](int i) {
+                at |= places[rare[i]];
+                digits |= optionBit(rare[i]);
+            });
+            if (may || placeCount(at) > j)
+                return;
+            TOptionSet held = 0;
+            forEachBit(at, [&](int q) { held |= open[q]; });
+            // j digits in fewer places, or in j places that hold more
+            may = placeCount(at) < j || (held & ~digits) != 0;
+        });
+        if (may)
+            return true;
+    }
+    return false;
+}
+
+// Fills the work areas for a choice: a naked set marks its options in the
+// chosen positions and strikes them from the others, a hidden set marks its
+// options and strikes the others from the chosen positions. The kind of the
+// finding when it strikes anything.
+std::optional<TFindingKind> markChoice(const TRegionBuf &buf, TOptionSet selection, const TUnions &u, int k,
+                                       TRegionBuf &strikeBuf, TRegionBuf &markBuf)
+{
+    strikeBuf.fill(0);
+    markBuf.fill(0);
+    TOptionSet removed = 0;
+    if (optionCount(u.chosen) == k) {
+        for (int p = 1; p <= 9; ++p) {
+            if (selection & optionBit(p)) {
+                markBuf[p] = buf[p] & u.chosen;
+            } else {
+                strikeBuf[p] = buf[p] & u.chosen;
+                removed |= strikeBuf[p];
+            }
+        }
+        return removed != 0 ? std::optional(fkNaked) : std::nullopt;
+    }
+    if (optionCount(u.others) == 9 - k) {
+        for (int p = 1; p <= 9; ++p) {
+            if (selection & optionBit(p)) {
+                strikeBuf[p] = buf[p] & u.others;
+                removed |= strikeBuf[p];
+                markBuf[p] = buf[p] & TOptionSet(allOptions & ~u.others);
+            }
+        }
+        return removed != 0 ? std::optional(fkHidden) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool reduceSubsets(TRegionBuf &regionBuf, TOptionSet &posSelection, int k)
 {
+    if (!mayReduce(regionBuf, k)) {
+        lastSelection(posSelection, k);
+        return false;
+    }
     TOptionSet changed = 0;
     firstSelection(posSelection, k);
     do {
@@ -171,13 +309,20 @@ bool TAnalysis::subsetStep(int k, int r)
     if (quiet.valid && quiet.options == regionBuf) {
         strikeBuf = quiet.strikeBuf;
         markBuf = quiet.markBuf;
-        firstSelection(posSelection, k);
-        posSelection = TOptionSet(posSelection << (9 - k)); // a full pass ends on the last choice
+        lastSelection(posSelection, k); // a full pass ends on the last choice
         return false;
     }
-    firstSelection(posSelection, k);
     bool more = true;
-    do {
+    if (view_.flags().stopFlag == 0 && !mayReduce(regionBuf, k)) {
+        // a full pass would find nothing and leave the work areas as its
+        // last choice leaves them
+        lastSelection(posSelection, k);
+        markChoice(regionBuf, posSelection, unionsOf(regionBuf, posSelection), k, strikeBuf, markBuf);
+        more = false;
+    } else {
+        firstSelection(posSelection, k);
+    }
+    while (more) {
         const TUnions u = unionsOf(regionBuf, posSelection);
         const int e = optionCount(u.chosen);
         const int f = optionCount(u.others);
@@ -185,39 +330,15 @@ bool TAnalysis::subsetStep(int k, int r)
             showFinding(fkMissing, r);
             return true;
         }
-        strikeBuf.fill(0);
-        markBuf.fill(0);
-        TOptionSet removed = 0;
-        if (e == k) {
-            for (int p = 1; p <= 9; ++p) {
-                if (posSelection & optionBit(p)) {
-                    markBuf[p] = regionBuf[p] & u.chosen;
-                } else {
-                    strikeBuf[p] = regionBuf[p] & u.chosen;
-                    removed |= strikeBuf[p];
-                }
-            }
-            if (removed != 0) {
-                showFinding(fkNaked, r);
-                applyFinding(r);
-                found = true;
-            }
-        } else if (f == 9 - k) {
-            for (int p = 1; p <= 9; ++p) {
-                if (posSelection & optionBit(p)) {
-                    strikeBuf[p] = regionBuf[p] & u.others;
-                    removed |= strikeBuf[p];
-                    markBuf[p] = regionBuf[p] & TOptionSet(allOptions & ~u.others);
-                }
-            }
-            if (removed != 0) {
-                showFinding(fkHidden, r);
-                applyFinding(r);
-                found = true;
-            }
+        if (const auto kind = markChoice(regionBuf, posSelection, u, k, strikeBuf, markBuf)) {
+            showFinding(*kind, r);
+            applyFinding(r);
+            found = true;
         }
         more = nextSelection(posSelection, k);
-    } while (more && view_.flags().stopFlag == 0 && !found);
+        if (view_.flags().stopFlag != 0 || found)
+            break;
+    }
     if (!found && !more) // every choice tried: nothing here for this size
         quiet = {true, regionBuf, strikeBuf, markBuf};
     return found;

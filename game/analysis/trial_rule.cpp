@@ -7,12 +7,7 @@
 
 namespace sudoku {
 
-TAnalysis::TAnalysis(TBoard &board, TAnalysisView &view)
-    : board_(board), view_(view), reductions_(std::make_unique<TReductionCache>())
-{
-}
-
-TAnalysis::~TAnalysis() = default;
+TAnalysis::TAnalysis(TBoard &board, TAnalysisView &view) : board_(board), view_(view) {}
 
 void TAnalysis::copyToTrial()
 {
@@ -42,7 +37,7 @@ template <class CellOf> bool TAnalysis::trialPass(TByte &emptyCell, int s, CellO
             const auto [c, r] = cellOf(i, p);
             regionBuf[p] = trialEntry(c, r);
         }
-        const bool changed = reductions_->reduce(regionBuf, posSelection, s);
+        const bool changed = TReductionCache::ofThisThread().reduce(regionBuf, posSelection, s);
         if (changed) {
             for (int p = 1; p <= 9; ++p) {
                 const auto [c, r] = cellOf(i, p);

@@ -1,6 +1,7 @@
 #include "game/analysis/reduction_cache.h"
 #include "recording_view.h"
 
+#include <algorithm>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -245,7 +246,7 @@ namespace {
 // buffers that some sizes of one buffer meet in the same slot.
 TEST(ReductionCache, SameResultsAsTheReductionForEverySize)
 {
-    TReductionCache cache;
+    TReductionCache &cache = TReductionCache::ofThisThread();
     std::mt19937_64 rng(11);
     int differentBySize = 0;
     for (int i = 0; i < 40'000; ++i) {
@@ -267,6 +268,78 @@ TEST(ReductionCache, SameResultsAsTheReductionForEverySize)
         }
     }
     EXPECT_GT(differentBySize, 10'000);
+}
+
+} // namespace
+} // namespace sudoku::test
+
+namespace sudoku::test {
+namespace {
+
+// Every choice of k positions in turn, each reduction applied at once: the
+// reduction without its quick answer for buffers where no choice can find
+// anything.
+bool reduceByEveryChoice(TRegionBuf &buf, TOptionSet &selection, int k)
+{
+    bool changed = false;
+    firstSelection(selection, k);
+    do {
+        TOptionSet chosen = 0, others = 0;
+        for (int p = 1; p <= 9; ++p)
+            (selection & optionBit(p) ? chosen : others) |= buf[p];
+        for (int p = 1; p <= 9; ++p) {
+            const bool in = selection & optionBit(p);
+            const TOptionSet strike = optionCount(chosen) == k && !in      ? chosen
+                                      : optionCount(others) == 9 - k && in ? others
+                                                                           : TOptionSet(0);
+            changed = changed || (buf[p] & strike) != 0;
+            buf[p] &= TOptionSet(~strike);
+        }
+    } while (nextSelection(selection, k));
+    return changed;
+}
+
+// Buffers as the analysis and its trials meet them: some positions settled
+// on digits of their own, the others holding some of the rest, now and then
+// a settled digit not yet struck elsewhere, a digit missing, an empty
+// position, or two digits left with one place, the same.
+TEST(SubsetReduction, TheQuickAnswerHidesNoReduction)
+{
+    std::mt19937_64 rng(5);
+    for (int i = 0; i < 60'000; ++i) {
+        TRegionBuf buf{};
+        std::array<int, 9> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::shuffle(digits.begin(), digits.end(), rng);
+        const int settled = int(rng() % 9);
+        TOptionSet rest = allOptions;
+        for (int p = 1; p <= settled; ++p) {
+            buf[p] = optionBit(digits[std::size_t(p - 1)]);
+            rest &= TOptionSet(~buf[p]);
+        }
+        for (int p = settled + 1; p <= 9; ++p) {
+            buf[p] = TOptionSet(rng() & rest);
+            if (rng() % 8 == 0)
+                buf[p] |= TOptionSet(rng() & allOptions & ~rest);
+            if (buf[p] == 0 && rng() % 4 != 0)
+                buf[p] = TOptionSet(rest & -rest);
+        }
+        if (settled < 9 && rng() % 8 == 0) {
+            // two digits with one place between them, the same one
+            const TOptionSet both = TOptionSet(optionBit(digits[8]) | optionBit(digits[7]));
+            for (int p = 1; p <= 9; ++p)
+                buf[p] &= TOptionSet(~both);
+            buf[9] |= both;
+        }
+        std::shuffle(buf.begin() + 1, buf.end(), rng);
+        for (int k = 1; k <= 4; ++k) {
+            TRegionBuf expected = buf, got = buf;
+            TOptionSet selExpected = 0, selGot = 0;
+            const bool changedExpected = reduceByEveryChoice(expected, selExpected, k);
+            ASSERT_EQ(reduceSubsets(got, selGot, k), changedExpected) << i << " k " << k;
+            ASSERT_EQ(got, expected) << i << " k " << k;
+            ASSERT_EQ(selGot, selExpected) << i << " k " << k;
+        }
+    }
 }
 
 } // namespace

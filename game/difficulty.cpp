@@ -126,9 +126,11 @@ private:
     // may ask for some twice, for those that leave a hidden single and then
     // for all
     using TFindingCache = std::array<std::optional<std::vector<TFinding>>, 10 * 5>;
-    const std::vector<TFinding> &findings(const TRule &rule, TFindingCache &cache) const;
+    const std::vector<TFinding> &findings(const TRule &rule, TFindingCache &cache);
     void boxLineFindings(bool pointing, std::vector<TFinding> &out) const;
-    void subsetFindings(bool naked, int size, std::vector<TFinding> &out) const;
+    void subsetFindings(bool naked, int size, std::vector<TFinding> &out);
+    void subsetFindingsIn(int r, const std::array<int, 9> &open, int m, bool naked, int size,
+                          std::vector<TFinding> &out) const;
     void fishFindings(int size, std::vector<TFinding> &out) const;
     void wingFindings(int size, std::vector<TFinding> &out) const;
     bool leavesHiddenSingle(const TFinding &finding) const;
@@ -144,6 +146,14 @@ private:
     std::array<bool, cellCount> placed_;
     bool broken_ = false; // a cell without options: not a puzzle with a solution
     double ceiling_ = 0;  // the heaviest trial taken so far
+    // a region where the subset rule of one kind and size found nothing, as
+    // it was then: it finds nothing again while it stays so
+    struct TRegionState {
+        std::array<TOptionSet, 9> options{};
+        unsigned placed = 1u << 9; // the placed cells; past them: not read yet
+        bool operator==(const TRegionState &) const = default;
+    };
+    std::array<std::array<std::array<TRegionState, regionCount>, 3>, 2> quietRegions_{};
 };
 
 // The digits that stand in exactly one cell of the region.
@@ -255,62 +265,80 @@ void TWalk::boxLineFindings(bool pointing, std::vector<TFinding> &out) const
     }
 }
 
-void TWalk::subsetFindings(bool naked, int size, std::vector<TFinding> &out) const
+void TWalk::subsetFindings(bool naked, int size, std::vector<TFinding> &out)
 {
     for (int r = 0; r < regionCount; ++r) {
+        TRegionState now{.options = {}, .placed = 0};
         std::array<int, 9> open{};
         int m = 0;
-        for (const int j : regionCells[r])
-            if (!placed_[j])
+        for (int p = 0; p < 9; ++p) {
+            const int j = regionCells[r][p];
+            now.options[p] = grid_[j];
+            if (placed_[j])
+                now.placed |= 1u << p;
+            else
                 open[m++] = j;
-        // a hidden set in a region with few open cells is the naked set of
-        // the other cells, and counts as that
-        if (naked ? m < 2 * size : m <= 2 * size)
-            continue;
-        if (naked) {
-            forEachCombination(m, size, [&](unsigned chosen) {
-                TOptionSet u = 0;
-                forEachBit(chosen, [&](int p) { u |= grid_[open[p]]; });
-                if (optionCount(u) != size)
-                    return;
-                TFinding f;
-                for (int p = 0; p < m; ++p)
-                    if (!(chosen & (1u << p)) && (grid_[open[p]] & u))
-                        f.removals.push_back({open[p], TOptionSet(grid_[open[p]] & u)});
-                if (!f.removals.empty())
-                    out.push_back(std::move(f));
-            });
-            continue;
         }
-        // positions of each open digit among the open cells
-        std::array<unsigned, 10> where{};
-        std::array<int, 9> digits{};
-        int n = 0;
-        for (int d = 1; d <= 9; ++d) {
-            for (int p = 0; p < m; ++p)
-                if (grid_[open[p]] & optionBit(d))
-                    where[d] |= 1u << p;
-            if (where[d] != 0)
-                digits[n++] = d;
-        }
-        forEachCombination(n, size, [&](unsigned chosen) {
-            unsigned cells = 0;
-            TOptionSet keep = 0;
-            forEachBit(chosen, [&](int q) {
-                cells |= where[digits[q]];
-                keep |= optionBit(digits[q]);
-            });
-            if (placeCount(cells) != size)
+        TRegionState &quiet = quietRegions_[naked][size - 2][r];
+        if (quiet == now)
+            continue;
+        const std::size_t before = out.size();
+        subsetFindingsIn(r, open, m, naked, size, out);
+        if (out.size() == before)
+            quiet = now;
+    }
+}
+
+void TWalk::subsetFindingsIn(int r, const std::array<int, 9> &open, int m, bool naked, int size,
+                             std::vector<TFinding> &out) const
+{
+    // a hidden set in a region with few open cells is the naked set of the
+    // other cells, and counts as that
+    if (naked ? m < 2 * size : m <= 2 * size)
+        return;
+    if (naked) {
+        forEachCombination(m, size, [&](unsigned chosen) {
+            TOptionSet u = 0;
+            forEachBit(chosen, [&](int p) { u |= grid_[open[p]]; });
+            if (optionCount(u) != size)
                 return;
-            TFinding f{.removals = {}, .singles = TOptionSet(allOptions & ~keep), .kinds = 0, .region = r};
-            forEachBit(cells, [&](int p) {
-                if (grid_[open[p]] & ~keep)
-                    f.removals.push_back({open[p], TOptionSet(grid_[open[p]] & ~keep)});
-            });
+            TFinding f;
+            for (int p = 0; p < m; ++p)
+                if (!(chosen & (1u << p)) && (grid_[open[p]] & u))
+                    f.removals.push_back({open[p], TOptionSet(grid_[open[p]] & u)});
             if (!f.removals.empty())
                 out.push_back(std::move(f));
         });
+        return;
     }
+    // positions of each open digit among the open cells
+    std::array<unsigned, 10> where{};
+    std::array<int, 9> digits{};
+    int n = 0;
+    for (int d = 1; d <= 9; ++d) {
+        for (int p = 0; p < m; ++p)
+            if (grid_[open[p]] & optionBit(d))
+                where[d] |= 1u << p;
+        if (where[d] != 0)
+            digits[n++] = d;
+    }
+    forEachCombination(n, size, [&](unsigned chosen) {
+        unsigned cells = 0;
+        TOptionSet keep = 0;
+        forEachBit(chosen, [&](int q) {
+            cells |= where[digits[q]];
+            keep |= optionBit(digits[q]);
+        });
+        if (placeCount(cells) != size)
+            return;
+        TFinding f{.removals = {}, .singles = TOptionSet(allOptions & ~keep), .kinds = 0, .region = r};
+        forEachBit(cells, [&](int p) {
+            if (grid_[open[p]] & ~keep)
+                f.removals.push_back({open[p], TOptionSet(grid_[open[p]] & ~keep)});
+        });
+        if (!f.removals.empty())
+            out.push_back(std::move(f));
+    });
 }
 
 // A digit whose places in `size` rows lie in `size` columns leaves the
@@ -410,7 +438,7 @@ bool TWalk::leavesHiddenSingle(const TFinding &finding) const
     return false;
 }
 
-const std::vector<TFinding> &TWalk::findings(const TRule &rule, TFindingCache &cache) const
+const std::vector<TFinding> &TWalk::findings(const TRule &rule, TFindingCache &cache)
 {
     std::optional<std::vector<TFinding>> &known = cache[rule.kind * 5 + rule.size];
     if (known)
@@ -483,32 +511,33 @@ struct TTrialBatch {
 // digits or left empty), `changed` those whose board changed.
 void singlesRound(TTrialBatch &batch, unsigned &clash, unsigned &changed)
 {
-    std::array<TLaneSets, cellCount> next = batch.grid;
+    const std::array<TLaneSets, cellCount> &grid = batch.grid;
+    std::array<TLaneSets, cellCount> next = grid;
+    // the lanes where a cell holds at most one option
+    std::array<TLaneSets, cellCount> single;
+    for (int i = 0; i < cellCount; ++i)
+        single[i] = emptyLanes(grid[i] & (grid[i] - 1));
     TLaneSets bad{};
     for (const TCells &cells : regionCells) {
         TLaneSets once{}, twice{}, singles{}, doubled{};
         for (const int j : cells) {
-            const TLaneSets o = batch.grid[j];
-            twice |= once & o;
-            once |= o;
-            const TLaneSets single = o & emptyLanes(o & (o - 1));
-            doubled |= singles & single;
-            singles |= single;
+            twice |= once & grid[j];
+            once |= grid[j];
+            doubled |= singles & grid[j] & single[j];
+            singles |= grid[j] & single[j];
         }
         bad |= doubled | (once ^ allOptions);
         const TLaneSets lone = once & ~twice;
         for (const int j : cells) {
-            const TLaneSets o = batch.grid[j];
-            const TLaneSets several = ~emptyLanes(o & (o - 1));
-            const TLaneSets loneHere = o & lone;
+            const TLaneSets loneHere = grid[j] & lone;
             bad |= loneHere & (loneHere - 1);
-            next[j] &= ~(singles & several) & (loneHere | emptyLanes(loneHere));
+            next[j] &= (single[j] | ~singles) & (loneHere | emptyLanes(loneHere));
         }
     }
     TLaneSets moved{};
     for (int i = 0; i < cellCount; ++i) {
         bad |= emptyLanes(next[i]);
-        moved |= next[i] ^ batch.grid[i];
+        moved |= next[i] ^ grid[i];
     }
     batch.grid = next;
     clash = laneMask(bad);
@@ -641,9 +670,9 @@ void TWalk::singlesTrials(std::vector<TTrialResult> &results) const
             // a trial that meets a contradiction or settles is done
             b.open &= changed & ~clash;
         }
-        std::erase_if(batches, [](const TTrialBatch &b) { return b.open == 0; });
         if (!results.empty() && singlesTrialWeight(round + 1) > ceiling_)
             break;
+        std::erase_if(batches, [](const TTrialBatch &b) { return b.open == 0; });
     }
 }
 

@@ -1,9 +1,10 @@
-// libFuzzer target: the solve search and the analysis on arbitrary boards:
-// givens that conflict, old digits in open cells, options that do not fit
-// the digits. A node budget ends a search that runs long, so a slow board
+// libFuzzer target: the solve search, the analysis and the rating on
+// arbitrary boards: givens that conflict, old digits in open cells, options
+// that do not fit the digits. A node budget ends a search that runs long, so a slow board
 // is not taken for a hang; whatever the board, the results must hold.
 #include "fuzz/checking_view.h"
 #include "game/analysis/analysis.h"
+#include "game/rating.h"
 #include "game/search/solver.h"
 
 #include <cstdint>
@@ -88,11 +89,29 @@ void analyse(TBoard board)
     }
 }
 
+// The rating from the givens, whatever they are: a puzzle with one
+// solution gets a level and a score inside the level's range.
+void rate(const TBoard &board)
+{
+    TSearchStop stop(nullptr, 20'000);
+    TRating rating;
+    try {
+        rating = ratePuzzle(board, &stop);
+    } catch (const TSearchCancelled &) {
+        return;
+    }
+    if (rating.level == lvNoSolution || rating.level == lvSeveral)
+        return;
+    const TScoreRange range = scoreRange(rating.level);
+    require(rating.score >= range.low && rating.score <= range.high);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     TBoard board = boardOf(data, size);
+    rate(board);
     search(board);
     analyse(board);
     recalcOptions(board); // the options as the window shows them

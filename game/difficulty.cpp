@@ -479,6 +479,9 @@ double subsetTrialWeight(int depth, int rounds)
 
 // Trials of singles run side by side, one in each lane of a vector of
 // option sets, so that one pass over the regions serves a batch of trials.
+// Eight lanes fill 16 bytes, one register on amd64 and arm64 (elsewhere the
+// compiler splits the vector); wider ones would be compared lane by lane
+// on amd64 without AVX.
 constexpr int lanes = 8;
 typedef TOptionSet TLaneSets __attribute__((vector_size(lanes * sizeof(TOptionSet))));
 

@@ -691,6 +691,8 @@ void TWalk::subsetTrials(int depth, std::vector<TTrialResult> &results) const
             continue;
         forEachBit(grid_[i], [&](int d) {
             TSubsetTrial trial(grid_, i, d, unsettled);
+            // the next round's contradiction would weigh subsetTrialWeight(
+            // depth, rounds): stop once that can no longer count
             for (int rounds = 2; trial.weight() == 0; ++rounds) {
                 if (bound != 0 && subsetTrialWeight(depth, rounds) > bound)
                     break;

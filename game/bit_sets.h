@@ -4,19 +4,12 @@
 
 #include "game/board.h"
 
-#include <array>
 #include <bit>
 
 namespace sudoku {
 
 // The number of places in a 9-bit set of places (cells of a region, lines).
-inline constexpr auto placeCounts = [] {
-    std::array<TByte, 512> t{};
-    for (unsigned m = 1; m < 512; ++m)
-        t[m] = TByte(t[m >> 1] + (m & 1));
-    return t;
-}();
-constexpr int placeCount(unsigned places) { return placeCounts[places & 511]; }
+constexpr int placeCount(unsigned places) { return optionCountTable[places & 511]; }
 
 // The positions of a 9-bit set, lowest first.
 template <class F> void forEachBit(unsigned set, F f)

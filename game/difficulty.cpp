@@ -222,15 +222,15 @@ constexpr auto crossings = [] {
     for (int g = 18; g < regionCount; ++g)
         for (int line = 0; line < 18; ++line) {
             const auto in = [](int r, int j) { return (cellRegions[j] >> r) & 1; };
+            if (std::ranges::none_of(regionCells[g], [&](int j) { return in(line, j); }))
+                continue;
             TCrossing c{TByte(g), TByte(line), {}, {}, {}};
             int shared = 0, groupRest = 0, lineRest = 0;
             for (const int j : regionCells[g])
                 if (in(line, j))
                     c.shared[shared++] = TByte(j);
-                else if (groupRest < 6)
+                else
                     c.groupRest[groupRest++] = TByte(j);
-            if (shared == 0)
-                continue;
             for (const int j : regionCells[line])
                 if (!in(g, j))
                     c.lineRest[lineRest++] = TByte(j);

@@ -16,10 +16,8 @@ inline void require(bool condition)
 
 class TCheckingView : public TQuietView {
 public:
-    void frameOption(int n, int d, TColour) override { check(n, d); }
-    void crossOption(int n, int d) override { check(n, d); }
-    void frameCell(int n, TColour) override { check(n, 1); }
-    void bigRedDigit(int n, int d) override { check(n, d); }
+    // an emptied cell carries no digit
+    void mark(const TMark &mark) override { check(mark.cell, mark.role == mrEmptiedCell ? 1 : mark.digit); }
     void drawCell(int n) override { check(n, 1); }
     void waitForStep() override
     {

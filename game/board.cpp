@@ -67,4 +67,33 @@ void clearCells(TBoard &board)
         board.cell(n) = TCell{ckOpen, 0, allOptions};
 }
 
+TCellSet changedCells(const TBoard &a, const TBoard &b)
+{
+    TCellSet changed;
+    for (int n = 1; n <= cellCount; ++n)
+        changed[n] = !(a.cell(n) == b.cell(n));
+    return changed;
+}
+
+TCellSet repeatedCells(const TBoard &board)
+{
+    TCellSet repeated;
+    for (int r = 1; r <= regionCount; ++r) {
+        // the digits seen once, and those seen more often
+        TOptionSet once = 0, again = 0;
+        for (int p = 1; p <= 9; ++p)
+            if (const int d = board.cell(regionCell(r, p)).digit; d != 0) {
+                again |= once & optionBit(d);
+                once |= optionBit(d);
+            }
+        if (again != 0)
+            for (int p = 1; p <= 9; ++p)
+                if (const int n = regionCell(r, p); again & optionBit(board.cell(n).digit))
+                    repeated[n] = true;
+    }
+    return repeated;
+}
+
+bool boardSolved(const TBoard &board) { return boardFull(board) && repeatedCells(board).none(); }
+
 } // namespace sudoku

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cstdint>
 
 namespace sudoku {
@@ -15,6 +16,9 @@ using TByte = std::uint8_t;
 // 1..regionCount.
 inline constexpr int cellCount = 81;
 inline constexpr int regionCount = 27;
+
+// A set of cells: bit n for cell n (bit 0 unused).
+using TCellSet = std::bitset<cellCount + 1>;
 
 // Bit d (1..9) set = digit d still possible in the cell.
 using TOptionSet = std::uint16_t;
@@ -87,6 +91,13 @@ void recalcOptions(TBoard &board);
 void strikePeers(TBoard &board, int n, TOptionSet s);
 bool isSolved(const TBoard &board);
 bool boardFull(const TBoard &board);
+// The cells whose kind, digit or options differ between the two boards.
+TCellSet changedCells(const TBoard &a, const TBoard &b);
+// The cells holding a digit that another cell of their row, column or group
+// holds too.
+TCellSet repeatedCells(const TBoard &board);
+// Every cell holds a digit and none repeats.
+bool boardSolved(const TBoard &board);
 // Empties every cell (kind open, digit 0, all options). The window resets
 // its cursor, hover and solve state around this.
 void clearCells(TBoard &board);

@@ -10,19 +10,29 @@ public:
     ~TChange()
     {
         const TGameState after = game_.state();
-        unsigned what = 0;
-        if (!(after.board == before_.board))
+        TGameChange change;
+        unsigned &what = change.what;
+        if (!(after.board == before_.board)) {
             what |= chBoard;
+            if (!boardSolved(before_.board) && boardSolved(after.board))
+                what |= chSolved;
+        }
         if (after.solveState != before_.solveState || after.solutionCount != before_.solutionCount)
             what |= chSolve;
-        if (game_.cursor_ != cursor_)
+        if (game_.cursor_ != cursor_) {
             what |= chCursor;
+            change.cursorFrom = cursor_;
+        }
         if (what & (chBoard | chSolve)) {
             game_.history_.record(before_);
             what |= chHistory;
         }
-        game_.notify({what});
+        if (newPuzzle)
+            what |= chNewPuzzle;
+        game_.notify(change);
     }
+    // the change brings a puzzle to play from the start
+    bool newPuzzle = false;
     TChange(const TChange &) = delete;
     TChange &operator=(const TChange &) = delete;
 
@@ -35,12 +45,29 @@ private:
 TGame::TGame(TAnalysisView &view) : noticeView_(*this, view), analysis_(board_, noticeView_)
 {
     clearCells(board_);
+    announced_ = board_;
 }
 
-void TGame::notify(const TGameChange &change) const
+void TGame::notify(TGameChange change)
 {
+    if (change.what & chBoard) {
+        change.cells |= changedCells(announced_, board_);
+        announced_ = board_;
+    }
     if (change.what == 0)
         return;
+    for (const TGameListener &listener : listeners_)
+        listener(change);
+}
+
+void TGame::announceDrawing(const TCellSet &cells)
+{
+    TGameChange change{.what = chRedraw, .cells = cells};
+    for (int n = 1; n <= cellCount; ++n)
+        if (cells[n] && !(announced_.cell(n) == board_.cell(n))) {
+            change.what |= chBoard;
+            announced_.cell(n) = board_.cell(n);
+        }
     for (const TGameListener &listener : listeners_)
         listener(change);
 }
@@ -49,15 +76,16 @@ void TGame::setMode(int mode)
 {
     if (mode >= mdNewGame && mode <= mdAnalyse && mode != mode_) {
         mode_ = TByte(mode);
-        notify({chMode});
+        notify({.what = chMode});
     }
 }
 
 void TGame::setCursor(int n)
 {
     if (n >= 0 && n <= cellCount && n != cursor_) {
+        const int from = cursor_;
         cursor_ = TByte(n);
-        notify({chCursor});
+        notify({.what = chCursor, .cursorFrom = from});
     }
 }
 
@@ -65,7 +93,15 @@ void TGame::setShowOptions(bool show)
 {
     if (show != showOptions_) {
         showOptions_ = show;
-        notify({chShowOptions});
+        notify({.what = chShowOptions});
+    }
+}
+
+void TGame::setFileName(const std::string &fileName)
+{
+    if (fileName != fileName_) {
+        fileName_ = fileName;
+        notify({.what = chFileName});
     }
 }
 
@@ -114,7 +150,8 @@ bool TGame::removeOption(int n, int d)
 
 void TGame::clear()
 {
-    const TChange change(*this);
+    TChange change(*this);
+    change.newPuzzle = true;
     clearCells(board_);
     cursor_ = 0;
     solveState_ = ssStart;
@@ -155,7 +192,8 @@ void TGame::reset()
 
 void TGame::loadPuzzle(const TBoard &puzzle)
 {
-    const TChange change(*this);
+    TChange change(*this);
+    change.newPuzzle = true;
     board_ = puzzle;
     recalcOptions(board_);
     solveState_ = ssStart;
@@ -185,12 +223,13 @@ std::optional<int> TGame::moveInHistory(std::optional<TGameState> (THistory::*mo
     board_ = state->board;
     solveState_ = state->solveState;
     solutionCount_ = state->solutionCount;
-    unsigned what = chBoard | chSolve | chHistory;
+    TGameChange change{.what = chBoard | chSolve | chHistory};
     if (n != 0 && n != cursor_) {
+        change.what |= chCursor;
+        change.cursorFrom = cursor_;
         cursor_ = TByte(n);
-        what |= chCursor;
     }
-    notify({what});
+    notify(change);
     return n;
 }
 
@@ -199,16 +238,16 @@ void TGame::restore(const TGameState &state)
     board_ = state.board;
     solveState_ = state.solveState;
     solutionCount_ = state.solutionCount;
-    notify({chBoard | chSolve});
+    notify({.what = chBoard | chSolve});
 }
 
-TSavedGame TGame::saved(const std::string &fileName) const
+TSavedGame TGame::saved() const
 {
     return {state(),
             mode_ == mdAnalyse ? TByte(mdPlay) : mode_,
             cursor_,
             showOptions_,
-            fileName,
+            fileName_,
             history_.undoSteps(),
             history_.redoSteps()};
 }
@@ -221,8 +260,9 @@ void TGame::resume(const TSavedGame &saved)
     mode_ = saved.mode == mdAnalyse ? TByte(mdPlay) : saved.mode;
     cursor_ = saved.cursor;
     showOptions_ = saved.showOptions;
+    fileName_ = saved.fileName;
     history_.restore(saved.undo, saved.redo);
-    notify({chBoard | chMode | chCursor | chSolve | chShowOptions | chHistory});
+    notify({.what = chBoard | chMode | chCursor | chSolve | chShowOptions | chHistory | chFileName});
 }
 
 } // namespace sudoku

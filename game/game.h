@@ -22,18 +22,25 @@ enum TMode : TByte { mdNewGame = 1, mdPlay = 2, mdAnalyse = 3 };
 
 // What a change touched, as bits.
 enum TChangeKind : unsigned {
-    chBoard = 1,        // digits, kinds or options
+    chBoard = 1,        // digits, kinds or options of the notice's cells
     chMode = 2,
-    chCursor = 4,
+    chCursor = 4,       // the cursor left the notice's cursorFrom
     chSolve = 8,        // the search's state or counter
     chShowOptions = 16,
     chHistory = 32,     // what undo and redo can do
+    chFileName = 64,    // the puzzle file the game came from
+    chRedraw = 128,     // the notice's cells are to be drawn again, unchanged
+    chSolved = 256,     // the change completed the board without a repeat
+    chNewPuzzle = 512,  // a puzzle to play from the start came in
 };
 
 struct TGameChange {
     unsigned what = 0;
-    // chBoard: the one cell the analysis drew again; 0 for any or all
-    int cell = 0;
+    TCellSet cells{};   // chBoard and chRedraw: the cells to draw again
+    int cursorFrom = 0; // chCursor: where the cursor was, 0 for nowhere
+
+    // Something worth keeping changed; a request to draw alone is not.
+    bool changesState() const { return (what & ~unsigned(chRedraw)) != 0; }
 };
 
 using TGameListener = std::function<void(const TGameChange &)>;
@@ -64,6 +71,9 @@ public:
     TSolveState solveState() const { return solveState_; }
     std::uint16_t solutionCount() const { return solutionCount_; }
     bool showOptions() const { return showOptions_; }
+    // the puzzle file the game came from, as the file system names it; empty
+    // for none
+    const std::string &fileName() const { return fileName_; }
     TGameState state() const { return {board_, solveState_, solutionCount_}; }
 
     // Every listener hears of every change after it was made, the
@@ -74,6 +84,7 @@ public:
     void setMode(int mode);
     void setCursor(int n);
     void setShowOptions(bool show);
+    void setFileName(const std::string &fileName);
 
     // Board input. A digit typed in new game mode is a given, one in play
     // mode the player's; it strikes its option from the cell's peers.
@@ -110,8 +121,8 @@ public:
     void restore(const TGameState &state);
 
     // The game to be saved (analyse mode as play), and a saved one taken
-    // up again, history and all. fileName is kept for the window.
-    TSavedGame saved(const std::string &fileName = {}) const;
+    // up again, history and all.
+    TSavedGame saved() const;
     void resume(const TSavedGame &saved);
 
     // The step-by-step analysis on the board itself, and the explanation of
@@ -126,12 +137,14 @@ private:
     class TNoticeView : public TAnalysisView {
     public:
         TNoticeView(TGame &game, TAnalysisView &view) : game_(game), view_(view) {}
-        void frameOption(int n, int d, TColour colour) override { view_.frameOption(n, d, colour); }
-        void crossOption(int n, int d) override { view_.crossOption(n, d); }
-        void frameCell(int n, TColour colour) override { view_.frameCell(n, colour); }
-        void bigRedDigit(int n, int d) override { view_.bigRedDigit(n, d); }
-        void drawCell(int n) override { game_.notify({chBoard, n}); }
-        void drawAllCells() override { game_.notify({chBoard}); }
+        void mark(const TMark &mark) override { view_.mark(mark); }
+        void drawCell(int n) override
+        {
+            TCellSet cells;
+            cells[n] = true;
+            game_.announceDrawing(cells);
+        }
+        void drawAllCells() override { game_.announceDrawing(TCellSet().set().reset(0)); }
         void showStatus(const std::string &text) override { view_.showStatus(text); }
         void waitForStep() override { view_.waitForStep(); }
         TStepFlags &flags() override { return view_.flags(); }
@@ -142,7 +155,10 @@ private:
         TAnalysisView &view_;
     };
 
-    void notify(const TGameChange &change) const;
+    void notify(TGameChange change);
+    // the analysis asks for cells to be drawn again: those it changed since
+    // they were last announced are board changes
+    void announceDrawing(const TCellSet &cells);
     std::optional<int> moveInHistory(std::optional<TGameState> (THistory::*move)(const TGameState &));
 
     TBoard board_;
@@ -151,6 +167,9 @@ private:
     TSolveState solveState_ = ssStart;
     std::uint16_t solutionCount_ = 0;
     bool showOptions_ = false;
+    std::string fileName_;
+    // the board as the listeners last heard of it
+    TBoard announced_;
     THistory history_;
     std::vector<TGameListener> listeners_;
     TNoticeView noticeView_;

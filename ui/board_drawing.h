@@ -6,6 +6,7 @@
 
 #include "game/board.h"
 #include "ui/canvas.h"
+#include "ui/palette.h"
 
 #include <array>
 
@@ -15,19 +16,29 @@ struct TRect {
     int left, top, right, bottom;
 };
 
-// How the digits look, by the kind of their cell (ckOpen, ckOriginal,
-// ckPlayer), and the options.
+// How a board looks: its background and lines, the digits by the kind of
+// their cell (ckOpen, ckOriginal, ckPlayer), and the options.
 struct TBoardStyle {
+    TColour background;
+    TColour thinLine;
+    TColour thickLine;
     std::array<TColour, 3> digitColour;
     std::array<bool, 3> digitBold;
     TColour optionColour;
 };
 
+// The window's board in a palette.
+constexpr TBoardStyle boardStyle(const TPalette &p)
+{
+    return {p.boardBackground, p.thinLine, p.thickLine,
+            {p.solveDigit, p.givenDigit, p.playerDigit}, {false, false, false}, p.option};
+}
+
 // The inner rectangle of cell n, inside the grid lines.
 TRect boardCellRect(int n);
-// White, then the thin lines between the cells and the thick ones between
-// the groups; no lines along the outer edges.
-void drawBoardGrid(TCanvas &canvas, int size);
+// The background, then the thin lines between the cells and the thick ones
+// between the groups; no lines along the outer edges.
+void drawBoardGrid(TCanvas &canvas, int size, const TBoardStyle &style);
 // The cell's digit, or its options when they are shown; the cell is not
 // cleared first.
 void drawBoardCell(TCanvas &canvas, int n, const TCell &cell, bool showOptions, const TBoardStyle &style);

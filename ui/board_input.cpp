@@ -7,48 +7,20 @@
 
 namespace sudoku::ui {
 
-int TForm1::cellAtPixel(int x, int y)
-{
-    x = std::max(x, 0);
-    y = std::max(y, 0);
-    if (x >= boardPlace.width || y >= boardPlace.height)
-        return 0;
-    const int xm = x % cellPitch;
-    const int ym = y % cellPitch;
-    // a band around every grid line belongs to no cell
-    if (xm <= 4 || xm >= 61 || ym <= 4 || ym >= 61)
-        return 0;
-    return cellAt(x / cellPitch + 1, y / cellPitch + 1);
-}
+// the frame moves when the game tells of the new cursor
+void TForm1::setCursor(int n) { game_.setCursor(n); }
 
 void TForm1::trackHover(int x, int y)
 {
     const int n = cellAtPixel(x, y);
-    if (!game_.showOptions()) {
-        hoverCell = TByte(n);
-        hoverOption = 0;
-        return;
-    }
     int h = 0;
-    if (n != 0) {
-        const TRect rc = cellRect(n);
-        for (int d = 1; d <= 9; ++d) {
-            const int bx = rc.left + optionOffsetX[d];
-            const int by = rc.top + optionOffsetY[d];
-            if (bx < x && x < bx + 10 && by < y && y < by + 16) {
-                const TCell &cell = game_.board().cell(n);
-                if (cell.kind == ckOpen && (cell.options & optionBit(d)))
-                    h = d;
-                break;
-            }
-        }
+    if (n != 0 && game_.showOptions()) {
+        const int d = TBoardView::optionAtPixel(n, x, y);
+        const TCell &cell = game_.board().cell(n);
+        if (d != 0 && cell.kind == ckOpen && (cell.options & optionBit(d)))
+            h = d;
     }
-    if (hoverOption != 0 && (n != hoverCell || h != hoverOption))
-        frameOption(hoverCell, hoverOption, clWhite);
-    if (h != 0)
-        frameOption(n, h, clRed);
-    hoverOption = TByte(h);
-    hoverCell = TByte(n);
+    boardView_.setHover(n, h);
 }
 
 void TForm1::PaintBox1MouseMove(int x, int y)
@@ -61,26 +33,25 @@ void TForm1::PaintBox1MouseMove(int x, int y)
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     const int mode = game_.mode();
-    if (hoverCell == 0 || !allowed(TInput::boardInput))
+    const int n = boardView_.hoverCell();
+    const int option = boardView_.hoverOption();
+    if (n == 0 || !allowed(TInput::boardInput))
         return;
-    if (hoverOption == 0) {
-        if (mode == mdNewGame || mode == mdPlay) {
-            setCursor(hoverCell);
-            frameCell(hoverCell, cursorColour);
-        }
+    if (option == 0) {
+        if (mode == mdNewGame || mode == mdPlay)
+            setCursor(n);
         return;
     }
-    const int n = hoverCell;
     if (mode == mdPlay && button == Qt::RightButton && (modifiers & Qt::ShiftModifier)
         && game_.showOptions() && game_.board().cell(n).digit == 0) {
-        explainOption(n, hoverOption);
+        explainOption(n, option);
         return;
     }
     if (mode == mdPlay && button == Qt::RightButton) {
-        removeOption(n, hoverOption);
+        removeOption(n, option);
         setCursor(n);
     } else if (mode == mdNewGame || mode == mdPlay) {
-        enterDigit(n, hoverOption);
+        enterDigit(n, option);
         setCursor(n);
         advanceCursor();
     }
@@ -251,11 +222,14 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 // deduction of the analysis with its marks, texts and waits.
 void TForm1::explainOption(int n, int d)
 {
+    // the marks stand alone, without the frame of the option under the mouse
+    boardView_.hideHover(true);
     busy_ = TBusy::explaining;
     const bool found = game_.explainOption(n, d);
     if (busy_ != TBusy::explaining)
         return; // closed meanwhile
     busy_ = TBusy::idle;
+    boardView_.hideHover(false);
     drawAllCells(); // the marks go
     if (found)
         setStatus(nextMoveText);

@@ -10,13 +10,12 @@ void TForm1::clearBtnClick()
 {
     if (busyGuard())
         return;
-    hoverCell = 0;
-    hoverOption = 0;
+    boardView_.setHover(0, 0);
     game_.clear();
     if (game_.mode() == mdPlay || game_.mode() == mdNewGame)
         setCursor(1);
     setStatus(QString());
-    setWindowTitle(titlePrefix);
+    setPuzzleName({});
 }
 
 void TForm1::orgBtnClick()

@@ -3,10 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace sudoku::ui {
 
 TPaintBox::TPaintBox(QWidget *parent, int width, int height)
-    : QWidget(parent), image_(width, height, QImage::Format_RGB32)
+    : QWidget(parent), logicalSize_(width, height), image_(width, height, QImage::Format_RGB32)
 {
     image_.fill(Qt::white);
     setFixedSize(width, height);
@@ -20,13 +22,22 @@ void TPaintBox::rebuild()
     update();
 }
 
+void TPaintBox::setZoom(qreal zoom)
+{
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    setFixedSize((QSizeF(logicalSize_) * zoom).toSize());
+    update();
+}
+
 void TPaintBox::paintEvent(QPaintEvent *)
 {
-    // drawn at the screen's resolution; a move to a screen of another
-    // ratio builds the image anew at that ratio
-    const qreal ratio = devicePixelRatioF();
+    // drawn at the screen's resolution and the zoom; a move to a screen of
+    // another ratio, or another zoom, builds the image anew
+    const qreal ratio = devicePixelRatioF() * zoom_;
     if (image_.devicePixelRatio() != ratio) {
-        image_ = QImage(size() * ratio, QImage::Format_RGB32);
+        image_ = QImage((QSizeF(logicalSize_) * ratio).toSize(), QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
         image_.fill(Qt::white);
         rebuildPending_ = true;
@@ -39,16 +50,22 @@ void TPaintBox::paintEvent(QPaintEvent *)
     painter.drawImage(rect(), image_);
 }
 
+QPoint TPaintBox::logical(const QMouseEvent *event) const
+{
+    const QPointF p = event->position() / zoom_;
+    return {int(std::floor(p.x())), int(std::floor(p.y()))};
+}
+
 void TPaintBox::mousePressEvent(QMouseEvent *event)
 {
     if (onMouseDown)
-        onMouseDown(event);
+        onMouseDown(event, logical(event));
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent *event)
 {
     if (onMouseMove) {
-        const QPoint p = event->position().toPoint();
+        const QPoint p = logical(event);
         onMouseMove(p.x(), p.y());
     }
 }

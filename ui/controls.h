@@ -12,10 +12,14 @@
 
 namespace sudoku::ui {
 
-// Shows its image. Drawing primitives paint into image() and call
-// showDrawing(); a repaint that the platform asks for (first show, expose,
-// un-minimise) comes through rebuild(), which has onPaint build the image
+// Shows its image. Drawing paints into image() and calls showDrawing(); a
+// repaint that the platform asks for (first show, expose, un-minimise, a new
+// zoom or screen) comes through rebuild(), which has onPaint build the image
 // anew from the data before it is shown.
+//
+// Its drawing and its mouse positions are in logical coordinates, a fixed
+// width and height; the box shows them zoomed, and the image is made at the
+// screen's ratio times the zoom, so that it stays sharp at any size.
 class TPaintBox : public QWidget {
 public:
     TPaintBox(QWidget *parent, int width, int height);
@@ -26,9 +30,12 @@ public:
     void showDrawing() { update(); }
     // build the image anew with onPaint at the next paint
     void rebuild();
+    // the box's size becomes its logical size times zoom
+    void setZoom(qreal zoom);
+    qreal zoom() const { return zoom_; }
 
     std::function<void()> onPaint;
-    std::function<void(QMouseEvent *)> onMouseDown;
+    std::function<void(QMouseEvent *, QPoint logical)> onMouseDown;
     std::function<void(int x, int y)> onMouseMove;
     std::function<void()> onMouseUp;
 
@@ -39,6 +46,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QPoint logical(const QMouseEvent *event) const;
+
+    QSize logicalSize_;
+    qreal zoom_ = 1;
     QImage image_;
     bool rebuildPending_ = true; // the first paint builds the image
 };

@@ -30,11 +30,11 @@ void TForm1::openBtnClick()
     case io::frDone:
         setMode(mdPlay);
         setStatus(openedText + files_.lastFileName());
-        setWindowTitle(titlePrefix + files_.lastFileName());
+        setPuzzleName(files_.lastFileName());
         break;
     case io::frFailed:
         setStatus(readErrorText);
-        setWindowTitle(titlePrefix);
+        setPuzzleName({});
         break;
     case io::frCancelled:
         break;
@@ -48,7 +48,7 @@ void TForm1::saveBtnClick()
     switch (files_.savePuzzle(game_.board(), *dialogs_)) {
     case io::frDone:
         setStatus(savedText + files_.lastFileName());
-        setWindowTitle(titlePrefix + files_.lastFileName());
+        setPuzzleName(files_.lastFileName());
         break;
     case io::frFailed:
         setStatus(saveFailedText);

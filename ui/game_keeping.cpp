@@ -12,26 +12,32 @@ namespace sudoku::ui {
 
 void TForm1::gameChanged(const TGameChange &change)
 {
-    if (change.what & chShowOptions) {
-        drawAllCells();
-    } else if (change.what & chBoard) {
-        if (change.cell != 0)
-            drawCell(change.cell);
-        else
-            drawAllCells();
+    if (change.what & chShowOptions)
+        boardView_.drawAllCells();
+    else if (change.what & (chBoard | chRedraw))
+        boardView_.drawCells(change.cells);
+    // the cursor's frame goes with it, and shows only in some modes
+    if (change.what & (chCursor | chMode)) {
+        TCellSet framed;
+        framed[change.cursorFrom] = true;
+        framed[game_.cursor()] = true;
+        framed[0] = false;
+        boardView_.refreshCells(framed);
     }
-    // the board drawn anew carries the cursor frame; otherwise it moves
-    if ((change.what & chCursor) && !(change.what & (chShowOptions | chBoard))) {
-        if (framedCursor_ != 0)
-            frameCell(framedCursor_, clWhite);
-        if (game_.cursor() != 0)
-            frameCell(game_.cursor(), cursorColour);
-    }
-    framedCursor_ = TByte(game_.cursor());
     if (change.what & chMode)
         selectbox->rebuild();
-    if (!savedGamePath_.isEmpty() && !saveTimer_.isActive())
+    if (change.what & chFileName)
+        showTitle();
+    if (change.changesState() && !savedGamePath_.isEmpty() && !saveTimer_.isActive())
         saveTimer_.start();
+}
+
+void TForm1::showTitle() { setWindowTitle(titlePrefix + QFile::decodeName(QByteArray::fromStdString(game_.fileName()))); }
+
+void TForm1::setPuzzleName(const QString &name)
+{
+    game_.setFileName(QFile::encodeName(name).toStdString());
+    showTitle();
 }
 
 void TForm1::saveGameNow()
@@ -39,9 +45,7 @@ void TForm1::saveGameNow()
     saveTimer_.stop();
     if (savedGamePath_.isEmpty())
         return;
-    QString fileName = windowTitle();
-    fileName = fileName.startsWith(titlePrefix) ? fileName.mid(titlePrefix.size()) : QString();
-    if (io::writeSavedGame(savedGamePath_, game_.saved(QFile::encodeName(fileName).toStdString()))) {
+    if (io::writeSavedGame(savedGamePath_, game_.saved())) {
         savingFailed_ = false;
     } else if (!savingFailed_) {
         // the saving is lost, not the game: play goes on
@@ -66,7 +70,6 @@ bool TForm1::resumeSavedGame()
     // the box follows the game: its own handler then changes nothing
     optionbox->setChecked(saved.showOptions);
     files_.setLastFileName(fileName);
-    setWindowTitle(titlePrefix + fileName);
     saveTimer_.stop(); // nothing new to write
     return true;
 }

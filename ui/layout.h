@@ -1,23 +1,14 @@
-// The window's fixed layout, colours and texts, in one place.
+// The window's layout and texts, in one place (its colours: palette.h).
 #pragma once
 
 #include "ui/canvas.h"
+#include "ui/palette.h"
 
 #include <QString>
 
 #include <array>
 
 namespace sudoku::ui {
-
-inline constexpr TColour clBlack = 0x000000;
-inline constexpr TColour clMaroon = 0x000080;
-inline constexpr TColour clGreen = 0x008000;
-inline constexpr TColour clGray = 0x808080;
-inline constexpr TColour clRed = 0x0000FF;
-inline constexpr TColour clFuchsia = 0xFF00FF;
-inline constexpr TColour clWhite = 0xFFFFFF;
-inline constexpr TColour cursorColour = 0x00A0FF;
-inline constexpr TColour crossColour = 0x4040FF;
 
 inline constexpr int clientWidth = 755;
 inline constexpr int clientHeight = 724;
@@ -55,6 +46,11 @@ inline constexpr int optionHeight = 18;
 inline constexpr int numberHeight = 16;
 inline constexpr int selectorFontHeight = 20;
 inline constexpr char boardFontFamily[] = "arial";
+
+inline TFontSpec boardFont(int height, TColour colour)
+{
+    return {QString::fromLatin1(boardFontFamily), height, false, colour};
+}
 
 inline const QString creationCaption = QStringLiteral("Soduko Melvane");
 inline const QString titlePrefix = QStringLiteral("Sudoku-Melvane : ");

@@ -35,41 +35,55 @@ template <class W> W *placed(W *widget, const TPlace &place)
     return widget;
 }
 
-void setTextColour(QWidget *widget, TColour colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::ButtonText, toQColor(colour));
-    palette.setColor(QPalette::WindowText, toQColor(colour));
-    widget->setPalette(palette);
-}
+// the caption role a command's button has; its colour comes from the palette
+const char captionRoleProperty[] = "captionRole";
 
-QPushButton *pushButton(QWidget *parent, const QString &caption, const TPlace &place, TColour colour)
+QPushButton *pushButton(QWidget *parent, const QString &caption, const TPlace &place, TCaptionRole role)
 {
     auto *button = placed(new QPushButton(caption, parent), place);
     button->setFont(controlFont(16, true));
     // the window works with no focused control: keys reach only its handlers
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
-    if (colour != clBlack)
-        setTextColour(button, colour);
+    button->setProperty(captionRoleProperty, int(role));
     return button;
 }
 
-TSpeedButton *speedButton(QWidget *parent, const QString &caption, const TPlace &place, TColour colour)
+TSpeedButton *speedButton(QWidget *parent, const QString &caption, const TPlace &place, TCaptionRole role)
 {
     auto *button = placed(new TSpeedButton(caption, parent), place);
     button->setFont(controlFont(16, true));
-    setTextColour(button, colour);
+    button->setProperty(captionRoleProperty, int(role));
     return button;
 }
 
-// drawn in logical coordinates at the screen's ratio, so it is sharp there
-QPixmap logoPixmap(qreal ratio)
+// The captions in their roles' colours. In the classic palette a plain
+// caption of a push button keeps the desktop's own colour.
+void colourCaptions(QWidget *window, const TPalette &palette)
 {
-    QImage image(QSize(logoPlace.width, logoPlace.height) * ratio, QImage::Format_ARGB32);
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QVariant role = button->property(captionRoleProperty);
+        if (!role.isValid())
+            continue;
+        QPalette p = button->palette();
+        const bool plain = role.toInt() == cpPlain && !palette.ownWindowColours
+                           && !dynamic_cast<TSpeedButton *>(button);
+        const QColor colour = plain ? window->palette().color(QPalette::ButtonText)
+                                    : toQColor(palette.caption[role.toInt()]);
+        p.setColor(QPalette::ButtonText, colour);
+        p.setColor(QPalette::WindowText, colour);
+        button->setPalette(p);
+    }
+}
+
+// drawn in logical coordinates at the screen's ratio, so it is sharp there
+QPixmap logoPixmap(qreal ratio, qreal zoom = 1)
+{
+    QImage image(QSize(logoPlace.width, logoPlace.height) * ratio * zoom, QImage::Format_ARGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(zoom, zoom);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     // a small 3x3 grid of squares followed by the name
@@ -122,14 +136,14 @@ QPixmap programIconPixmap(qreal ratio)
 }
 
 TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs, QString savedGamePath)
-    : files_(std::move(arguments)), dialogs_(std::move(dialogs)), savedGamePath_(std::move(savedGamePath)),
-      game_(*this)
+    : PaintBox1(new TPaintBox(this, boardPlace.width, boardPlace.height)), files_(std::move(arguments)),
+      dialogs_(std::move(dialogs)), savedGamePath_(std::move(savedGamePath)), game_(*this),
+      boardView_(game_, *PaintBox1)
 {
     setWindowTitle(creationCaption);
-    setFixedSize(clientWidth, clientHeight);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    // the layout's size, which the window can grow from
+    setMinimumSize(clientWidth, clientHeight);
+    resize(clientWidth, clientHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     QFont defaultFont(QStringLiteral("MS Sans Serif"));
@@ -139,6 +153,8 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     buildControls();
+    usePalette(paletteForTheme(QSettings().value(QStringLiteral("theme")).toString(),
+                               QApplication::palette()));
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
     // changes are written together, at most a second after the first
     saveTimer_.setSingleShot(true);
@@ -150,7 +166,7 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     // another screen, another ratio: the logo is drawn again for it (the
     // paint boxes notice by themselves)
     connect(windowHandle(), &QWindow::screenChanged, this,
-            [this] { logoImage->setPixmap(logoPixmap(devicePixelRatioF())); });
+            [this] { logoImage->setPixmap(logoPixmap(devicePixelRatioF(), zoom_)); });
     FormCreate();
 }
 
@@ -166,8 +182,9 @@ TForm1::~TForm1()
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        // rebuild the board from the data (which drops the marks) and the
+        // rebuild the board from the data, without the marks, and the
         // selector; the window's own paint draws the bevel and numbers
+        boardView_.dropMarks();
         PaintBox1->rebuild();
         selectbox->rebuild();
     }
@@ -176,9 +193,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::buildControls()
 {
-    openBtn = pushButton(this, QStringLiteral("open"), openBtnPlace, clBlack);
-    saveBtn = pushButton(this, QStringLiteral("save"), saveBtnPlace, clBlack);
-    helpBtn = pushButton(this, QStringLiteral("help"), helpBtnPlace, clGreen);
+    openBtn = pushButton(this, QStringLiteral("open"), openBtnPlace, cpPlain);
+    saveBtn = pushButton(this, QStringLiteral("save"), saveBtnPlace, cpPlain);
+    helpBtn = pushButton(this, QStringLiteral("help"), helpBtnPlace, cpHelp);
 
     logoImage = placed(new TImage(this), logoPlace);
     logoImage->setPixmap(logoPixmap(devicePixelRatioF()));
@@ -188,7 +205,6 @@ void TForm1::buildControls()
     Label5->move(versionLabelPlace.left, versionLabelPlace.top);
     Label5->adjustSize();
 
-    PaintBox1 = new TPaintBox(this, boardPlace.width, boardPlace.height);
     PaintBox1->move(boardPlace.left, boardPlace.top);
     PaintBox1->setMouseTracking(true);
 
@@ -196,40 +212,50 @@ void TForm1::buildControls()
     selectbox->move(selectboxPlace.left, selectboxPlace.top);
     selectbox->setCursor(Qt::PointingHandCursor);
 
-    solveBtn = speedButton(this, QStringLiteral("solve"), solveBtnPlace, clFuchsia);
+    solveBtn = speedButton(this, QStringLiteral("solve"), solveBtnPlace, cpSolve);
 
     optionbox = placed(new QCheckBox(QStringLiteral("show options"), this), optionboxPlace);
     optionbox->setFont(controlFont(15, false));
     optionbox->setFocusPolicy(Qt::NoFocus);
 
-    recalcbutton = speedButton(this, QStringLiteral("reset"), recalcbuttonPlace, clGreen);
-    orgBtn = speedButton(this, QStringLiteral("origininal"), orgBtnPlace, clMaroon);
-    userBtn = speedButton(this, QStringLiteral("org. player"), userBtnPlace, clBlack);
-    clearBtn = speedButton(this, QStringLiteral("clear"), clearBtnPlace, clRed);
+    recalcbutton = speedButton(this, QStringLiteral("reset"), recalcbuttonPlace, cpHelp);
+    orgBtn = speedButton(this, QStringLiteral("origininal"), orgBtnPlace, cpGivens);
+    userBtn = speedButton(this, QStringLiteral("org. player"), userBtnPlace, cpPlain);
+    clearBtn = speedButton(this, QStringLiteral("clear"), clearBtnPlace, cpClear);
 
-    newPuzzleBtn = pushButton(this, QStringLiteral("new puzzle"), newPuzzleBtnPlace, clMaroon);
+    newPuzzleBtn = pushButton(this, QStringLiteral("new puzzle"), newPuzzleBtnPlace, cpGivens);
     levelBox = placed(new QComboBox(this), levelBoxPlace);
     levelBox->setFont(controlFont(15, false));
     levelBox->setFocusPolicy(Qt::NoFocus);
     // every level the generator makes, in the game's own names
     for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish, lvBeyond})
         levelBox->addItem(QString::fromStdString(levelName(level)));
-    checkBtn = pushButton(this, QStringLiteral("check"), checkBtnPlace, clGreen);
-    printBtn = pushButton(this, QStringLiteral("print"), printBtnPlace, clBlack);
+    checkBtn = pushButton(this, QStringLiteral("check"), checkBtnPlace, cpHelp);
+    printBtn = pushButton(this, QStringLiteral("print"), printBtnPlace, cpPlain);
 
     msglabel = placed(new QLabel(this), msglabelPlace);
     msglabel->setFont(controlFont(16, false));
     msglabel->setTextFormat(Qt::PlainText);
 
+    // where each control goes, and its font's height, for any size of the window
+    placedControls_ = {
+        {openBtn, openBtnPlace, 16}, {saveBtn, saveBtnPlace, 16}, {helpBtn, helpBtnPlace, 16},
+        {logoImage, logoPlace, 0},
+        {Label5, {versionLabelPlace.left, versionLabelPlace.top, Label5->width(), Label5->height()}, 12},
+        {PaintBox1, boardPlace, 0}, {selectbox, selectboxPlace, 0}, {solveBtn, solveBtnPlace, 16},
+        {optionbox, optionboxPlace, 15}, {recalcbutton, recalcbuttonPlace, 16}, {orgBtn, orgBtnPlace, 16},
+        {userBtn, userBtnPlace, 16}, {clearBtn, clearBtnPlace, 16}, {newPuzzleBtn, newPuzzleBtnPlace, 16},
+        {levelBox, levelBoxPlace, 15}, {checkBtn, checkBtnPlace, 16}, {printBtn, printBtnPlace, 16},
+        {msglabel, msglabelPlace, 16},
+    };
+
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
     PaintBox1->onMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
-    PaintBox1->onMouseDown = [this](QMouseEvent *event) {
+    PaintBox1->onMouseDown = [this](QMouseEvent *event, QPoint) {
         PaintBox1MouseDown(event->button(), event->modifiers());
     };
     selectbox->onPaint = [this] { selectboxPaint(); };
-    selectbox->onMouseDown = [this](QMouseEvent *event) {
-        selectboxMouseDown(event->position().toPoint().y());
-    };
+    selectbox->onMouseDown = [this](QMouseEvent *, QPoint at) { selectboxMouseDown(at.y()); };
 
     connect(openBtn, &QPushButton::clicked, this, [this] { openBtnClick(); });
     connect(saveBtn, &QPushButton::clicked, this, [this] { saveBtnClick(); });
@@ -287,12 +313,11 @@ void TForm1::FormCreate()
         QMetaObject::invokeMethod(box, &QWidget::show, Qt::QueuedConnection);
         return;
     }
+    showTitle();
     if (loaded) {
         recalcOptions(puzzle);
         game_.restore({puzzle});
-        setWindowTitle(titlePrefix + files_.lastFileName());
-    } else {
-        setWindowTitle(titlePrefix);
+        setPuzzleName(files_.lastFileName());
     }
     game_.setMode(mdNewGame);
     setCursor(1);
@@ -349,25 +374,28 @@ void TForm1::selectboxPaint()
 {
     const int w = selectboxPlace.width;
     const int h = selectboxPlace.height;
+    const TPalette &p = *palette_;
     TCanvas canvas(selectbox->image());
-    canvas.brush = {clWhite, TBrushStyle::bsSolid};
+    canvas.brush = {p.selectorBackground, TBrushStyle::bsSolid};
     canvas.fillRect(0, 0, w, h);
     canvas.pen.width = 1;
-    canvas.font = {QString::fromLatin1(boardFontFamily), selectorFontHeight, true, clBlack};
+    canvas.font = {QString::fromLatin1(boardFontFamily), selectorFontHeight, true, p.playerDigit};
     for (int i = 0; i <= 1; ++i) {
-        canvas.pen.colour = clBlack;
+        canvas.pen.colour = p.bevelShadow;
         canvas.moveTo(w - 1 - i, i);
         canvas.lineTo(i, i);
         canvas.lineTo(i, h - 1 - i);
-        canvas.pen.colour = clGray;
+        canvas.pen.colour = p.bevelLight;
         canvas.lineTo(w - 1 - i, h - 1 - i);
         canvas.lineTo(w - 1 - i, i);
     }
+    // each mode in the colour of the digits it writes
     const struct {
         const char *text;
         TColour colour;
         int x, y;
-    } lines[] = {{"new game", clMaroon, 10, 10}, {"play", clBlack, 35, 35}, {"analyse", clFuchsia, 25, 60}};
+    } lines[] = {{"new game", p.givenDigit, 10, 10}, {"play", p.playerDigit, 35, 35},
+                 {"analyse", p.solveDigit, 25, 60}};
     for (const auto &line : lines) {
         canvas.font.colour = line.colour;
         canvas.textOut(line.x, line.y, QString::fromLatin1(line.text));
@@ -383,20 +411,93 @@ void TForm1::selectboxPaint()
 void TForm1::frameMode(int y)
 {
     TCanvas canvas(selectbox->image());
-    canvas.pen = {clGray, 3};
+    canvas.pen = {palette_->modeFrame, 3};
     canvas.brush.style = TBrushStyle::bsClear;
     canvas.roundRect(5, y, selectboxPlace.width - 5, y + 30, 10, 10);
 }
 
 void TForm1::paintEvent(QPaintEvent *)
 {
-    const qreal ratio = devicePixelRatioF();
-    QImage image(size() * ratio, QImage::Format_RGB32);
+    // the layout's own coordinates, at the screen's ratio times the zoom
+    const qreal ratio = devicePixelRatioF() * zoom_;
+    const QColor background = palette().color(QPalette::Window);
+    QImage image((QSizeF(clientWidth, clientHeight) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(palette().color(QPalette::Window));
+    image.fill(background);
     FormPaint(image);
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    if (origin_ != QPoint(0, 0) || size() != image.deviceIndependentSize().toSize())
+        painter.fillRect(rect(), background);
+    painter.drawImage(origin_, image);
+}
+
+// The bevel around the board and the numbers of its rows and columns.
+void TForm1::FormPaint(QImage &image)
+{
+    const int x1 = boardPlace.left - 2;
+    const int y1 = boardPlace.top - 2;
+    const int x2 = boardPlace.left + boardPlace.width + 1;
+    const int y2 = boardPlace.top + boardPlace.height + 1;
+    TCanvas canvas(image);
+    canvas.pen.width = 1;
+    for (int i = 0; i <= 1; ++i) {
+        canvas.pen.colour = palette_->bevelShadow;
+        canvas.moveTo(x2 - i, y1 + i);
+        canvas.lineTo(x1 + i, y1 + i);
+        canvas.lineTo(x1 + i, y2 - i);
+        canvas.pen.colour = palette_->bevelLight;
+        canvas.lineTo(x2 - i, y2 - i);
+        canvas.lineTo(x2 - i, y1 + i);
+    }
+    canvas.font = boardFont(numberHeight, palette_->numbers);
+    canvas.brush.style = TBrushStyle::bsClear;
+    for (int n = 1; n <= 9; ++n) {
+        canvas.textOut(10, cellPitch * n + 35, QString::number(n));
+        canvas.textOut(cellPitch * n - 5, 50, QString::number(n));
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeControls();
+}
+
+// The layout grows with the window, as one picture: every control keeps its
+// place relative to the board, and the whole stands in the window's middle.
+void TForm1::placeControls()
+{
+    zoom_ = std::max(1.0, std::min(qreal(width()) / clientWidth, qreal(height()) / clientHeight));
+    origin_ = QPoint(int((width() - clientWidth * zoom_) / 2), int((height() - clientHeight * zoom_) / 2));
+    auto at = [this](int v) { return int(std::lround(v * zoom_)); };
+    for (const TPlacedControl &control : placedControls_) {
+        const TPlace &place = control.place;
+        if (auto *box = dynamic_cast<TPaintBox *>(control.widget)) {
+            box->setZoom(zoom_);
+            box->move(origin_ + QPoint(at(place.left), at(place.top)));
+            continue;
+        }
+        control.widget->setGeometry(origin_.x() + at(place.left), origin_.y() + at(place.top),
+                                    at(place.left + place.width) - at(place.left),
+                                    at(place.top + place.height) - at(place.top));
+        if (control.fontHeight != 0) {
+            QFont font = control.widget->font();
+            font.setPixelSize(at(control.fontHeight));
+            control.widget->setFont(font);
+        }
+    }
+    logoImage->setPixmap(logoPixmap(devicePixelRatioF(), zoom_));
+    update();
+}
+
+void TForm1::usePalette(const TPalette &palette)
+{
+    palette_ = &palette;
+    setPalette(palette.ownWindowColours ? widgetPalette(palette) : QApplication::palette());
+    colourCaptions(this, palette);
+    boardView_.setPalette(palette);
+    selectbox->rebuild();
+    update();
 }
 
 void TForm1::helpBtnClick()

@@ -5,9 +5,11 @@
 #include "game/game.h"
 #include "io/puzzle_file.h"
 #include "ui/board_drawing.h"
+#include "ui/board_view.h"
 #include "ui/busy_state.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "ui/printing.h"
 
 #include <QCheckBox>
@@ -43,9 +45,12 @@ public:
     // tells them.
     TGame &game() { return game_; }
     const TGame &game() const { return game_; }
+    // the board as the window shows it: hover, marks, palette
+    TBoardView &boardView() { return boardView_; }
+    const TBoardView &boardView() const { return boardView_; }
     // the cell and option under the mouse (0: none)
-    int hoveredCell() const { return hoverCell; }
-    int hoveredOption() const { return hoverOption; }
+    int hoveredCell() const { return boardView_.hoverCell(); }
+    int hoveredOption() const { return boardView_.hoverOption(); }
     // the stepping wait of the analysis and of an explanation
     const TStepFlags &stepping() const { return stepFlags; }
 
@@ -73,23 +78,19 @@ public:
     void frameMode(int y);
     void startAnalysis();
 
-    // drawing
-    static TRect cellRect(int n);
-    void drawGrid();
-    void fillCell(int n, TColour colour);
-    void drawCellContent(int n);
-    void drawCell(int n) override;
-    void drawAllCells() override;
+    // drawing: the board view draws the game's changes by itself
+    static TRect cellRect(int n) { return TBoardView::cellRect(n); }
+    void drawCell(int n) override { boardView_.drawCell(n); }
+    void drawAllCells() override { boardView_.drawAllCells(); }
     void setCursor(int n);
-    void frameCell(int n, TColour colour) override;
-    void frameOption(int n, int d, TColour colour) override;
-    void crossOption(int n, int d) override;
-    void bigRedDigit(int n, int d) override;
-    void PaintBox1Paint();
+    void PaintBox1Paint() { boardView_.paintAll(); }
     void FormPaint(QImage &image);
+    // the colours of the board and the window
+    void usePalette(const TPalette &palette);
+    const TPalette &colours() const { return *palette_; }
 
     // input
-    static int cellAtPixel(int x, int y);
+    static int cellAtPixel(int x, int y) { return TBoardView::cellAtPixel(x, y); }
     void trackHover(int x, int y);
     void PaintBox1MouseMove(int x, int y);
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
@@ -151,7 +152,8 @@ public:
 
     // puzzles as text: the clipboard and dropped files
     bool loadPuzzleText(const QString &text);
-    void showLoadedPuzzle(const QString &statusText, const QString &title);
+    // the status line says where it came from; fileName is the puzzle file's
+    void showLoadedPuzzle(const QString &statusText, const QString &fileName);
     void pastePuzzle();
     void copyPuzzle();
 
@@ -185,6 +187,7 @@ private:
     bool fileCommandAllowed();
 
     // TAnalysisView
+    void mark(const TMark &mark) override { boardView_.addMark(mark); }
     void showStatus(const std::string &text) override;
     TStepFlags &flags() override { return stepFlags; }
 
@@ -192,6 +195,20 @@ private:
                        const QString &nothingText);
 
     void gameChanged(const TGameChange &change);
+    // the title names the game's puzzle file
+    void showTitle();
+    void setPuzzleName(const QString &name);
+    // the controls at their places for the window's size
+    void placeControls();
+    void resizeEvent(QResizeEvent *event) override;
+    struct TPlacedControl {
+        QWidget *widget;
+        TPlace place;
+        int fontHeight; // 0: the font is left alone
+    };
+    std::vector<TPlacedControl> placedControls_;
+    qreal zoom_ = 1;
+    QPoint origin_; // the top-left corner of the layout in the window
     bool resumeSavedGame();
 
     class TSolveRun;
@@ -217,12 +234,11 @@ private:
     QTimer saveTimer_;
     bool savingFailed_ = false; // told once, until a save works again
 
-    // what the mouse is over, and the stepping wait: the view's own state
-    TByte hoverCell = 0;
-    TByte hoverOption = 0;
-    TByte framedCursor_ = 0; // the cell the cursor frame is drawn on
+    // the stepping wait: the view's own state
     TStepFlags stepFlags;
     TGame game_;
+    TBoardView boardView_;
+    const TPalette *palette_ = &classicPalette;
 };
 
 // The window icon: a small board, drawn in code.

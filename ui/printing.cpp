@@ -32,8 +32,14 @@ constexpr int titleSize = 12;
 constexpr int footerSize = 9;
 constexpr int boardSize = 9 * cellPitch;
 constexpr TColour lighterDigit = 0x606060;
-// givens bold black, every other digit lighter
-constexpr TBoardStyle paperStyle{{lighterDigit, clBlack, lighterDigit}, {false, true, false}, clGray};
+// the classic board, with its givens bold in the player's black and every
+// other digit lighter
+constexpr TBoardStyle paperStyle{classicPalette.boardBackground,
+                                 classicPalette.thinLine,
+                                 classicPalette.thickLine,
+                                 {lighterDigit, classicPalette.playerDigit, lighterDigit},
+                                 {false, true, false},
+                                 classicPalette.option};
 
 const QString programName = QStringLiteral("Sudoku Melvane");
 
@@ -56,11 +62,11 @@ void paintGrid(QPainter &painter, const QRectF &place, const TPaperPuzzle &puzzl
     painter.translate(place.topLeft());
     painter.scale(place.width() / boardSize, place.height() / boardSize);
     TCanvas canvas(painter);
-    drawBoardGrid(canvas, boardSize);
+    drawBoardGrid(canvas, boardSize, paperStyle);
     for (int n = 1; n <= cellCount; ++n)
         drawBoardCell(canvas, n, puzzle.board.cell(n), puzzle.showOptions, paperStyle);
     // on paper the board has an edge of its own
-    canvas.pen = {clBlack, 3};
+    canvas.pen = {paperStyle.thickLine, 3};
     canvas.brush.style = TBrushStyle::bsClear;
     canvas.rectangle(0, 0, boardSize, boardSize);
     painter.restore();

@@ -26,11 +26,11 @@ constexpr std::size_t largestPuzzleText = 64 * 1024;
 } // namespace
 
 // A puzzle that replaced the board is played from the start, as after "open".
-void TForm1::showLoadedPuzzle(const QString &statusText, const QString &title)
+void TForm1::showLoadedPuzzle(const QString &statusText, const QString &fileName)
 {
     setMode(mdPlay);
     setStatus(statusText);
-    setWindowTitle(title);
+    setPuzzleName(fileName);
 }
 
 bool TForm1::loadPuzzleText(const QString &text)
@@ -43,7 +43,7 @@ bool TForm1::loadPuzzleText(const QString &text)
         return false;
     }
     game_.loadPuzzle(*pasted);
-    showLoadedPuzzle(pastedText, titlePrefix);
+    showLoadedPuzzle(pastedText, {});
     return true;
 }
 
@@ -85,7 +85,7 @@ void TForm1::dropEvent(QDropEvent *event)
     if (isPuzzleFileName(name) && boardFromPuzzleBytes(bytes, puzzle)) {
         game_.loadPuzzle(puzzle);
         const QString name = QFileInfo(path).fileName();
-        showLoadedPuzzle(openedText + name, titlePrefix + name);
+        showLoadedPuzzle(openedText + name, name);
         return;
     }
     loadPuzzleText(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));

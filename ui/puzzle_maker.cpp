@@ -106,7 +106,7 @@ void TForm1::newPuzzleBtnClick()
             if (!job.generated)
                 return;
             game_.loadPuzzle(job.generated->board);
-            showLoadedPuzzle(newPuzzleText + QString::fromStdString(levelName(job.level)), titlePrefix);
+            showLoadedPuzzle(newPuzzleText + QString::fromStdString(levelName(job.level)), {});
         });
 }
 

@@ -1,20 +1,15 @@
-// How the deduction rules reach the window: the marking primitives, the
+// How the deduction rules reach the window: the marks, the
 // status line, the stepping wait and the two stepping flags. The window
 // implements it with real drawing and a real wait; the command-line tool and
 // the tests implement it headless.
 #pragma once
 
+#include "game/analysis/marks.h"
 #include "game/board.h"
 
-#include <cstdint>
 #include <string>
 
 namespace sudoku {
-
-// Colours as stored values 0x00BBGGRR.
-using TColour = std::uint32_t;
-inline constexpr TColour clRed = 0x0000FF;
-inline constexpr TColour markGreen = 0x00D000;
 
 inline const std::string stepHint = "    next: <spacebar>; exit:<escape>";
 
@@ -44,10 +39,8 @@ class TAnalysisView {
 public:
     virtual ~TAnalysisView() = default;
 
-    virtual void frameOption(int n, int d, TColour colour) = 0;
-    virtual void crossOption(int n, int d) = 0;
-    virtual void frameCell(int n, TColour colour) = 0;
-    virtual void bigRedDigit(int n, int d) = 0;
+    // a mark on the board, until its cell is drawn again
+    virtual void mark(const TMark &mark) = 0;
     virtual void drawCell(int n) = 0;
     virtual void drawAllCells() = 0;
     virtual void showStatus(const std::string &text) = 0;

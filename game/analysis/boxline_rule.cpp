@@ -15,14 +15,14 @@ void TAnalysis::frameOptionSet(int c, int r, TOptionSet s)
 {
     for (int d = 1; d <= 9; ++d)
         if (s & optionBit(d))
-            view_.frameOption(cellAt(c, r), d, markGreen);
+            view_.mark({mrFoundOption, cellAt(c, r), d});
 }
 
 void TAnalysis::crossOptionSet(int c, int r, TOptionSet s)
 {
     for (int d = 1; d <= 9; ++d)
         if (s & optionBit(d))
-            view_.crossOption(cellAt(c, r), d);
+            view_.mark({mrRemovedOption, cellAt(c, r), d});
 }
 
 bool TAnalysis::rowTripleRule(int k, int j) { return tripleRule(true, j, k); }

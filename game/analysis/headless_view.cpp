@@ -1,40 +1,28 @@
 #include "game/analysis/headless_view.h"
 
-#include <cstdio>
-
 namespace sudoku {
 
-namespace {
-
-std::string rgbOf(TColour colour)
+// The transcript writes a frame with the colour the window gives it, as
+// RRGGBB, so a reader of the transcript can tell a finding from a removal.
+void THeadlessView::mark(const TMark &mark)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X%02X%02X", unsigned(colour & 0xFF),
-                  unsigned((colour >> 8) & 0xFF), unsigned((colour >> 16) & 0xFF));
-    return text;
-}
-
-} // namespace
-
-void THeadlessView::frameOption(int n, int d, TColour colour)
-{
-    pending_.push_back("frame " + std::to_string(n) + " " + std::to_string(d) + " " + rgbOf(colour));
-}
-
-void THeadlessView::crossOption(int n, int d)
-{
-    // its red frame is part of the cross and not listed again
-    pending_.push_back("cross " + std::to_string(n) + " " + std::to_string(d));
-}
-
-void THeadlessView::frameCell(int n, TColour colour)
-{
-    pending_.push_back("cellframe " + std::to_string(n) + " " + rgbOf(colour));
-}
-
-void THeadlessView::bigRedDigit(int n, int d)
-{
-    pending_.push_back("bigdigit " + std::to_string(n) + " " + std::to_string(d));
+    const std::string n = std::to_string(mark.cell);
+    const std::string d = std::to_string(mark.digit);
+    switch (mark.role) {
+    case mrFoundOption:
+        pending_.push_back("frame " + n + " " + d + " 00D000");
+        break;
+    case mrRemovedOption:
+        // its red frame is part of the cross and not listed again
+        pending_.push_back("cross " + n + " " + d);
+        break;
+    case mrEmptiedCell:
+        pending_.push_back("cellframe " + n + " FF0000");
+        break;
+    case mrTrialDigit:
+        pending_.push_back("bigdigit " + n + " " + d);
+        break;
+    }
 }
 
 void THeadlessView::waitForStep()

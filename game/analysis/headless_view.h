@@ -15,10 +15,7 @@ namespace sudoku {
 // analysis (it would come back after every step).
 class TQuietView : public TAnalysisView {
 public:
-    void frameOption(int, int, TColour) override {}
-    void crossOption(int, int) override {}
-    void frameCell(int, TColour) override {}
-    void bigRedDigit(int, int) override {}
+    void mark(const TMark &) override {}
     void drawCell(int) override {}
     void drawAllCells() override {}
     void showStatus(const std::string &) override {}
@@ -43,10 +40,7 @@ class THeadlessView : public TAnalysisView {
 public:
     THeadlessView(std::ostream &out, bool marks) : out_(out), marks_(marks) {}
 
-    void frameOption(int n, int d, TColour colour) override;
-    void crossOption(int n, int d) override;
-    void frameCell(int n, TColour colour) override;
-    void bigRedDigit(int n, int d) override;
+    void mark(const TMark &mark) override;
     void drawCell(int) override {}
     void drawAllCells() override {}
     void showStatus(const std::string &text) override { status_ = text; }

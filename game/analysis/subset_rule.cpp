@@ -264,9 +264,9 @@ void TAnalysis::drawMarks(int r)
         const int n = regionCell(r, p);
         for (int d = 1; d <= 9; ++d) {
             if (strikeBuf[p] & optionBit(d))
-                view_.crossOption(n, d);
+                view_.mark({mrRemovedOption, n, d});
             if (markBuf[p] & optionBit(d))
-                view_.frameOption(n, d, markGreen);
+                view_.mark({mrFoundOption, n, d});
         }
     }
 }

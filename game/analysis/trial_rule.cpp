@@ -129,12 +129,12 @@ void TAnalysis::showTrial(const TTrial &trial)
             const TOptionSet x = trialEntry(c2, r2) ^ board_.at(c2, r2).options;
             for (int d = 1; d <= 9; ++d)
                 if (x & optionBit(d))
-                    view_.crossOption(cellAt(c2, r2), d);
+                    view_.mark({mrRemovedOption, cellAt(c2, r2), d});
         }
     view_.deduction(
         {.kind = dkTrial, .depth = trial.depth, .cell = trial.cell, .digit = trial.digit});
-    view_.bigRedDigit(trial.cell, trial.digit);
-    view_.frameCell(trial.emptyCell, clRed);
+    view_.mark({mrTrialDigit, trial.cell, trial.digit});
+    view_.mark({mrEmptiedCell, trial.emptyCell});
     view_.showStatus("column " + std::to_string(c) + " row " + std::to_string(r) + " option "
                      + std::to_string(trial.digit) + " --> zero option field" + stepHint);
     view_.waitForStep();

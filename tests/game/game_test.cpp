@@ -12,6 +12,8 @@
 namespace sudoku::test {
 namespace {
 
+const std::string solvedGrid =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 const std::string twoSolutions =
     "534..8912672195348198342567859..1423426853791713924856961537284287419635345286179";
 
@@ -163,14 +165,16 @@ TEST_F(GameTest, ListenersHearWhatChanged)
         {"option display", [](TGame &g) { g.setShowOptions(true); }, {chShowOptions}},
         {"last option kept", [](TGame &g) { g.removeOption(1, 5); }, {}},
         {"reset that changes nothing", [](TGame &g) { g.reset(); }, {}},
-        {"solve click", solveOnce, {chBoard | chSolve | chHistory}},
-        {"clear", [](TGame &g) { g.clear(); }, {chBoard | chCursor | chHistory}},
+        {"solve click", solveOnce, {chBoard | chSolve | chHistory | chSolved}},
+        {"clear", [](TGame &g) { g.clear(); }, {chBoard | chCursor | chHistory | chNewPuzzle}},
+        {"new puzzle", [](TGame &g) { g.loadPuzzle(boardOf(solvedGrid)); }, {chBoard | chHistory | chSolved | chNewPuzzle}},
+        {"file name", [](TGame &g) { g.setFileName("a.sdk"); }, {chFileName}},
         {"undo to another cell", [](TGame &g) { g.enterDigit(4, 6); g.setCursor(9); g.undo(); },
          {chBoard | chHistory, chCursor, chBoard | chSolve | chHistory | chCursor}},
         {"nothing to undo", [](TGame &g) { g.undo(); }, {}},
         {"restore", [](TGame &g) { g.restore({}); }, {chBoard | chSolve}},
         {"resume", [](TGame &g) { g.resume({}); },
-         {chBoard | chMode | chCursor | chSolve | chShowOptions | chHistory}},
+         {chBoard | chMode | chCursor | chSolve | chShowOptions | chHistory | chFileName}},
     };
     for (const auto &c : cases) {
         TQuietView quiet;
@@ -186,22 +190,75 @@ TEST_F(GameTest, ListenersHearWhatChanged)
 }
 
 // The analysis writes the board itself; its requests to draw reach the
-// listeners as board changes, and go to no history.
+// listeners as requests to draw, and as board changes only for the cells it
+// changed, so that drawing its marks keeps nothing. They go to no history.
 TEST_F(GameTest, TheAnalysisWritesReachTheListeners)
 {
     game.restore({withOptions(
         boardOf("..........72195348.98342567.59761423.26853791.13924856.61537284.87419635.45286179"))});
     game.setMode(mdAnalyse);
-    int boardNotices = 0;
+    TBoard heard = game.board();
+    int boardNotices = 0, drawingOnly = 0;
     game.listen([&](const TGameChange &change) {
-        EXPECT_EQ(change.what, unsigned(chBoard));
-        ++boardNotices;
+        EXPECT_EQ(change.what & ~unsigned(chBoard), unsigned(chRedraw));
+        EXPECT_EQ(change.changesState(), bool(change.what & chBoard));
+        // every changed cell is named, and no cell is called changed that is not
+        const TCellSet changed = changedCells(heard, game.board()) & change.cells;
+        if (change.what & chBoard) {
+            EXPECT_TRUE(changed.any());
+            ++boardNotices;
+        } else {
+            EXPECT_TRUE(changed.none());
+            ++drawingOnly;
+        }
+        for (int n = 1; n <= cellCount; ++n)
+            if (change.cells[n])
+                heard.cell(n) = game.board().cell(n);
     });
     const TBoard before = game.board();
     game.analyse();
     EXPECT_NE(game.board(), before);
+    EXPECT_EQ(heard, game.board());
     EXPECT_GT(boardNotices, 0);
+    EXPECT_GT(drawingOnly, 0);
     EXPECT_FALSE(game.undo());
+}
+
+// A notice names the cells that changed, no more: a digit its cell and the
+// peers that lost it as an option, a cursor move where it came from.
+TEST_F(GameTest, NoticesNameTheCellsTheyTouch)
+{
+    start();
+    std::vector<TGameChange> heard;
+    game.listen([&](const TGameChange &change) { heard.push_back(change); });
+
+    const TBoard before = game.board();
+    game.enterDigit(4, 6);
+    ASSERT_EQ(heard.size(), 1u);
+    TCellSet expected;
+    expected[4] = true;
+    for (int n = 1; n <= cellCount; ++n)
+        if (n != 4 && (before.cell(n).options & optionBit(6))
+            && (cellColumnRow(n).column == 4 || cellColumnRow(n).row == 1 || groupOf(n) == groupOf(4)))
+            expected[n] = true;
+    EXPECT_EQ(heard[0].cells, expected);
+    EXPECT_LT(heard[0].cells.count(), 21u);
+
+    // a last digit on the board changes that one cell only
+    game.loadPuzzle(boardOf(std::string(solvedGrid).replace(40, 1, ".")));
+    heard.clear();
+    game.enterDigit(41, solvedGrid[40] - '0');
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].cells.count(), 1u);
+    EXPECT_TRUE(heard[0].cells[41]);
+    EXPECT_TRUE(heard[0].what & chSolved);
+
+    heard.clear();
+    game.setCursor(5);
+    game.setCursor(9);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].cursorFrom, 5);
+    EXPECT_TRUE(heard[1].cells.none());
 }
 
 TEST_F(GameTest, TheHistoryKeepsTheLastChanges)
@@ -233,15 +290,17 @@ TEST_F(GameTest, SavedAndResumed)
     game.setShowOptions(true);
     game.setMode(mdAnalyse);
     game.setCursor(17);
-    const TSavedGame saved = game.saved("a.sdk");
+    game.setFileName("a.sdk");
+    const TSavedGame saved = game.saved();
     EXPECT_EQ(saved.mode, mdPlay);
+    EXPECT_EQ(saved.fileName, "a.sdk");
     EXPECT_EQ(saved.undo.size(), 2u);
     EXPECT_EQ(saved.redo.size(), 1u);
 
     TQuietView otherView;
     TGame other{otherView};
     other.resume(saved);
-    EXPECT_EQ(other.saved("a.sdk"), saved);
+    EXPECT_EQ(other.saved(), saved);
     EXPECT_EQ(other.mode(), mdPlay);
     EXPECT_EQ(other.cursor(), 17);
     EXPECT_TRUE(other.showOptions());

@@ -10,25 +10,24 @@
 
 namespace sudoku::test {
 
-void TRecordingView::frameOption(int n, int d, TColour colour)
+void TRecordingView::mark(const TMark &m)
 {
-    marks.push_back("frame " + std::to_string(n) + " " + std::to_string(d)
-                    + (colour == markGreen ? " green" : colour == clRed ? " red" : " other"));
-}
-
-void TRecordingView::crossOption(int n, int d)
-{
-    marks.push_back("cross " + std::to_string(n) + " " + std::to_string(d));
-}
-
-void TRecordingView::frameCell(int n, TColour colour)
-{
-    marks.push_back("cellframe " + std::to_string(n) + (colour == clRed ? " red" : " other"));
-}
-
-void TRecordingView::bigRedDigit(int n, int d)
-{
-    marks.push_back("bigdigit " + std::to_string(n) + " " + std::to_string(d));
+    const std::string n = std::to_string(m.cell);
+    const std::string d = std::to_string(m.digit);
+    switch (m.role) {
+    case mrFoundOption:
+        marks.push_back("frame " + n + " " + d + " green");
+        break;
+    case mrRemovedOption:
+        marks.push_back("cross " + n + " " + d);
+        break;
+    case mrEmptiedCell:
+        marks.push_back("cellframe " + n + " red");
+        break;
+    case mrTrialDigit:
+        marks.push_back("bigdigit " + n + " " + d);
+        break;
+    }
 }
 
 void TRecordingView::drawCell(int) { ++drawnCells; }

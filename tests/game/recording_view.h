@@ -13,10 +13,7 @@ namespace sudoku::test {
 
 class TRecordingView : public TAnalysisView {
 public:
-    void frameOption(int n, int d, TColour colour) override;
-    void crossOption(int n, int d) override;
-    void frameCell(int n, TColour colour) override;
-    void bigRedDigit(int n, int d) override;
+    void mark(const TMark &mark) override;
     void drawCell(int n) override;
     void drawAllCells() override;
     void showStatus(const std::string &text) override { status = text; }

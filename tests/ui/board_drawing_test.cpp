@@ -160,7 +160,7 @@ TEST_F(BoardDrawingTest, DigitColourFollowsTheKind)
 
 TEST_F(BoardDrawingTest, FrameOptionOutline)
 {
-    w().frameOption(1, 5, markGreen);
+    w().boardView().addMark({mrFoundOption, 1, 5});
     const QRgb green = rgbOf(markGreen);
     for (auto [x, y] : {std::pair{24, 24}, {35, 24}, {24, 39}, {35, 39}, {30, 24}, {24, 30}})
         EXPECT_EQ(boardPixel(x, y), green) << x << "," << y;
@@ -171,7 +171,7 @@ TEST_F(BoardDrawingTest, FrameOptionOutline)
 
 TEST_F(BoardDrawingTest, CrossOptionStrokesUnderARedFrame)
 {
-    w().crossOption(1, 5);
+    w().boardView().addMark({mrRemovedOption, 1, 5});
     const QRgb red = rgbOf(clRed);
     for (auto [x, y] : {std::pair{24, 24}, {35, 24}, {24, 39}, {35, 39}})
         EXPECT_EQ(boardPixel(x, y), red) << x << "," << y;
@@ -183,7 +183,7 @@ TEST_F(BoardDrawingTest, CrossOptionStrokesUnderARedFrame)
 
 TEST_F(BoardDrawingTest, FrameCellAndBigRedDigit)
 {
-    w().frameCell(41, clRed);
+    w().boardView().addMark({mrEmptiedCell, 41});
     const TRect rc = TForm1::cellRect(41);
     for (int i = 0; i <= 2; ++i) {
         EXPECT_EQ(boardPixel(rc.left + i, rc.top + 30), rgbOf(clRed));
@@ -191,7 +191,7 @@ TEST_F(BoardDrawingTest, FrameCellAndBigRedDigit)
     }
     EXPECT_EQ(boardPixel(rc.left + 3, rc.top + 30), rgbOf(clWhite));
 
-    w().bigRedDigit(50, 7);
+    w().boardView().addMark({mrTrialDigit, 50, 7});
     EXPECT_GT(digitInk(50, clRed), 40);
     // a repaint of the cell removes the marks
     w().drawCell(50);
@@ -202,7 +202,7 @@ TEST_F(BoardDrawingTest, FrameCellAndBigRedDigit)
 
 TEST_F(BoardDrawingTest, RepaintRebuildsFromTheDataWithoutMarks)
 {
-    w().crossOption(30, 2);
+    w().boardView().addMark({mrRemovedOption, 30, 2});
     settle(); // the mark is shown
     EXPECT_GT(digitInk(30, clRed), 0);
     // a repaint the platform asks for: the window was uncovered
@@ -215,7 +215,7 @@ TEST_F(BoardDrawingTest, RepaintRebuildsFromTheDataWithoutMarks)
 
 TEST_F(BoardDrawingTest, RepaintsOfItsOwnKeepTheMarks)
 {
-    w().crossOption(30, 2);
+    w().boardView().addMark({mrRemovedOption, 30, 2});
     w().PaintBox1->repaint();
     const QImage shown = w().PaintBox1->grab().toImage();
     EXPECT_GT(digitInk(30, clRed), 0);

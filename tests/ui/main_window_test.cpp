@@ -12,7 +12,8 @@ using MainWindowTest = WindowTest;
 TEST_F(MainWindowTest, FixedClientAreaAndControlPlaces)
 {
     EXPECT_EQ(w().size(), QSize(clientWidth, clientHeight));
-    EXPECT_EQ(w().minimumSize(), w().maximumSize());
+    // it opens at the layout's size and never gets smaller
+    EXPECT_EQ(w().minimumSize(), QSize(clientWidth, clientHeight));
     const struct {
         QWidget *control;
         TPlace place;

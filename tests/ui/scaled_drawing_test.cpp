@@ -47,11 +47,11 @@ TEST_F(ScaledDrawingTest, MarksAtTwiceTheCoordinates)
         {"cursor frame, left", [] {}, 4, 60, cursorColour},
         {"cursor frame, third outline", [] {}, 9, 60, cursorColour},
         {"inside the cursor frame", [] {}, 10, 60, clWhite},
-        {"option frame, top left", [this] { w().frameOption(1, 5, markGreen); }, 48, 48, markGreen},
-        {"option frame, bottom right", [this] { w().frameOption(1, 5, markGreen); }, 71, 79, markGreen},
-        {"option frame, outside", [this] { w().frameOption(1, 5, markGreen); }, 72, 79, clWhite},
-        {"cross stroke, midway", [this] { w().crossOption(1, 5); }, 60, 63, crossColour},
-        {"cell frame, third outline", [this] { w().frameCell(41, clRed); }, 2 * 262 + 5, 2 * 292, clRed},
+        {"option frame, top left", [this] { w().boardView().addMark({mrFoundOption, 1, 5}); }, 48, 48, markGreen},
+        {"option frame, bottom right", [this] { w().boardView().addMark({mrFoundOption, 1, 5}); }, 71, 79, markGreen},
+        {"option frame, outside", [this] { w().boardView().addMark({mrFoundOption, 1, 5}); }, 72, 79, clWhite},
+        {"cross stroke, midway", [this] { w().boardView().addMark({mrRemovedOption, 1, 5}); }, 60, 63, crossColour},
+        {"cell frame, third outline", [this] { w().boardView().addMark({mrEmptiedCell, 41}); }, 2 * 262 + 5, 2 * 292, clRed},
     };
     for (const TCase &c : cases) {
         open({});

@@ -1,0 +1,74 @@
+// The window's board: every pixel of its picture is worked out from the game
+// and from the view's own state, the option under the mouse, the marks of a
+// deduction and the palette. Nothing is painted over to erase: a change
+// draws the cells it touched again, from the data.
+#pragma once
+
+#include "game/analysis/marks.h"
+#include "game/game.h"
+#include "ui/board_drawing.h"
+#include "ui/controls.h"
+#include "ui/palette.h"
+
+#include <vector>
+
+namespace sudoku::ui {
+
+class TBoardView {
+public:
+    // draws into the box's image; the box rebuilds it through paintAll
+    TBoardView(const TGame &game, TPaintBox &box);
+    TBoardView(const TBoardView &) = delete;
+    TBoardView &operator=(const TBoardView &) = delete;
+
+    const TPalette &palette() const { return *palette_; }
+    void setPalette(const TPalette &palette);
+
+    // The option under the mouse, framed while its cell can take it; 0 for
+    // none.
+    void setHover(int cell, int option);
+    int hoverCell() const { return hoverCell_; }
+    int hoverOption() const { return hoverOption_; }
+    // while hidden the hover is followed but not framed
+    void hideHover(bool hidden);
+
+    // A mark lies on its cell until the cell is drawn again.
+    void addMark(const TMark &mark);
+    const std::vector<TMark> &marks() const { return marks_; }
+    void dropMarks() { marks_.clear(); }
+
+    // The cells drawn again from the game: their marks go.
+    void drawCells(const TCellSet &cells);
+    void drawCell(int n);
+    void drawAllCells();
+    // Cells whose frame changed (the cursor moved): drawn again, marks and all.
+    void refreshCells(const TCellSet &cells);
+    // The whole picture from the state, grid and marks included.
+    void paintAll();
+
+    // the inner rectangle of cell n in the board's coordinates
+    static TRect cellRect(int n) { return boardCellRect(n); }
+    // the cell at a point of the board's coordinates; the band around each
+    // grid line belongs to none (0)
+    static int cellAtPixel(int x, int y);
+    // the option of cell n whose box holds the point, 0 for none
+    static int optionAtPixel(int n, int x, int y);
+
+private:
+    void paintCell(TCanvas &canvas, int n) const;
+    void paintMark(TCanvas &canvas, const TMark &mark) const;
+    void frameCell(TCanvas &canvas, int n, TColour colour) const;
+    void frameOption(TCanvas &canvas, int n, int d, TColour colour) const;
+    bool hoverShown(int n) const;
+    void shown() { box_.showDrawing(); }
+
+    const TGame &game_;
+    TPaintBox &box_;
+    const TPalette *palette_ = &classicPalette;
+    int hoverCell_ = 0;
+    int hoverOption_ = 0;
+    bool hoverHidden_ = false;
+    std::vector<TMark> marks_;
+};
+
+} // namespace sudoku::ui

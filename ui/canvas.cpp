@@ -76,11 +76,13 @@ QFont makeFont(const TFontSpec &wanted, qreal ratio)
     return baseFont(scaled, pixelSize);
 }
 
-void TCanvas::plotDevice(int x, int y, int size)
+void TCanvas::plotDevice(int x, int y, int size) { plotDevice(x, y, size, size); }
+
+void TCanvas::plotDevice(int x, int y, int width, int height)
 {
     const QRgb rgb = toQColor(pen.colour).rgb();
-    for (int py = std::max(y, 0); py < std::min(y + size, image_->height()); ++py)
-        for (int px = std::max(x, 0); px < std::min(x + size, image_->width()); ++px)
+    for (int py = std::max(y, 0); py < std::min(y + height, image_->height()); ++py)
+        for (int px = std::max(x, 0); px < std::min(x + width, image_->width()); ++px)
             image_->setPixel(px, py, rgb);
 }
 
@@ -161,6 +163,18 @@ void TCanvas::lineTo(int x, int y)
         const int size = devicePen();
         bresenham(device(penX_), device(penY_), device(x), device(y),
                   [&](int px, int py) { plotDevice(px + shift, py + shift, size); });
+    } else if (ratio_ != 1 && (penX_ != x || penY_ != y)) {
+        // an upright or level line covers the device pixels between its
+        // points too, so a ratio that is no whole number leaves no gaps
+        const int lo = -(pen.width - 1) / 2;
+        const int size = devicePen();
+        // its last point is one short of the end point
+        const int lastX = x + (penX_ > x) - (penX_ < x);
+        const int lastY = y + (penY_ > y) - (penY_ < y);
+        const int left = device(std::min(penX_, lastX) + lo);
+        const int top = device(std::min(penY_, lastY) + lo);
+        plotDevice(left, top, device(std::max(penX_, lastX) + lo) + size - left,
+                   device(std::max(penY_, lastY) + lo) + size - top);
     } else {
         bresenham(penX_, penY_, x, y, [&](int px, int py) { plot(px, py); });
     }

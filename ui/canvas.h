@@ -80,6 +80,7 @@ private:
     int device(int v) const { return ratio_ == 1 ? v : int(std::lround(v * ratio_)); }
     int devicePen() const { return ratio_ == 1 ? pen.width : std::max(1, int(std::lround(pen.width * ratio_))); }
     void plotDevice(int x, int y, int size);
+    void plotDevice(int x, int y, int width, int height);
     void vectorLineTo(int x, int y);
     void vectorText(int x, int y, const QString &text);
 

@@ -96,4 +96,27 @@ TCellSet repeatedCells(const TBoard &board)
 
 bool boardSolved(const TBoard &board) { return boardFull(board) && repeatedCells(board).none(); }
 
+TOptionSet possibleDigits(const TBoard &board, int n)
+{
+    const auto [c, r] = cellColumnRow(n);
+    const int g = groupOf(n);
+    TOptionSet held = 0;
+    for (int k = 1; k <= 9; ++k)
+        for (const int peer : {cellAt(c, k), cellAt(k, r), groupCell(g, k)})
+            if (peer != n)
+                held |= optionBit(board.cell(peer).digit);
+    return TOptionSet(allOptions & ~held);
+}
+
+TBoard givensOf(const TBoard &board)
+{
+    TBoard givens;
+    clearCells(givens);
+    for (int n = 1; n <= cellCount; ++n)
+        if (board.cell(n).kind == ckOriginal && board.cell(n).digit != 0)
+            givens.cell(n) = {ckOriginal, board.cell(n).digit, 0};
+    recalcOptions(givens);
+    return givens;
+}
+
 } // namespace sudoku

@@ -98,6 +98,11 @@ TCellSet changedCells(const TBoard &a, const TBoard &b);
 TCellSet repeatedCells(const TBoard &board);
 // Every cell holds a digit and none repeats.
 bool boardSolved(const TBoard &board);
+// The digits that no peer of cell n (its row, column and group) holds.
+TOptionSet possibleDigits(const TBoard &board, int n);
+// The board with its givens alone, every other cell open and empty, and
+// the options worked out.
+TBoard givensOf(const TBoard &board);
 // Empties every cell (kind open, digit 0, all options). The window resets
 // its cursor, hover and solve state around this.
 void clearCells(TBoard &board);

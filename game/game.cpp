@@ -27,8 +27,10 @@ public:
             game_.history_.record(before_);
             what |= chHistory;
         }
-        if (newPuzzle)
+        if (newPuzzle) {
             what |= chNewPuzzle;
+            game_.timePlayed_ = 0;
+        }
         game_.notify(change);
     }
     // the change brings a puzzle to play from the start
@@ -126,9 +128,20 @@ bool TGame::deleteDigit()
     if (cell.digit == 0 || !(mode_ == mdNewGame || (mode_ == mdPlay && cell.kind == ckPlayer)))
         return false;
     const TChange change(*this);
+    const int d = cell.digit;
     cell.digit = 0;
     cell.kind = ckOpen;
-    recalcOptions(board_);
+    if (!keepOptionEdits_) {
+        recalcOptions(board_);
+        return true;
+    }
+    cell.options = possibleDigits(board_, cursor_);
+    const auto [c, r] = cellColumnRow(cursor_);
+    const int g = groupOf(cursor_);
+    for (int k = 1; k <= 9; ++k)
+        for (const int peer : {cellAt(c, k), cellAt(k, r), groupCell(g, k)})
+            if (TCell &p = board_.cell(peer); p.digit == 0 && (possibleDigits(board_, peer) & optionBit(d)))
+                p.options |= optionBit(d);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/history.h"
 #include "game/search/solver.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -85,6 +86,14 @@ public:
     void setCursor(int n);
     void setShowOptions(bool show);
     void setFileName(const std::string &fileName);
+    // Deleting a digit gives it back as an option to the cells that may hold
+    // it again and keeps every other option as it is, instead of working all
+    // options out again.
+    void setKeepOptionEdits(bool keep) { keepOptionEdits_ = keep; }
+    // The time played on this puzzle, in milliseconds; a new puzzle starts
+    // again at 0. Not undone, and no notice: the window counts it.
+    std::int64_t timePlayed() const { return timePlayed_; }
+    void addTimePlayed(std::int64_t ms) { timePlayed_ += std::max<std::int64_t>(ms, 0); }
 
     // Board input. A digit typed in new game mode is a given, one in play
     // mode the player's; it strikes its option from the cell's peers.
@@ -168,6 +177,8 @@ private:
     std::uint16_t solutionCount_ = 0;
     bool showOptions_ = false;
     std::string fileName_;
+    bool keepOptionEdits_ = false;
+    std::int64_t timePlayed_ = 0;
     // the board as the listeners last heard of it
     TBoard announced_;
     THistory history_;

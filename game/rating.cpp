@@ -11,21 +11,6 @@
 
 namespace sudoku {
 
-namespace {
-
-TBoard givensOf(const TBoard &board)
-{
-    TBoard givens;
-    clearCells(givens);
-    for (int n = 1; n <= cellCount; ++n)
-        if (board.cell(n).kind == ckOriginal && board.cell(n).digit != 0)
-            givens.cell(n) = {ckOriginal, board.cell(n).digit, 0};
-    recalcOptions(givens);
-    return givens;
-}
-
-} // namespace
-
 std::vector<TDeduction> analysisDeductions(const TBoard &board, bool &solved)
 {
     TBoard work = givensOf(board);

@@ -148,8 +148,20 @@ void TForm1::advanceCursor()
 void TForm1::enterDigit(int n, int d)
 {
     game_.enterDigit(n, d);
-    if (game_.mode() == mdPlay)
-        setStatus(boardFull(game_.board()) ? gameSolvedText : nextMoveText);
+    if (game_.mode() != mdPlay)
+        return;
+    if (!boardFull(game_.board())) {
+        setStatus(nextMoveText);
+        return;
+    }
+    // a full board is solved only without a repeat
+    if (const TCellSet repeated = repeatedCells(game_.board()); repeated.any()) {
+        setStatus(repeatedText);
+        boardView_.flagUntilChange(repeated);
+        return;
+    }
+    tickClock(); // the time up to the last digit
+    setStatus(solvedText());
 }
 
 void TForm1::deleteDigit()
@@ -187,6 +199,41 @@ int keyCodeOf(int qtKey)
     }
 }
 
+// The keys of the commands; true when the key was one.
+bool TForm1::commandKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
+        helpBtnClick();
+        return true;
+    }
+    if (modifiers != Qt::ControlModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_N:
+        newPuzzleBtnClick();
+        return true;
+    case Qt::Key_O:
+        openBtnClick();
+        return true;
+    case Qt::Key_S:
+        saveBtnClick();
+        return true;
+    case Qt::Key_Comma:
+        settingsBtnClick();
+        return true;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+        // as a click on the mode's line of the selector
+        if (allowed(TInput::modeChoice))
+            setMode(TByte(mdNewGame + (event->key() - Qt::Key_1)));
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     // the puzzle exchange; any other modifier combination is an ordinary key
@@ -212,6 +259,8 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         printBtnClick();
         return;
     }
+    if (commandKey(event))
+        return;
     FormKeyDown(keyCodeOf(event->key()));
     const QString text = event->text();
     if (text.size() == 1 && allowed(TInput::boardInput))

@@ -14,6 +14,75 @@ void TBoardView::setPalette(const TPalette &palette)
     box_.rebuild();
 }
 
+void TBoardView::setHelps(const THelps &helps)
+{
+    helps_ = helps;
+    followHelps();
+}
+
+void TBoardView::gameChanged(const TGameChange &change)
+{
+    // a change of the board ends what was flagged until then
+    if ((change.what & chBoard) && flaggedOnce_.any())
+        flaggedOnce_.reset();
+    if (change.what & chShowOptions)
+        drawAllCells();
+    else if (change.what & (chBoard | chRedraw))
+        drawCells(change.cells);
+    // the cursor's frame goes with it, and shows only in some modes
+    if (change.what & (chCursor | chMode)) {
+        TCellSet framed;
+        framed[change.cursorFrom] = true;
+        framed[game_.cursor()] = true;
+        framed[0] = false;
+        refreshCells(framed);
+    }
+    followHelps();
+}
+
+void TBoardView::setMistakes(const TCellSet &cells)
+{
+    mistakes_ = cells;
+    followHelps();
+}
+
+void TBoardView::flagUntilChange(const TCellSet &cells)
+{
+    flaggedOnce_ = cells;
+    followHelps();
+}
+
+TCellSet TBoardView::flaggedCells() const
+{
+    TCellSet flagged = flaggedOnce_;
+    if (helps_.markRepeats)
+        flagged |= repeatedCells(game_.board());
+    if (helps_.markMistakes)
+        flagged |= mistakes_;
+    return flagged;
+}
+
+int TBoardView::litDigit() const
+{
+    const int n = game_.cursor();
+    if (!helps_.highlightDigit || n == 0 || (game_.mode() != mdNewGame && game_.mode() != mdPlay))
+        return 0;
+    return game_.board().cell(n).digit;
+}
+
+void TBoardView::followHelps()
+{
+    const TCellSet flagged = flaggedCells();
+    const int lit = litDigit();
+    TCellSet cells = flagged ^ flagged_;
+    if (lit != lit_)
+        cells.set();
+    cells[0] = false;
+    flagged_ = flagged;
+    lit_ = lit;
+    refreshCells(cells);
+}
+
 bool TBoardView::hoverShown(int n) const
 {
     if (n != hoverCell_ || hoverOption_ == 0 || hoverHidden_ || !game_.showOptions())
@@ -103,9 +172,22 @@ void TBoardView::paintAll()
 void TBoardView::paintCell(TCanvas &canvas, int n) const
 {
     const TRect rect = cellRect(n);
-    canvas.brush = {palette_->boardBackground, TBrushStyle::bsSolid};
+    const TCell &cell = game_.board().cell(n);
+    const int lit = litDigit();
+    const bool litCell = lit != 0 && cell.digit == lit;
+    canvas.brush = {litCell ? palette_->highlight : palette_->boardBackground, TBrushStyle::bsSolid};
     canvas.fillRect(rect.left, rect.top, rect.right, rect.bottom);
-    drawBoardCell(canvas, n, game_.board().cell(n), game_.showOptions(), boardStyle(*palette_));
+    TBoardStyle style = boardStyle(*palette_);
+    if (flagged_[n])
+        style.digitColour.fill(palette_->repeatedDigit);
+    drawBoardCell(canvas, n, cell, game_.showOptions(), style);
+    // the cursor's digit among the options, in the stronger colour
+    if (lit != 0 && cell.digit == 0 && game_.showOptions() && (cell.options & optionBit(lit))) {
+        TCell alone = cell;
+        alone.options = optionBit(lit);
+        style.optionColour = palette_->strongOption;
+        drawBoardCell(canvas, n, alone, true, style);
+    }
     if ((game_.mode() == mdNewGame || game_.mode() == mdPlay) && n == game_.cursor())
         frameCell(canvas, n, palette_->cursor);
     if (hoverShown(n))

@@ -9,6 +9,7 @@
 #include "ui/board_drawing.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
+#include "ui/settings.h"
 
 #include <vector>
 
@@ -23,6 +24,19 @@ public:
 
     const TPalette &palette() const { return *palette_; }
     void setPalette(const TPalette &palette);
+    const THelps &helps() const { return helps_; }
+    void setHelps(const THelps &helps);
+
+    // Draws what the game tells it changed.
+    void gameChanged(const TGameChange &change);
+
+    // Player digits against the puzzle's solution (the mistakes help keeps
+    // them up to date), and cells flagged until the board changes next (a
+    // check's wrong digits, the repeats of a full board).
+    void setMistakes(const TCellSet &cells);
+    void flagUntilChange(const TCellSet &cells);
+    // the cells whose digits are drawn in the repeat colour
+    TCellSet flaggedCells() const;
 
     // The option under the mouse, framed while its cell can take it; 0 for
     // none.
@@ -60,6 +74,10 @@ private:
     void frameCell(TCanvas &canvas, int n, TColour colour) const;
     void frameOption(TCanvas &canvas, int n, int d, TColour colour) const;
     bool hoverShown(int n) const;
+    // the digit the highlight help lights, 0 for none
+    int litDigit() const;
+    // draws again the cells whose flags or light changed since last drawn
+    void followHelps();
     void shown() { box_.showDrawing(); }
 
     const TGame &game_;
@@ -69,6 +87,12 @@ private:
     int hoverOption_ = 0;
     bool hoverHidden_ = false;
     std::vector<TMark> marks_;
+    THelps helps_;
+    TCellSet mistakes_;
+    TCellSet flaggedOnce_;
+    // what the helps showed when the cells were last drawn
+    TCellSet flagged_;
+    int lit_ = 0;
 };
 
 } // namespace sudoku::ui

@@ -12,18 +12,13 @@ namespace sudoku::ui {
 
 void TForm1::gameChanged(const TGameChange &change)
 {
-    if (change.what & chShowOptions)
-        boardView_.drawAllCells();
-    else if (change.what & (chBoard | chRedraw))
-        boardView_.drawCells(change.cells);
-    // the cursor's frame goes with it, and shows only in some modes
-    if (change.what & (chCursor | chMode)) {
-        TCellSet framed;
-        framed[change.cursorFrom] = true;
-        framed[game_.cursor()] = true;
-        framed[0] = false;
-        boardView_.refreshCells(framed);
+    boardView_.gameChanged(change);
+    if (change.what & chNewPuzzle) {
+        lastTick_ = clockNow();
+        showClock();
     }
+    if (change.what & chBoard)
+        followSolution();
     if (change.what & chMode)
         selectbox->rebuild();
     if (change.what & chFileName)

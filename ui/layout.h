@@ -28,10 +28,13 @@ inline constexpr TPlace versionLabelPlace{624, 36, 123, 15};
 inline constexpr TPlace boardPlace{32, 72, 585, 585};
 inline constexpr TPlace selectboxPlace{632, 72, 105, 90};
 inline constexpr TPlace solveBtnPlace{632, 176, 105, 25};
+// in the free part of the right-hand column
+inline constexpr TPlace clockPlace{632, 224, 105, 25};
 inline constexpr TPlace optionboxPlace{632, 360, 113, 17};
 inline constexpr TPlace recalcbuttonPlace{632, 384, 97, 25};
 // in the free part of the right-hand column
 inline constexpr TPlace printBtnPlace{632, 464, 97, 25};
+inline constexpr TPlace settingsBtnPlace{632, 504, 97, 25};
 inline constexpr TPlace orgBtnPlace{632, 552, 97, 25};
 inline constexpr TPlace userBtnPlace{632, 592, 97, 25};
 inline constexpr TPlace clearBtnPlace{632, 632, 97, 25};
@@ -82,6 +85,10 @@ inline const QString uniqueSolutionText = QStringLiteral("unique solution, ");
 inline const QString scoreLabelText = QStringLiteral(", score ");
 inline const QString noPuzzleText = QStringLiteral("no puzzle on the clipboard");
 inline const QString gameNotSavedText = QStringLiteral("the game cannot be saved");
+inline const QString repeatedText = QStringLiteral("board full, but a digit repeats");
+inline const QString wrongDigitsText = QStringLiteral("; %1 of your digits are wrong");
+inline const QString wrongDigitText = QStringLiteral("; 1 of your digits is wrong");
+inline const QString rightSoFarText = QStringLiteral("; your digits are right so far");
 
 // The two web pages the program opens in the user's browser.
 inline const QString helpPageAddress = QStringLiteral("https://github.com/sudoku-melvane/sudoku-melvane#readme");

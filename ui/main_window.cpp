@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -153,8 +154,12 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     buildControls();
-    usePalette(paletteForTheme(QSettings().value(QStringLiteral("theme")).toString(),
-                               QApplication::palette()));
+    clockNow = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    lastTick_ = clockNow();
+    clockTimer_.setInterval(1000);
+    connect(&clockTimer_, &QTimer::timeout, this, [this] { tickClock(); });
+    clockTimer_.start();
+    applySettings();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
     // changes are written together, at most a second after the first
     saveTimer_.setSingleShot(true);
@@ -173,6 +178,7 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
 TForm1::~TForm1()
 {
     busy_ = TBusy::closing;
+    endSolutionWork();
     if (saveTimer_.isActive())
         saveGameNow();
     endSolve();
@@ -232,6 +238,11 @@ void TForm1::buildControls()
         levelBox->addItem(QString::fromStdString(levelName(level)));
     checkBtn = pushButton(this, QStringLiteral("check"), checkBtnPlace, cpHelp);
     printBtn = pushButton(this, QStringLiteral("print"), printBtnPlace, cpPlain);
+    settingsBtn = pushButton(this, QStringLiteral("settings"), settingsBtnPlace, cpPlain);
+    clockLabel = placed(new QLabel(this), clockPlace);
+    clockLabel->setFont(controlFont(16, true));
+    clockLabel->setAlignment(Qt::AlignCenter);
+    clockLabel->hide();
 
     msglabel = placed(new QLabel(this), msglabelPlace);
     msglabel->setFont(controlFont(16, false));
@@ -246,7 +257,7 @@ void TForm1::buildControls()
         {optionbox, optionboxPlace, 15}, {recalcbutton, recalcbuttonPlace, 16}, {orgBtn, orgBtnPlace, 16},
         {userBtn, userBtnPlace, 16}, {clearBtn, clearBtnPlace, 16}, {newPuzzleBtn, newPuzzleBtnPlace, 16},
         {levelBox, levelBoxPlace, 15}, {checkBtn, checkBtnPlace, 16}, {printBtn, printBtnPlace, 16},
-        {msglabel, msglabelPlace, 16},
+        {settingsBtn, settingsBtnPlace, 16}, {clockLabel, clockPlace, 16}, {msglabel, msglabelPlace, 16},
     };
 
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
@@ -271,6 +282,18 @@ void TForm1::buildControls()
     connect(newPuzzleBtn, &QPushButton::clicked, this, [this] { newPuzzleBtnClick(); });
     connect(checkBtn, &QPushButton::clicked, this, [this] { checkBtnClick(); });
     connect(printBtn, &QPushButton::clicked, this, [this] { printBtnClick(); });
+    connect(settingsBtn, &QPushButton::clicked, this, [this] { settingsBtnClick(); });
+    // each command's key in its tooltip
+    const std::pair<QWidget *, const char *> keys[] = {
+        {newPuzzleBtn, "new puzzle (Ctrl+N)"}, {openBtn, "open a puzzle file (Ctrl+O)"},
+        {saveBtn, "save the puzzle (Ctrl+S)"}, {printBtn, "print (Ctrl+P)"},
+        {settingsBtn, "settings (Ctrl+,)"},    {helpBtn, "help (F1)"},
+        {selectbox, "mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)"},
+        {checkBtn, "check the puzzle, and your digits in play mode"},
+        {solveBtn, "the next solution (stop: Escape)"},
+    };
+    for (const auto &[widget, tip] : keys)
+        widget->setToolTip(QString::fromLatin1(tip));
     // a level the settings do not know (an older or damaged file) gives the default
     const int savedLevel = levelBox->findText(QSettings().value(QStringLiteral("level")).toString());
     levelBox->setCurrentIndex(

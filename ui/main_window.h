@@ -65,6 +65,8 @@ public:
     QPushButton *newPuzzleBtn, *checkBtn;
     QComboBox *levelBox;
     QPushButton *printBtn;
+    QPushButton *settingsBtn;
+    QLabel *clockLabel; // the time played
 
     // opens a web address; the desktop's browser unless a test replaces it
     std::function<void(const QString &)> openAddress;
@@ -157,6 +159,19 @@ public:
     void pastePuzzle();
     void copyPuzzle();
 
+    // the settings dialog (also Ctrl+,): the helps and the theme, each
+    // change applied at once
+    void settingsBtnClick();
+    // the settings file's helps and theme, read again and applied
+    void applySettings();
+    const THelps &helps() const { return helps_; }
+    // the clock: where the time comes from (milliseconds; tests replace
+    // it), and one tick of it, as its timer gives every second
+    std::function<qint64()> clockNow;
+    void tickClock();
+    // waits for the solution the mistakes help works out beside (tests)
+    void finishSolutionWork();
+
     // undo and redo of every change to digits, kinds and options
     void undo();
     void redo();
@@ -176,6 +191,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool commandKey(const QKeyEvent *event);
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -218,6 +234,7 @@ private:
 
     class TPuzzleWork;
     bool puzzleCommandAllowed();
+    QString checkedPlayer(const TPuzzleWork &job);
     void startPuzzleWork(std::function<void(TPuzzleWork &)> work,
                          std::function<void(TPuzzleWork &)> done);
 
@@ -236,6 +253,17 @@ private:
 
     // the stepping wait: the view's own state
     TStepFlags stepFlags;
+    THelps helps_;
+    QTimer clockTimer_;
+    qint64 lastTick_ = 0;
+    void showClock();
+    QString solvedText() const;
+    // the puzzle's one solution, for the mistakes help and "check"
+    class TSolutionWork;
+    std::shared_ptr<TSolutionWork> solutionWork_;
+    void followSolution();
+    void endSolutionWork();
+    void markMistakes();
     TGame game_;
     TBoardView boardView_;
     const TPalette *palette_ = &classicPalette;

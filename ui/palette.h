@@ -38,6 +38,10 @@ struct TPalette {
     TColour option;
     TColour cursor;
     TColour hover;       // the frame of the option under the mouse
+    // the helps
+    TColour highlight;     // cells holding the cursor's digit
+    TColour strongOption;  // options of the cursor's digit
+    TColour repeatedDigit; // a repeated digit, a digit against the solution
     // the marks of a deduction
     TColour foundOption;
     TColour removedCross;
@@ -68,6 +72,9 @@ inline constexpr TPalette classicPalette{
     .option = clGray,
     .cursor = cursorColour,
     .hover = clRed,
+    .highlight = 0xB0F4FF,   // pale yellow
+    .strongOption = clBlack,
+    .repeatedDigit = clRed,
     .foundOption = markGreen,
     .removedCross = crossColour,
     .removedFrame = clRed,
@@ -97,6 +104,9 @@ inline constexpr TPalette darkPalette{
     .option = 0xA8A8A8,
     .cursor = 0x00B0FF,      // amber
     .hover = 0x5050FF,
+    .highlight = 0x4A3A22,    // dark blue
+    .strongOption = 0xFFFFFF,
+    .repeatedDigit = 0x7878FF,
     .foundOption = 0x50DC50,
     .removedCross = 0x6060FF,
     .removedFrame = 0x5050FF,

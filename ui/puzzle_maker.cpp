@@ -24,6 +24,7 @@ public:
     TLevel level = lvMedium;
     std::optional<TGenerated> generated;
     std::optional<TRating> rating;
+    std::optional<TBoard> solution; // check: the givens' one solution
     QFutureWatcher<void> watcher;
 };
 
@@ -118,18 +119,41 @@ void TForm1::checkBtnClick()
         [](TPuzzleWork &job) {
             TSearchStop stop(&job.cancel);
             job.rating = ratePuzzle(job.board, &stop);
+            if (job.rating->level != lvNoSolution && job.rating->level != lvSeveral)
+                job.solution = onlySolution(job.board, &stop);
         },
         [this](TPuzzleWork &job) {
             if (!job.rating)
                 return;
             const TLevel level = job.rating->level;
             const QString name = QString::fromStdString(levelName(level));
-            if (level == lvNoSolution || level == lvSeveral)
+            if (level == lvNoSolution || level == lvSeveral) {
                 setStatus(name);
-            else
-                setStatus(uniqueSolutionText + name + scoreLabelText
-                          + QString::fromStdString(scoreText(job.rating->score)));
+                return;
+            }
+            setStatus(uniqueSolutionText + name + scoreLabelText
+                      + QString::fromStdString(scoreText(job.rating->score)) + checkedPlayer(job));
         });
+}
+
+// In play mode "check" also checks the player's digits against the one
+// solution, and marks the wrong ones until the board changes.
+QString TForm1::checkedPlayer(const TPuzzleWork &job)
+{
+    if (game_.mode() != mdPlay || !job.solution || game_.board() != job.board)
+        return {};
+    TCellSet wrong;
+    bool any = false;
+    for (int n = 1; n <= cellCount; ++n) {
+        const TCell &cell = job.board.cell(n);
+        any = any || cell.kind == ckPlayer;
+        wrong[n] = cell.kind == ckPlayer && cell.digit != job.solution->cell(n).digit;
+    }
+    if (!any)
+        return {};
+    boardView_.flagUntilChange(wrong);
+    const std::size_t count = wrong.count();
+    return count == 0 ? rightSoFarText : count == 1 ? wrongDigitText : wrongDigitsText.arg(count);
 }
 
 void TForm1::levelBoxChanged()

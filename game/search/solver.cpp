@@ -249,4 +249,15 @@ int countSolutionsToTwo(TBoard board, TSearchStop *stop)
     return backtrackStep(board, ssFound, stop) == ssFound ? 2 : 1;
 }
 
+std::optional<TBoard> onlySolution(const TBoard &board, TSearchStop *stop)
+{
+    TBoard search = givensOf(board);
+    if (backtrackStep(search, ssStart, stop) != ssFound)
+        return std::nullopt;
+    const TBoard solution = search;
+    if (backtrackStep(search, ssFound, stop) == ssFound)
+        return std::nullopt;
+    return solution;
+}
+
 } // namespace sudoku

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace sudoku {
 
@@ -23,6 +24,10 @@ class TSearchStop;
 // How many solutions the board has, counted up to two (0, 1 or 2) with the
 // search below.
 int countSolutionsToTwo(TBoard board, TSearchStop *stop = nullptr);
+
+// The one solution of the board's givens, or nothing when they have none or
+// several.
+std::optional<TBoard> onlySolution(const TBoard &board, TSearchStop *stop = nullptr);
 
 // What ends a search early: a flag that another thread sets, or a budget of
 // search nodes, whichever comes first.

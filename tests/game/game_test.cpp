@@ -245,7 +245,9 @@ TEST_F(GameTest, NoticesNameTheCellsTheyTouch)
     EXPECT_LT(heard[0].cells.count(), 21u);
 
     // a last digit on the board changes that one cell only
-    game.loadPuzzle(boardOf(std::string(solvedGrid).replace(40, 1, ".")));
+    std::string holed = solvedGrid;
+    holed[40] = '.';
+    game.loadPuzzle(boardOf(holed));
     heard.clear();
     game.enterDigit(41, solvedGrid[40] - '0');
     ASSERT_EQ(heard.size(), 1u);

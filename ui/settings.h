@@ -1,0 +1,56 @@
+// The settings file's keys beside the level: the theme and the helps, each
+// help off unless the file turns it on, and the small dialog that sets them.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+
+namespace sudoku::ui {
+
+struct THelps {
+    bool highlightDigit = false;  // cells with the cursor's digit filled
+    bool markRepeats = false;     // a digit twice in a region in the repeat colour
+    bool markMistakes = false;    // a player digit against the one solution, likewise
+    bool showTime = false;        // the time played beside the board
+    bool keepOptionEdits = false; // deleting a digit gives it back as an option only
+    bool operator==(const THelps &) const = default;
+};
+
+// The keys as the settings file names them, with their words in the dialog.
+struct THelpKey {
+    const char *key;
+    const char *words;
+    bool THelps::*flag;
+};
+inline constexpr THelpKey helpKeys[] = {
+    {"highlightDigit", "highlight the cursor's digit", &THelps::highlightDigit},
+    {"markRepeats", "mark repeated digits", &THelps::markRepeats},
+    {"markMistakes", "mark digits against the solution", &THelps::markMistakes},
+    {"showTime", "show the time played", &THelps::showTime},
+    {"keepOptionEdits", "keep option edits when deleting", &THelps::keepOptionEdits},
+};
+
+THelps readHelps();
+void writeHelps(const THelps &helps);
+QString readTheme();
+void writeTheme(const QString &theme);
+
+// The helps as check boxes and the theme as a choice; every change is
+// written and handed to `changed` at once.
+class TSettingsDialog : public QDialog {
+public:
+    TSettingsDialog(QWidget *parent, std::function<void()> changed);
+
+private:
+    void store();
+    std::function<void()> changed_;
+    std::vector<QCheckBox *> boxes_;
+    QComboBox *theme_;
+};
+
+} // namespace sudoku::ui

@@ -1,9 +1,10 @@
 #include "cli/parallel_batch.h"
 
+#include "cli/interrupt.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <iostream>
 #include <mutex>
 #include <optional>
 #include <sched.h>
@@ -21,11 +22,16 @@ class TOrderedQueue {
 public:
     explicit TOrderedQueue(int window) : window_(std::size_t(std::max(window, 1))) {}
 
-    // the reader: waits for room; false once the batch is stopped
+    // the reader: waits for room; false once the batch is stopped or
+    // interrupted
     bool push(TTask &&task)
     {
         std::unique_lock lock(mutex_);
-        roomFree_.wait(lock, [&] { return slots_.size() < window_ || stopped_; });
+        // an interrupt raises only a flag: look at it now and then
+        while (!roomFree_.wait_for(lock, std::chrono::milliseconds(100),
+                                   [&] { return slots_.size() < window_ || stopped_; }))
+            if (interrupted())
+                return false;
         if (stopped_)
             return false;
         slots_.push_back({std::move(task), std::nullopt});
@@ -140,6 +146,11 @@ int availableProcessors()
     return std::clamp(count, 1, mostJobs);
 }
 
+int jobThreads(int jobs)
+{
+    return std::clamp(jobs, 1, availableProcessors());
+}
+
 int jobsArgument(const TArguments &args)
 {
     const auto text = args.value("--jobs");
@@ -155,9 +166,11 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
 {
     TOrderedQueue queue(window);
     bool failed = false; // written by the writer, read after it has ended
+    // the jobs leave the interrupts to the thread that reads
+    std::optional<TInterruptsBlocked> blocked(std::in_place);
     std::jthread writer([&] {
         std::vector<TOutcome> outcomes;
-        bool held = false, drained = false;
+        bool held = false, drained = false, first = true;
         const auto fail = [&] {
             failed = true;
             queue.stop();
@@ -171,7 +184,9 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
                 for (TOutcome &outcome : outcomes)
                     if (!out.write(std::move(outcome)))
                         return fail();
-            held = state == TOrderedQueue::rdOutcomes && !drained;
+            // the first answer goes out at once, as with one job
+            held = state == TOrderedQueue::rdOutcomes && !drained && !first;
+            first = first && state != TOrderedQueue::rdOutcomes;
             if (!held && !out.flush())
                 return fail();
         }
@@ -195,10 +210,13 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
                     break; // the system gives no more threads: fewer jobs
                 }
             }
+            blocked.reset();
             TTask task;
-            while (!queue.stopped() && source(task))
+            while (!queue.stopped() && !interrupted() && source(task))
                 if (!queue.push(std::move(task)))
                     break;
+            if (interrupted())
+                queue.stop(); // what is written stays; nothing more starts
         } catch (...) {
             queue.stop(); // lets the jobs and the writer end before the threads are joined
             throw;
@@ -207,40 +225,6 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
     }
     writer.join();
     return !failed;
-}
-
-namespace {
-
-// Lines through the tool's line writer, messages on standard error.
-class TStandardOutput : public TOutcomeWriter {
-public:
-    explicit TStandardOutput(TLineWriter &out) : out_(out) {}
-
-    bool write(TOutcome &&outcome) override
-    {
-        if (outcome.kind == TOutcome::okLine)
-            return out_.line(outcome.text);
-        message = true;
-        if (!out_.flush()) // the message comes after the lines before it
-            return false;
-        std::cerr << "sudoku-melvane-cli: " << outcome.text << std::endl;
-        return true;
-    }
-    bool flush() override { return out_.flush(); }
-
-    bool message = false;
-
-private:
-    TLineWriter &out_;
-};
-
-} // namespace
-
-int runOrderedOutput(int jobs, TLineWriter &out, const TTaskSource &source)
-{
-    TStandardOutput output(out);
-    runOrdered(jobs, source, output);
-    return output.message ? 2 : 0;
 }
 
 } // namespace sudoku::cli

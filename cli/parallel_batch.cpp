@@ -64,16 +64,23 @@ public:
         return stopped_;
     }
 
-    // a job: the oldest item nobody works on, and its number; false when
-    // the input has ended and every item is taken, or the batch is stopped
-    bool take(TTask &task, std::int64_t &number)
+    // a job: the oldest items nobody works on, one after another, and the
+    // number of the first; false when the input has ended and every item is
+    // taken, or the batch is stopped. A job takes several when many wait,
+    // so that neighbouring puzzles, often alike, meet the same job's caches
+    // and the queue is locked less often.
+    bool take(std::vector<TTask> &tasks, std::int64_t &number, int jobs)
     {
         std::unique_lock lock(mutex_);
         taskWaiting_.wait(lock, [&] { return untaken() || closed_ || stopped_; });
         if (stopped_ || !untaken())
             return false;
-        number = nextTask_++;
-        task = std::move(slots_[std::size_t(number - first_)].task);
+        const std::int64_t waiting = first_ + std::int64_t(slots_.size()) - nextTask_;
+        const std::int64_t count = std::clamp<std::int64_t>(waiting / (2 * jobs), 1, mostTaken);
+        number = nextTask_;
+        tasks.clear();
+        for (std::int64_t i = 0; i < count; ++i)
+            tasks.push_back(std::move(slots_[std::size_t(nextTask_++ - first_)].task));
         return true;
     }
 
@@ -120,6 +127,8 @@ private:
         TTask task;
         std::optional<TOutcome> outcome;
     };
+
+    static constexpr std::int64_t mostTaken = 16;
 
     bool untaken() const { return nextTask_ < first_ + std::int64_t(slots_.size()); }
     bool frontDone() const { return !slots_.empty() && slots_.front().outcome; }
@@ -170,7 +179,10 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
     std::optional<TInterruptsBlocked> blocked(std::in_place);
     std::jthread writer([&] {
         std::vector<TOutcome> outcomes;
-        bool held = false, drained = false, first = true;
+        bool held = false, drained = false;
+        // the first answer goes out at once, as with one job; later ones at
+        // least every holdBack, so that a reader who left is noticed soon
+        auto flushed = std::chrono::steady_clock::now() - holdBack;
         const auto fail = [&] {
             failed = true;
             queue.stop();
@@ -184,11 +196,13 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
                 for (TOutcome &outcome : outcomes)
                     if (!out.write(std::move(outcome)))
                         return fail();
-            // the first answer goes out at once, as with one job
-            held = state == TOrderedQueue::rdOutcomes && !drained && !first;
-            first = first && state != TOrderedQueue::rdOutcomes;
-            if (!held && !out.flush())
-                return fail();
+            const auto now = std::chrono::steady_clock::now();
+            held = state == TOrderedQueue::rdOutcomes && !drained && now - flushed < holdBack;
+            if (!held) {
+                if (!out.flush())
+                    return fail();
+                flushed = now;
+            }
         }
         if (!out.flush())
             fail();
@@ -199,10 +213,11 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
             for (int j = 0; j < std::max(jobs, 1); ++j) {
                 try {
                     workers.emplace_back([&] {
-                        TTask task;
+                        std::vector<TTask> tasks;
                         std::int64_t number = 0;
-                        while (queue.take(task, number))
-                            queue.done(number, task());
+                        while (queue.take(tasks, number, jobs))
+                            for (TTask &task : tasks)
+                                queue.done(number++, task()); // each outcome ready at once
                     });
                 } catch (const std::system_error &) {
                     if (workers.empty())

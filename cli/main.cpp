@@ -162,16 +162,11 @@ int analyse(const TArguments &args, TLineWriter &out)
     return 0;
 }
 
-// the progress line of a batch of `total` puzzles (0: not known)
-TProgress progressFor(const TArguments &args, long total)
-{
-    return TProgress(!args.has("--quiet"), total);
-}
-
 int batch(const TArguments &args, TLineWriter &out, const TRowFormat &format, const TAnswerOf &answer)
 {
     const int jobs = jobsArgument(args);
-    const bool wanted = !args.has("--quiet");
+    // the files are counted only for a progress line that is shown
+    const bool wanted = !args.has("--quiet") && ::isatty(STDERR_FILENO) == 1;
     TProgress progress(wanted, wanted ? countPuzzles(args.positional) : 0);
     return runBatch(args.positional, jobs, format, out, progress, answer);
 }

@@ -1,5 +1,6 @@
 #include "cli/interrupt.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <initializer_list>
@@ -9,7 +10,9 @@ namespace sudoku::cli {
 
 namespace {
 
-volatile std::sig_atomic_t caught = 0;
+// lock-free, so the handler may set it and any thread read it
+std::atomic<int> caught = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void onInterrupt(int signal)
 {

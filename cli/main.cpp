@@ -407,12 +407,10 @@ int runCommand(const TCommand &c, const std::vector<std::string> &words, TLineWr
         if (const TFileStatus status = file.open(*path); status != feNone)
             throw TUsageError("cannot write '" + *path + "': " + fileErrorText(status));
         TLineWriter toFile(file.fd());
-        int status = 2;
-        try {
-            status = c.run(args, toFile);
-        } catch (const TInterrupted &) {
-        }
-        // what an interrupt left is whole lines, worth keeping
+        const int status = c.run(args, toFile);
+        // an interrupted output is not whole: the named file stays as it was
+        if (interrupted())
+            return status;
         if (!toFile.flush())
             throw TUsageError("cannot write '" + *path + "': " + systemReason(toFile.error()));
         if (const TFileStatus done = file.commit(); done != feNone)

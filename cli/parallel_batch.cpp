@@ -28,6 +28,8 @@ public:
     {
         std::unique_lock lock(mutex_);
         // an interrupt raises only a flag: look at it now and then
+        if (slots_.size() >= window_ && frontDone())
+            outcomeDone_.notify_one(); // a writer holding outcomes back must make room
         while (!roomFree_.wait_for(lock, std::chrono::milliseconds(100),
                                    [&] { return slots_.size() < window_ || stopped_; }))
             if (interrupted())
@@ -35,6 +37,7 @@ public:
         if (stopped_)
             return false;
         slots_.push_back({std::move(task), std::nullopt});
+        ++pending_;
         taskWaiting_.notify_one();
         return true;
     }
@@ -88,8 +91,8 @@ public:
     {
         std::lock_guard lock(mutex_);
         slots_[std::size_t(number - first_)].outcome = std::move(outcome);
-        // only the oldest item lets the writer go on
-        if (number == first_)
+        --pending_;
+        if (writerNeeded())
             outcomeDone_.notify_one();
     }
 
@@ -98,15 +101,19 @@ public:
     // the writer: the outcomes that are ready in order, removed from the
     // queue, and whether nothing else is in flight; rdTimeout when none came
     // within `patience`, rdEnd when everything is written or the batch is
-    // stopped
+    // stopped. With patience the writer is holding outcomes back: it is
+    // woken only when everything read is done or the reader needs room, not
+    // for each outcome, which would cost a wake-up per puzzle.
     TReady ready(std::vector<TOutcome> &outcomes, bool &drained, std::chrono::milliseconds patience)
     {
         outcomes.clear();
         std::unique_lock lock(mutex_);
-        const auto waitOver = [&] { return frontDone() || (closed_ && slots_.empty()) || stopped_; };
-        if (patience.count() == 0)
-            outcomeDone_.wait(lock, waitOver);
-        else if (!outcomeDone_.wait_for(lock, patience, waitOver))
+        holding_ = patience.count() > 0;
+        const auto waitOver = [&] { return writerNeeded() || (closed_ && slots_.empty()) || stopped_; };
+        const bool over = holding_ ? outcomeDone_.wait_for(lock, patience, waitOver)
+                                   : (outcomeDone_.wait(lock, waitOver), true);
+        holding_ = false;
+        if (!over)
             return rdTimeout;
         if (stopped_)
             return rdEnd;
@@ -131,12 +138,16 @@ private:
     static constexpr std::int64_t mostTaken = 16;
 
     bool untaken() const { return nextTask_ < first_ + std::int64_t(slots_.size()); }
+    // whether the writer has something to do now
+    bool writerNeeded() const { return frontDone() && (!holding_ || pending_ == 0 || slots_.size() >= window_); }
     bool frontDone() const { return !slots_.empty() && slots_.front().outcome; }
 
     std::mutex mutex_;
     std::condition_variable roomFree_, taskWaiting_, outcomeDone_;
     std::deque<TSlot> slots_; // items first_, first_ + 1, ...
     std::int64_t first_ = 0, nextTask_ = 0;
+    std::size_t pending_ = 0; // items without their outcome
+    bool holding_ = false;    // the writer waits with outcomes held back
     bool closed_ = false, stopped_ = false;
     const std::size_t window_;
 };
@@ -188,8 +199,11 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
             queue.stop();
         };
         for (;;) {
-            // while outcomes are held back, wait for the next one only so long
-            const auto state = queue.ready(outcomes, drained, held ? holdBack : std::chrono::milliseconds(0));
+            // while outcomes are held back, wait only until they are due
+            const auto due = std::chrono::ceil<std::chrono::milliseconds>(flushed + holdBack
+                                                                         - std::chrono::steady_clock::now());
+            const auto state = queue.ready(outcomes, drained,
+                                           held ? std::max(due, std::chrono::milliseconds(1)) : std::chrono::milliseconds(0));
             if (state == TOrderedQueue::rdEnd)
                 break;
             if (state == TOrderedQueue::rdOutcomes)

@@ -61,7 +61,8 @@ const std::string batchOptionsHelp =
     "                    with its file, line and givens) or json (one object a line);\n"
     "                    a bad input line gets its own row with the error\n"
     "  -o, --output FILE write to FILE, which is replaced only when the output is whole\n"
-    "  -q, --quiet       no progress line (shown on a terminal for long batches)\n";
+    "  -q, --quiet       no progress line (shown for long batches when standard error\n"
+    "                    is a terminal and the answers go elsewhere)\n";
 
 const std::string analyseHelp =
     "usage: sudoku-melvane-cli analyse PUZZLE [--marks]\n"
@@ -166,7 +167,7 @@ int batch(const TArguments &args, TLineWriter &out, const TRowFormat &format, co
 {
     const int jobs = jobsArgument(args);
     // the files are counted only for a progress line that is shown
-    const bool wanted = !args.has("--quiet") && ::isatty(STDERR_FILENO) == 1;
+    const bool wanted = !args.has("--quiet") && TProgress::shownHere();
     TProgress progress(wanted, wanted ? countPuzzles(args.positional) : 0);
     return runBatch(args.positional, jobs, format, out, progress, answer);
 }

@@ -13,7 +13,14 @@ constexpr std::chrono::milliseconds updateEvery{250};
 
 } // namespace
 
-TProgress::TProgress(bool wanted, long total) : shown_(wanted && ::isatty(STDERR_FILENO) == 1), total_(total) {}
+bool TProgress::shownHere()
+{
+    // answers on the same terminal would run into the line: they show the
+    // progress themselves
+    return ::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1;
+}
+
+TProgress::TProgress(bool wanted, long total) : shown_(wanted && shownHere()), total_(total) {}
 
 void TProgress::step()
 {

@@ -9,11 +9,15 @@ namespace sudoku::cli {
 
 class TProgress {
 public:
-    // shown only when `wanted` and standard error is a terminal
+    // shown only when `wanted` and standard error is a terminal (and the
+    // answers go elsewhere)
     TProgress(bool wanted, long total);
     ~TProgress() { clear(); }
     TProgress(const TProgress &) = delete;
     TProgress &operator=(const TProgress &) = delete;
+
+    // whether a progress line can be shown where the outputs go
+    static bool shownHere();
 
     void step();
     // takes the line away, before a message and at the end

@@ -1,5 +1,5 @@
 # bash completion for sudoku-melvane-cli: its commands, their options, the
-# levels of generate, and puzzle files
+# levels of generate, the output formats, and puzzle files
 _sudoku_melvane_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
@@ -11,23 +11,32 @@ _sudoku_melvane_cli()
         return
     fi
     case $prev in
-        --level)
+        --level | -l)
             COMPREPLY=($(compgen -W 'easy medium hard fiendish beyond' -- "$cur"))
             return ;;
-        --count | --seed | --jobs | --score)
+        --format | -f)
+            COMPREPLY=($(compgen -W 'text csv json' -- "$cur"))
+            return ;;
+        --output | -o)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return ;;
+        --count | -n | --seed | -s | --jobs | -j | --score)
             return ;;
     esac
 
-    local command=${COMP_WORDS[1]} options files=sdk
+    local command=${COMP_WORDS[1]} options files=puzzles
+    local batch='--jobs --format --output --quiet'
     case $command in
         analyse | explain) options='--marks' ;;
-        solve) options='--count --jobs'; files=any ;;
-        rate) options='--jobs'; files=any ;;
-        generate) options='--level --score --count --seed --no-symmetry --jobs'; files= ;;
+        solve) options="--count $batch" ;;
+        rate) options=$batch ;;
+        generate) options="--level --score --count --seed --no-symmetry $batch"; files= ;;
         import)
             # the puzzle line comes first; only the file it is written to completes
             ((COMP_CWORD == 3)) || return ;;
         export) options='--givens' ;;
+        # one more command: its options here
         *) return ;;
     esac
     if [[ $cur == -* ]]; then
@@ -35,13 +44,9 @@ _sudoku_melvane_cli()
         return
     fi
     [[ -n $files ]] || return
-    # puzzle files, or for a batch any file; folders to walk into
+    # puzzle files of every format the tool reads; folders to walk into
     compopt -o filenames 2>/dev/null
     local IFS=$'\n'
-    if [[ $files == sdk ]]; then
-        COMPREPLY=($(compgen -f -X '!*.sdk' -- "$cur") $(compgen -d -- "$cur"))
-    else
-        COMPREPLY=($(compgen -f -- "$cur"))
-    fi
+    COMPREPLY=($(compgen -f -X '!*.@(sdk|SDK|txt|sdm|ss|opensudoku)' -- "$cur") $(compgen -d -- "$cur"))
 }
 complete -F _sudoku_melvane_cli sudoku-melvane-cli

@@ -2,7 +2,7 @@
 // sudoku-melvane-cli beside qqwing's, and each shared collection solved as a
 // batch by 'sudoku-melvane-cli solve -' beside 'qqwing --solve' on the same
 // file; then the tool on one job beside two: 1,500 hardest_1905 puzzles
-// rated, top1465 solved and hard puzzles generated. Prints medians, puzzles
+// and top1465 rated, 17_clue solved and hard puzzles generated. Prints medians, puzzles
 // per second and the ratios.
 // usage: batch_timing CLI [DATA-DIR] [RUNS] [--jobs-only]
 #include "puzzle_collections.h"
@@ -114,14 +114,15 @@ void besideQqwing(const std::string &cli, const std::string &dir, int runs)
 // the threads cost: on a busy machine the wall times say little.
 void oneJobAgainstTwo(const std::string &cli, const std::string &dir, int runs)
 {
-    std::printf("%-30s %8s %10s %10s %7s %12s %12s\n", "--jobs 1 against --jobs 2", "puzzles",
-                "1 job ms", "2 jobs ms", "ratio", "1 job cpu", "2 jobs cpu");
+    std::printf("%-30s %8s %10s %10s %7s %12s %12s %9s\n", "--jobs 1 against --jobs 2", "puzzles",
+                "1 job ms", "2 jobs ms", "ratio", "1 job cpu", "2 jobs cpu", "speed-up");
     const struct {
         const char *title, *collection;
         std::size_t most;
         std::vector<std::string> command;
     } batches[] = {
         {"rate - (hardest_1905_11plus)", "hardest_1905_11plus.txt", 1500, {cli, "rate", "-"}},
+        {"rate - (top1465)", "top1465.txt", SIZE_MAX, {cli, "rate", "-"}},
         {"solve - (17_clue)", "17_clue.txt", SIZE_MAX, {cli, "solve", "-"}},
         {"generate --level hard", nullptr, 200, {cli, "generate", "--level", "hard", "--count", "200", "--seed", "1"}},
     };
@@ -149,8 +150,8 @@ void oneJobAgainstTwo(const std::string &cli, const std::string &dir, int runs)
         if (batch.collection)
             std::remove(input.c_str());
         const double w1 = bench::statsOf(wall[0]).median, w2 = bench::statsOf(wall[1]).median;
-        std::printf("%-30s %8zu %10.1f %10.1f %7.3f %12.1f %12.1f\n", batch.title, count, w1, w2, w2 / w1,
-                    bench::statsOf(cpu[0]).median, bench::statsOf(cpu[1]).median);
+        std::printf("%-30s %8zu %10.1f %10.1f %7.3f %12.1f %12.1f %8.2fx\n", batch.title, count, w1, w2, w2 / w1,
+                    bench::statsOf(cpu[0]).median, bench::statsOf(cpu[1]).median, w1 / w2);
         std::fflush(stdout);
     }
 }

@@ -1,5 +1,7 @@
 #include "cli/line_stream.h"
 
+#include "cli/interrupt.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
@@ -71,10 +73,12 @@ bool TLineReader::fill()
     writer_.flush();
     for (;;) {
         const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-        if (n < 0 && errno == EINTR)
+        // an interrupt ends the input as its end would
+        if (n < 0 && errno == EINTR && !interrupted())
             continue;
         if (n <= 0) {
-            failed_ = n < 0;
+            failed_ = n < 0 && errno != EINTR;
+            error_ = failed_ ? errno : 0;
             eof_ = true;
             return false;
         }
@@ -89,13 +93,19 @@ void TLineWriter::append(std::string_view text)
         return; // nothing more goes anywhere
     pending_.append(text);
     if (pending_.size() >= flushSize)
-        flush();
+        write(pending_.rfind('\n') + 1); // whole lines only: the rest waits for its end
 }
 
 bool TLineWriter::line(std::string_view text)
 {
-    append(text);
-    append("\n");
+    if (failed())
+        return false;
+    // the line and its end go into the block together, so that a block
+    // never ends inside a line
+    pending_.append(text);
+    pending_ += '\n';
+    if (pending_.size() >= flushSize)
+        write(pending_.size());
     return !failed();
 }
 
@@ -116,9 +126,15 @@ std::streamsize TLineWriter::xsputn(const char *text, std::streamsize count)
 
 bool TLineWriter::flush()
 {
+    return write(pending_.size());
+}
+
+bool TLineWriter::write(std::size_t length)
+{
     std::size_t done = 0;
-    while (done < pending_.size() && !failed()) {
-        const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+    while (done < length && !failed()) {
+        // an interrupt does not cut a block short: the rest follows
+        const ssize_t n = ::write(fd_, pending_.data() + done, length - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -128,7 +144,7 @@ bool TLineWriter::flush()
         else
             done += std::size_t(n);
     }
-    pending_.clear();
+    pending_.erase(0, failed() ? pending_.size() : length);
     return !failed();
 }
 

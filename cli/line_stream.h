@@ -31,6 +31,8 @@ public:
     bool tooLong() const { return tooLong_; }
     long lineNumber() const { return lineNumber_; }
     bool failed() const { return failed_; }
+    // the system's error number of the read that failed
+    int error() const { return error_; }
 
 private:
     bool fill();
@@ -44,9 +46,11 @@ private:
     bool afterCr_ = false; // the last line ended in CR: an LF now belongs to it
     bool tooLong_ = false;
     bool eof_ = false, failed_ = false;
+    int error_ = 0;
 };
 
-// Output to a file descriptor, gathered and written in blocks. The first
+// Output to a file descriptor, gathered and written in blocks of whole
+// lines, so that output cut off by an interrupt ends with a line. The first
 // write that fails (a full disk, a closed pipe with SIGPIPE ignored) is
 // kept with its reason and everything after it is dropped, so that a loop
 // stops as soon as its output cannot go anywhere. Text written piecewise
@@ -70,6 +74,8 @@ private:
     static constexpr std::size_t flushSize = 16 * 1024;
 
     void append(std::string_view text);
+    // writes the first `length` bytes of what is pending
+    bool write(std::size_t length);
     int overflow(int ch) override;
     std::streamsize xsputn(const char *text, std::streamsize count) override;
     int sync() override { return flush() ? 0 : -1; }

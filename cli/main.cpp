@@ -2,11 +2,13 @@
 // alone, so it starts as fast as a plain C++ program.
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/interrupt.h"
 #include "cli/line_stream.h"
 #include "cli/parallel_batch.h"
 #include "game/analysis/analysis.h"
 #include "game/generator.h"
 #include "game/analysis/headless_view.h"
+#include "game/puzzle_collection.h"
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
 #include "game/rating.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <random>
 #include <string>
@@ -29,46 +32,63 @@ namespace {
 const char *const usage =
     "usage: sudoku-melvane-cli COMMAND ...\n"
     "\n"
-    "A puzzle is a .sdk file or an 81-character line, row by row: '1'-'9' a given,\n"
-    "'0' or '.' an empty cell.\n"
+    "A puzzle is an 81-character line, row by row ('1'-'9' a given; '0', '.', '_' or\n"
+    "'*' an empty cell), or a puzzle file: the 162-byte .sdk file, a file of puzzle\n"
+    "lines (.txt, .sdm), nine-line grids (.ss, text .sdk) or an .opensudoku export.\n"
     "\n"
     "commands:\n"
     "  analyse PUZZLE [--marks]   run the step-by-step analysis, one status line per step\n"
-    "  solve PUZZLE [--count N]   list the first N solutions (default 1) in search order\n"
-    "  solve - | solve FILE [--jobs N]  solve a batch of puzzle lines, one answer line each\n"
+    "  solve PUZZLE [-n N]        list the first N solutions (default 1) in search order\n"
+    "  solve PUZZLE... | -        solve a batch, one answer line per puzzle\n"
     "  explain PUZZLE CELL DIGIT [--marks]  why DIGIT cannot stand in CELL: one deduction\n"
-    "  rate PUZZLE... | rate - [--jobs N]  rate puzzles by the deductions the analysis needs\n"
-    "  generate [--level L] [--count N] [--seed S] [--score LO-HI] [--no-symmetry]\n"
-    "           [--jobs N]\n"
+    "  rate PUZZLE... | -         rate puzzles by the deductions the analysis needs\n"
+    "  generate [-l LEVEL] [-n N] [-s SEED] [--score LO-HI] [--no-symmetry]\n"
     "                             make puzzles with one solution at a level\n"
     "  import STRING OUT.sdk      write an 81-character puzzle line as a puzzle file\n"
-    "  export PUZZLE.sdk [--givens]  print a puzzle file as one 81-character line\n"
+    "  export PUZZLE [--givens]   print a puzzle file's puzzle as one 81-character line\n"
     "\n"
+    "The batches (solve, rate, generate) also take -j/--jobs N, -f/--format\n"
+    "text|csv|json, -o/--output FILE and -q/--quiet.\n"
     "'sudoku-melvane-cli COMMAND --help' tells more about a command;\n"
     "'sudoku-melvane-cli --version' prints the version.\n";
 
-const char *const analyseHelp =
+// what every batch command's help says of the options they share
+const std::string batchOptionsHelp =
+    "  -j, --jobs N      work on up to N puzzles at a time (default: the processors the\n"
+    "                    tool may use; never more threads than those processors), the\n"
+    "                    output in the same order as with --jobs 1\n"
+    "  -f, --format F    text (default), csv (a header row, then one row per puzzle\n"
+    "                    with its file, line and givens) or json (one object a line);\n"
+    "                    a bad input line gets its own row with the error\n"
+    "  -o, --output FILE write to FILE, which is replaced only when the output is whole\n"
+    "  -q, --quiet       no progress line (shown for long batches when standard error\n"
+    "                    is a terminal and the answers go elsewhere)\n";
+
+const std::string analyseHelp =
     "usage: sudoku-melvane-cli analyse PUZZLE [--marks]\n"
     "Runs the analysis as the window does, each step taken at once. Prints the status\n"
     "line at every step; with --marks, before it the marks drawn since the previous\n"
     "step (frame CELL DIGIT RRGGBB, cross CELL DIGIT, cellframe CELL RRGGBB,\n"
     "bigdigit CELL DIGIT). Then the final status and the options of the 81 cells as\n"
-    "9 lines of 9 fields ('-' for none). A missing-options report stops the analysis.\n";
+    "9 lines of 9 fields ('-' for none). A missing-options report stops the analysis.\n"
+    "A file of several puzzles gives its first.\n";
 
-const char *const solveHelp =
-    "usage: sudoku-melvane-cli solve PUZZLE [--count N]\n"
-    "       sudoku-melvane-cli solve - | FILE [--jobs N]\n"
-    "Clicks \"solve\" N times (default 1): prints each solution as 81 digits, row by\n"
-    "row, and \"no solution\" when there is no further one.\n"
-    "With '-' (standard input) or a file of puzzle lines (a name not ending in .sdk),\n"
-    "solves each line (its first 81 characters; empty lines and lines starting with\n"
-    "'#' are passed over) and prints its first solution or \"no solution\", one line\n"
-    "per puzzle as soon as it is solved. A line that is not a puzzle is reported on\n"
-    "standard error with its number; the others go on, and the exit status is 2.\n"
-    "--jobs N solves N puzzles at a time (default: the processors the tool may use);\n"
-    "the answers and messages come in the same order as with --jobs 1.\n";
+const std::string solveHelp = std::string(
+    "usage: sudoku-melvane-cli solve PUZZLE [-n N]\n"
+    "       sudoku-melvane-cli solve PUZZLE... | - [-j N] [-f FORMAT] [-o FILE] [-q]\n"
+    "With one puzzle, prints its first N solutions (-n, --count; default 1) in the\n"
+    "order the search finds them, as 81 digits row by row, and \"no solution\" when\n"
+    "there is no further one.\n"
+    "With several puzzles, files of puzzles or '-' (standard input), solves each\n"
+    "puzzle in turn and prints its first solution or \"no solution\", one line per\n"
+    "puzzle as soon as it is solved. In a file, empty lines and lines starting with\n"
+    "'#' are passed over, and anything after a puzzle's 81 characters is its name.\n"
+    "A line that is not a puzzle is reported on standard error with its file and\n"
+    "line; the others go on, and the exit status is 2. A file that cannot be read\n"
+    "ends the batch in its place.\n"
+    ) + batchOptionsHelp;
 
-const char *const explainHelp =
+const std::string explainHelp =
     "usage: sudoku-melvane-cli explain PUZZLE CELL DIGIT [--marks]\n"
     "From the puzzle's givens with fresh options, finds the first deduction that removes\n"
     "option DIGIT from CELL (1-81, row by row), trying the analysis' rules in its order:\n"
@@ -77,8 +97,8 @@ const char *const explainHelp =
     "\"explain ended\" and the options of all cells; or \"no reason found against\n"
     "option DIGIT\".\n";
 
-const char *const rateHelp =
-    "usage: sudoku-melvane-cli rate PUZZLE... | rate - | rate FILE [--jobs N]\n"
+const std::string rateHelp = std::string(
+    "usage: sudoku-melvane-cli rate PUZZLE... | - [-j N] [-f FORMAT] [-o FILE] [-q]\n"
     "Rates each puzzle (its givens): \"no solution\", \"several solutions\", or\n"
     "  LEVEL singles=A subsets=B boxline=C trials=D depth=S score=X.Y\n"
     "with the counts of the deductions the analysis shows from the givens, and LEVEL\n"
@@ -86,33 +106,34 @@ const char *const rateHelp =
     "hard (trials at depth 1), fiendish (a trial at depth 2 to 4), or beyond (the\n"
     "analysis cannot finish). The score, from 1.0 to 12.0, orders puzzles finer: the\n"
     "hardest step of a walk that always takes the easiest deduction available.\n"
-    "'-' reads puzzle lines from standard input, one rating line each as soon as it\n"
-    "is rated. --jobs N rates N puzzles at a time (default: the processors the tool\n"
-    "may use), the lines in the same order as with --jobs 1.\n";
+    "The puzzles come from the arguments in turn: puzzle lines, files of puzzles and\n"
+    "'-' (standard input), one rating line each as soon as it is rated. A bad line is\n"
+    "reported as with solve.\n"
+    ) + batchOptionsHelp;
 
-const char *const generateHelp =
-    "usage: sudoku-melvane-cli generate [--level easy|medium|hard|fiendish|beyond]\n"
-    "                                   [--count N] [--seed S] [--score LO-HI]\n"
-    "                                   [--no-symmetry] [--jobs N]\n"
-    "Prints N puzzles (default 1) with one solution whose rating has the level\n"
-    "(default medium), one 81-character line each ('.' for empty). Easy, medium and\n"
-    "hard puzzles have their givens placed with 180-degree symmetry unless\n"
-    "--no-symmetry; fiendish and beyond puzzles are made from built-in seed puzzles and\n"
-    "are not symmetric. Puzzle i is made from seed S+i; without --seed a random seed is\n"
-    "chosen and printed on standard error. --jobs N makes N puzzles at a time (default:\n"
-    "the processors the tool may use), the same puzzles in the same order as with\n"
-    "--jobs 1. With --score, only puzzles whose score lies in LO-HI (as 6.5-7.5) are\n"
-    "printed: the seeds S, S+1, ... are tried in turn on one job, at most 2000 for\n"
-    "each puzzle.\n";
+const std::string generateHelp = std::string(
+    "usage: sudoku-melvane-cli generate [-l easy|medium|hard|fiendish|beyond] [-n N]\n"
+    "                                   [-s S] [--score LO-HI] [--no-symmetry]\n"
+    "                                   [-j N] [-f FORMAT] [-o FILE] [-q]\n"
+    "Prints N puzzles (-n, --count; default 1) with one solution whose rating has the\n"
+    "level (-l, --level; default medium), one 81-character line each ('.' for empty).\n"
+    "Easy, medium and hard puzzles have their givens placed with 180-degree symmetry\n"
+    "unless --no-symmetry; fiendish and beyond puzzles are made from built-in seed\n"
+    "puzzles and are not symmetric. Puzzle i is made from seed S+i (-s, --seed);\n"
+    "without it a random seed is chosen and printed on standard error. Any number of\n"
+    "jobs makes the same puzzles in the same order. With --score, only puzzles whose\n"
+    "score lies in LO-HI (as 6.5-7.5) are printed: the seeds S, S+1, ... are tried in\n"
+    "turn on one job, at most 2000 for each puzzle.\n"
+    ) + batchOptionsHelp;
 
-const char *const importHelp =
+const std::string importHelp =
     "usage: sudoku-melvane-cli import STRING OUT.sdk\n"
     "Writes the 81-character puzzle line STRING as the 162-byte puzzle file OUT.sdk.\n";
 
-const char *const exportHelp =
-    "usage: sudoku-melvane-cli export PUZZLE.sdk [--givens]\n"
-    "Prints the digits of a puzzle file as one 81-character line, '.' for empty cells;\n"
-    "only the givens with --givens.\n";
+const std::string exportHelp =
+    "usage: sudoku-melvane-cli export PUZZLE [--givens]\n"
+    "Prints the digits of a puzzle file (its first puzzle) as one 81-character line,\n"
+    "'.' for empty cells; only the givens with --givens.\n";
 
 std::string optionsField(TOptionSet options)
 {
@@ -132,7 +153,7 @@ void printOptions(const TBoard &board, std::ostream &out)
 
 int analyse(const TArguments &args, TLineWriter &out)
 {
-    args.expect(1, {"--marks"});
+    args.expect(1);
     TBoard board = loadPuzzle(args.positional[0]);
     THeadlessView view(out.stream(), args.has("--marks"));
     TAnalysis analysis(board, view);
@@ -142,23 +163,48 @@ int analyse(const TArguments &args, TLineWriter &out)
     return 0;
 }
 
+int batch(const TArguments &args, TLineWriter &out, const TRowFormat &format, const TAnswerOf &answer)
+{
+    const int jobs = jobsArgument(args);
+    // the files are counted only for a progress line that is shown
+    const bool wanted = !args.has("--quiet") && TProgress::shownHere();
+    TProgress progress(wanted, wanted ? countPuzzles(args.positional) : 0);
+    return runBatch(args.positional, jobs, format, out, progress, answer);
+}
+
+// one puzzle named by its line or a puzzle record file, not a batch
+bool isOnePuzzle(const std::string &argument)
+{
+    if (!namesFile(argument))
+        return parsePuzzleText(argument).has_value();
+    std::string start;
+    std::uint64_t size = 0;
+    return readFileStart(argument, recordSize, start, &size) == feNone && isPuzzleRecordFile(start, size);
+}
+
 int solve(const TArguments &args, TLineWriter &out)
 {
-    args.expect(1, {}, {"--count", "--jobs"});
-    const std::string &source = args.positional[0];
-    if (isBatchSource(source)) {
+    if (args.positional.empty())
+        throw TUsageError("solve needs a puzzle (see --help)");
+    const TFormat format = formatArgument(args);
+    const std::string &first = args.positional[0];
+    const bool single = args.positional.size() == 1 && first != "-"
+                        && (args.value("--count") || (format == fmText && isOnePuzzle(first)));
+    if (!single) {
         if (args.value("--count"))
             throw TUsageError("--count is for a single puzzle");
-        return runBatch(source, jobsArgument(args), out, [](TBoard &board) {
-            return backtrackStep(board, ssStart) == ssFound ? puzzleText(board) : "no solution";
+        return batch(args, out, TRowFormat(format, {"solution"}), [](TBoard &board) {
+            const bool found = backtrackStep(board, ssStart) == ssFound;
+            return TAnswer{found ? puzzleText(board) : "no solution",
+                           {{"solution", found ? nlohmann::ordered_json(puzzleText(board)) : nlohmann::ordered_json()}}};
         });
     }
     if (args.value("--jobs"))
         throw TUsageError("--jobs is for a batch");
     const long count = args.number("--count", 1, 1);
-    TBoard board = loadPuzzle(source);
+    TBoard board = loadPuzzle(first);
     TSolveState state = ssStart;
-    for (long i = 0; i < count; ++i) {
+    for (long i = 0; i < count && !interrupted(); ++i) {
         state = backtrackStep(board, state);
         if (state != ssFound) {
             out.line("no solution");
@@ -173,7 +219,7 @@ int solve(const TArguments &args, TLineWriter &out)
 
 int explain(const TArguments &args, TLineWriter &out)
 {
-    args.expect(3, {"--marks"});
+    args.expect(3);
     TBoard board = loadPuzzle(args.positional[0]);
     auto whole = [](const std::string &text, int least, int most, const char *what) {
         const auto value = wholeNumber<int>(text);
@@ -199,39 +245,24 @@ int explain(const TArguments &args, TLineWriter &out)
     return 0;
 }
 
+nlohmann::ordered_json ratingFields(const TRating &rating)
+{
+    if (rating.level == lvNoSolution || rating.level == lvSeveral)
+        return {{"level", levelName(rating.level)}};
+    return {{"level", levelName(rating.level)}, {"singles", rating.singles}, {"subsets", rating.subsets},
+            {"boxline", rating.boxLines},       {"trials", rating.trials},   {"depth", rating.depth},
+            {"score", std::stod(scoreText(rating.score))}};
+}
+
 int rate(const TArguments &args, TLineWriter &out)
 {
     if (args.positional.empty())
         throw TUsageError("rate needs a puzzle (see --help)");
-    args.expect(args.positional.size(), {}, {"--jobs"});
-    const int jobs = jobsArgument(args);
-    auto line = [](TBoard &board) { return ratingLine(ratePuzzle(board)); };
-    if (args.positional.size() == 1 && isBatchSource(args.positional[0]))
-        return runBatch(args.positional[0], jobs, out, line);
-    if (jobs > 1 && args.positional.size() > 1) {
-        // a puzzle that cannot be loaded ends the list after the ratings before it
-        std::size_t next = 0;
-        bool stop = false;
-        return runOrderedOutput(jobs, out, [&](TTask &task) {
-            if (stop || next == args.positional.size())
-                return false;
-            try {
-                task = [board = loadPuzzle(args.positional[next++]), &line]() mutable {
-                    return TOutcome{TOutcome::okLine, line(board)};
-                };
-            } catch (const TUsageError &error) {
-                task = [message = error.message] { return TOutcome{TOutcome::okMessage, message}; };
-                stop = true;
-            }
-            return true;
-        });
-    }
-    for (const std::string &puzzle : args.positional) {
-        TBoard board = loadPuzzle(puzzle);
-        if (!out.line(line(board)) || !out.flush())
-            break;
-    }
-    return 0;
+    const TRowFormat format(formatArgument(args), {"level", "singles", "subsets", "boxline", "trials", "depth", "score"});
+    return batch(args, out, format, [](TBoard &board) {
+        const TRating rating = ratePuzzle(board);
+        return TAnswer{ratingLine(rating), ratingFields(rating)};
+    });
 }
 
 constexpr int scoreTries = 2000;
@@ -253,7 +284,8 @@ TScoreRange scoreRangeArgument(const std::string &text, TLevel level)
         low = decimal(std::string_view(text).substr(0, dash));
         high = decimal(std::string_view(text).substr(dash + 1));
     }
-    if (!low || !high || *low > *high)
+    // NaN and infinity parse as numbers but are no scores
+    if (!low || !high || !std::isfinite(*low) || !std::isfinite(*high) || *low > *high)
         throw TUsageError("--score needs a range LO-HI of scores, as 6.5-7.5");
     const TScoreRange reach = scoreRange(level);
     if (*high < reach.low || *low > reach.high)
@@ -264,13 +296,14 @@ TScoreRange scoreRangeArgument(const std::string &text, TLevel level)
 
 int generatePuzzles(const TArguments &args, TLineWriter &out)
 {
-    args.expect(0, {"--no-symmetry"}, {"--level", "--count", "--seed", "--jobs", "--score"});
+    args.expect(0);
     const std::string levelText = args.value("--level").value_or("medium");
     const auto level = levelFromName(levelText);
     if (!level || !canGenerate(*level))
         throw TUsageError("cannot generate '" + levelText + "' puzzles (easy, medium, hard, fiendish or beyond)");
     const long count = args.number("--count", 1, 1);
     const int jobs = jobsArgument(args);
+    const TRowFormat format(formatArgument(args), {"level", "score"}, false);
     std::optional<TScoreRange> wanted;
     if (const auto text = args.value("--score"))
         wanted = scoreRangeArgument(*text, *level);
@@ -286,36 +319,40 @@ int generatePuzzles(const TArguments &args, TLineWriter &out)
     }
     const bool symmetric = !args.has("--no-symmetry");
     std::uint64_t nextSeed = seed; // with --score: the seeds in turn
-    const auto puzzleLine = [&](long i) {
+    const auto puzzleRow = [&](long i) {
+        const auto row = [&](const TGenerated &puzzle) {
+            const std::string text = puzzleText(puzzle.board, true);
+            return format.row({"", 0, text}, {text, {{"level", levelName(puzzle.rating.level)},
+                                                     {"score", std::stod(scoreText(puzzle.rating.score))}}});
+        };
         if (!wanted)
-            return puzzleText(generate(*level, seed + std::uint64_t(i), symmetric)->board, true);
+            return row(*generate(*level, seed + std::uint64_t(i), symmetric));
         for (int tries = 0; tries < scoreTries; ++tries) {
+            if (interrupted())
+                throw TInterrupted();
             const auto puzzle = generate(*level, nextSeed++, symmetric);
             if (puzzle->rating.score >= wanted->low && puzzle->rating.score <= wanted->high)
-                return puzzleText(puzzle->board, true);
+                return row(*puzzle);
         }
         throw TUsageError("no " + levelText + " puzzle with a score in " + *args.value("--score") + " among "
                           + std::to_string(scoreTries) + " tries");
     };
-    if (jobs > 1 && count > 1 && !wanted) {
-        long next = 0;
-        return runOrderedOutput(jobs, out, [&](TTask &task) {
-            if (next == count)
-                return false;
-            task = [&puzzleLine, i = next++] { return TOutcome{TOutcome::okLine, puzzleLine(i)}; };
-            return true;
-        });
-    }
-    for (long i = 0; i < count; ++i)
-        // each puzzle goes out when it is made; nobody reading ends the loop
-        if (!out.line(puzzleLine(i)) || !out.flush())
-            break;
-    return 0;
+    if (const auto header = format.header())
+        out.line(*header);
+    TProgress progress(!args.has("--quiet"), count);
+    long next = 0;
+    // the seeds of --score are tried in turn, so one job
+    return runItems(wanted ? 1 : jobs, [&](TTask &task) {
+        if (next == count)
+            return false;
+        task = [&puzzleRow, i = next++] { return TOutcome{TOutcome::okLine, puzzleRow(i)}; };
+        return true;
+    }, out, progress);
 }
 
 int importPuzzle(const TArguments &args, TLineWriter &)
 {
-    args.expect(2, {});
+    args.expect(2);
     const auto board = parsePuzzleText(args.positional[0]);
     if (!board)
         throw TUsageError("'" + args.positional[0] + "' is not 81 characters of '1'-'9', '0' and '.'");
@@ -327,38 +364,61 @@ int importPuzzle(const TArguments &args, TLineWriter &)
 
 int exportPuzzle(const TArguments &args, TLineWriter &out)
 {
-    args.expect(1, {"--givens"});
-    const TBoard board = readPuzzleBoard(args.positional[0]);
+    args.expect(1);
+    const TBoard board = loadPuzzle(args.positional[0]);
     out.line(puzzleText(board, args.has("--givens")));
     return 0;
 }
 
 struct TCommand {
     const char *name;
-    const char *help;
+    const std::string *help;
+    std::vector<TOption> options;
     int (*run)(const TArguments &, TLineWriter &);
 };
 
+using namespace options;
+
+// Each command with the options it takes. A new command goes here, with its
+// help text and the function that runs it.
 const TCommand commands[] = {
-    {"analyse", analyseHelp, analyse},
-    {"solve", solveHelp, solve},
-    {"explain", explainHelp, explain},
-    {"rate", rateHelp, rate},
-    {"generate", generateHelp, generatePuzzles},
-    {"import", importHelp, importPuzzle},
-    {"export", exportHelp, exportPuzzle},
+    {"analyse", &analyseHelp, {marks}, analyse},
+    {"solve", &solveHelp, {count, jobs, format, output, quiet}, solve},
+    {"explain", &explainHelp, {marks}, explain},
+    {"rate", &rateHelp, {jobs, format, output, quiet}, rate},
+    {"generate", &generateHelp, {level, count, seed, score, noSymmetry, jobs, format, output, quiet}, generatePuzzles},
+    {"import", &importHelp, std::vector<TOption>(), importPuzzle},
+    {"export", &exportHelp, {givens}, exportPuzzle},
 };
 
-// Runs the command with every line of its output going through `out`.
+// Runs the command with its output to `out`, or with --output to a file that
+// replaces the named one once everything is written.
 int runCommand(const TCommand &c, const std::vector<std::string> &words, TLineWriter &out)
 {
     try {
-        const TArguments args = parseArguments(words, {"--count", "--level", "--seed", "--jobs", "--score"});
+        const TArguments args = parseArguments(words, c.options);
         if (args.help) {
-            out.stream() << c.help;
+            out.stream() << *c.help;
             return 0;
         }
-        return c.run(args, out);
+        const auto path = args.value("--output");
+        if (!path)
+            return c.run(args, out);
+        TWholeFileWriter file;
+        if (const TFileStatus status = file.open(*path); status != feNone)
+            throw TUsageError("cannot write '" + *path + "': " + fileErrorText(status));
+        TLineWriter toFile(file.fd());
+        const int status = c.run(args, toFile);
+        // an interrupted output is not whole: the named file stays as it was
+        if (interrupted())
+            return status;
+        if (!toFile.flush())
+            throw TUsageError("cannot write '" + *path + "': " + systemReason(toFile.error()));
+        if (const TFileStatus done = file.commit(); done != feNone)
+            throw TUsageError("cannot write '" + *path + "': " + fileErrorText(done));
+        return status;
+    } catch (const TInterrupted &) {
+        return 0; // the exit status comes from the interrupt
     } catch (const TUsageError &error) {
         out.flush(); // what came before the error goes out before its message
         std::cerr << "sudoku-melvane-cli: " << error.message << '\n';
@@ -370,6 +430,7 @@ int runCommand(const TCommand &c, const std::vector<std::string> &words, TLineWr
 
 int main(int argc, char **argv)
 {
+    catchInterrupts();
     std::ios::sync_with_stdio(false);
     if (argc < 2) {
         std::cerr << usage;
@@ -397,5 +458,5 @@ int main(int argc, char **argv)
                   << std::endl;
         return 2;
     }
-    return status;
+    return interrupted() ? interruptStatus() : status;
 }

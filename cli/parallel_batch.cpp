@@ -1,9 +1,10 @@
 #include "cli/parallel_batch.h"
 
+#include "cli/interrupt.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <iostream>
 #include <mutex>
 #include <optional>
 #include <sched.h>
@@ -21,14 +22,22 @@ class TOrderedQueue {
 public:
     explicit TOrderedQueue(int window) : window_(std::size_t(std::max(window, 1))) {}
 
-    // the reader: waits for room; false once the batch is stopped
+    // the reader: waits for room; false once the batch is stopped or
+    // interrupted
     bool push(TTask &&task)
     {
         std::unique_lock lock(mutex_);
-        roomFree_.wait(lock, [&] { return slots_.size() < window_ || stopped_; });
+        // an interrupt raises only a flag: look at it now and then
+        if (slots_.size() >= window_ && frontDone())
+            outcomeDone_.notify_one(); // a writer holding outcomes back must make room
+        while (!roomFree_.wait_for(lock, std::chrono::milliseconds(100),
+                                   [&] { return slots_.size() < window_ || stopped_; }))
+            if (interrupted())
+                return false;
         if (stopped_)
             return false;
         slots_.push_back({std::move(task), std::nullopt});
+        ++pending_;
         taskWaiting_.notify_one();
         return true;
     }
@@ -58,16 +67,23 @@ public:
         return stopped_;
     }
 
-    // a job: the oldest item nobody works on, and its number; false when
-    // the input has ended and every item is taken, or the batch is stopped
-    bool take(TTask &task, std::int64_t &number)
+    // a job: the oldest items nobody works on, one after another, and the
+    // number of the first; false when the input has ended and every item is
+    // taken, or the batch is stopped. A job takes several when many wait,
+    // so that neighbouring puzzles, often alike, meet the same job's caches
+    // and the queue is locked less often.
+    bool take(std::vector<TTask> &tasks, std::int64_t &number, int jobs)
     {
         std::unique_lock lock(mutex_);
         taskWaiting_.wait(lock, [&] { return untaken() || closed_ || stopped_; });
         if (stopped_ || !untaken())
             return false;
-        number = nextTask_++;
-        task = std::move(slots_[std::size_t(number - first_)].task);
+        const std::int64_t waiting = first_ + std::int64_t(slots_.size()) - nextTask_;
+        const std::int64_t count = std::clamp<std::int64_t>(waiting / (2 * jobs), 1, mostTaken);
+        number = nextTask_;
+        tasks.clear();
+        for (std::int64_t i = 0; i < count; ++i)
+            tasks.push_back(std::move(slots_[std::size_t(nextTask_++ - first_)].task));
         return true;
     }
 
@@ -75,8 +91,8 @@ public:
     {
         std::lock_guard lock(mutex_);
         slots_[std::size_t(number - first_)].outcome = std::move(outcome);
-        // only the oldest item lets the writer go on
-        if (number == first_)
+        --pending_;
+        if (writerNeeded())
             outcomeDone_.notify_one();
     }
 
@@ -85,15 +101,19 @@ public:
     // the writer: the outcomes that are ready in order, removed from the
     // queue, and whether nothing else is in flight; rdTimeout when none came
     // within `patience`, rdEnd when everything is written or the batch is
-    // stopped
+    // stopped. With patience the writer is holding outcomes back: it is
+    // woken only when everything read is done or the reader needs room, not
+    // for each outcome, which would cost a wake-up per puzzle.
     TReady ready(std::vector<TOutcome> &outcomes, bool &drained, std::chrono::milliseconds patience)
     {
         outcomes.clear();
         std::unique_lock lock(mutex_);
-        const auto waitOver = [&] { return frontDone() || (closed_ && slots_.empty()) || stopped_; };
-        if (patience.count() == 0)
-            outcomeDone_.wait(lock, waitOver);
-        else if (!outcomeDone_.wait_for(lock, patience, waitOver))
+        holding_ = patience.count() > 0;
+        const auto waitOver = [&] { return writerNeeded() || (closed_ && slots_.empty()) || stopped_; };
+        const bool over = holding_ ? outcomeDone_.wait_for(lock, patience, waitOver)
+                                   : (outcomeDone_.wait(lock, waitOver), true);
+        holding_ = false;
+        if (!over)
             return rdTimeout;
         if (stopped_)
             return rdEnd;
@@ -115,13 +135,19 @@ private:
         std::optional<TOutcome> outcome;
     };
 
+    static constexpr std::int64_t mostTaken = 16;
+
     bool untaken() const { return nextTask_ < first_ + std::int64_t(slots_.size()); }
+    // whether the writer has something to do now
+    bool writerNeeded() const { return frontDone() && (!holding_ || pending_ == 0 || slots_.size() >= window_); }
     bool frontDone() const { return !slots_.empty() && slots_.front().outcome; }
 
     std::mutex mutex_;
     std::condition_variable roomFree_, taskWaiting_, outcomeDone_;
     std::deque<TSlot> slots_; // items first_, first_ + 1, ...
     std::int64_t first_ = 0, nextTask_ = 0;
+    std::size_t pending_ = 0; // items without their outcome
+    bool holding_ = false;    // the writer waits with outcomes held back
     bool closed_ = false, stopped_ = false;
     const std::size_t window_;
 };
@@ -140,6 +166,11 @@ int availableProcessors()
     return std::clamp(count, 1, mostJobs);
 }
 
+int jobThreads(int jobs)
+{
+    return std::clamp(jobs, 1, availableProcessors());
+}
+
 int jobsArgument(const TArguments &args)
 {
     const auto text = args.value("--jobs");
@@ -155,25 +186,37 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
 {
     TOrderedQueue queue(window);
     bool failed = false; // written by the writer, read after it has ended
+    // the jobs leave the interrupts to the thread that reads
+    std::optional<TInterruptsBlocked> blocked(std::in_place);
     std::jthread writer([&] {
         std::vector<TOutcome> outcomes;
         bool held = false, drained = false;
+        // the first answer goes out at once, as with one job; later ones at
+        // least every holdBack, so that a reader who left is noticed soon
+        auto flushed = std::chrono::steady_clock::now() - holdBack;
         const auto fail = [&] {
             failed = true;
             queue.stop();
         };
         for (;;) {
-            // while outcomes are held back, wait for the next one only so long
-            const auto state = queue.ready(outcomes, drained, held ? holdBack : std::chrono::milliseconds(0));
+            // while outcomes are held back, wait only until they are due
+            const auto due = std::chrono::ceil<std::chrono::milliseconds>(flushed + holdBack
+                                                                         - std::chrono::steady_clock::now());
+            const auto state = queue.ready(outcomes, drained,
+                                           held ? std::max(due, std::chrono::milliseconds(1)) : std::chrono::milliseconds(0));
             if (state == TOrderedQueue::rdEnd)
                 break;
             if (state == TOrderedQueue::rdOutcomes)
                 for (TOutcome &outcome : outcomes)
                     if (!out.write(std::move(outcome)))
                         return fail();
-            held = state == TOrderedQueue::rdOutcomes && !drained;
-            if (!held && !out.flush())
-                return fail();
+            const auto now = std::chrono::steady_clock::now();
+            held = state == TOrderedQueue::rdOutcomes && !drained && now - flushed < holdBack;
+            if (!held) {
+                if (!out.flush())
+                    return fail();
+                flushed = now;
+            }
         }
         if (!out.flush())
             fail();
@@ -184,10 +227,11 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
             for (int j = 0; j < std::max(jobs, 1); ++j) {
                 try {
                     workers.emplace_back([&] {
-                        TTask task;
+                        std::vector<TTask> tasks;
                         std::int64_t number = 0;
-                        while (queue.take(task, number))
-                            queue.done(number, task());
+                        while (queue.take(tasks, number, jobs))
+                            for (TTask &task : tasks)
+                                queue.done(number++, task()); // each outcome ready at once
                     });
                 } catch (const std::system_error &) {
                     if (workers.empty())
@@ -195,10 +239,13 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
                     break; // the system gives no more threads: fewer jobs
                 }
             }
+            blocked.reset();
             TTask task;
-            while (!queue.stopped() && source(task))
+            while (!queue.stopped() && !interrupted() && source(task))
                 if (!queue.push(std::move(task)))
                     break;
+            if (interrupted())
+                queue.stop(); // what is written stays; nothing more starts
         } catch (...) {
             queue.stop(); // lets the jobs and the writer end before the threads are joined
             throw;
@@ -207,40 +254,6 @@ bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int wi
     }
     writer.join();
     return !failed;
-}
-
-namespace {
-
-// Lines through the tool's line writer, messages on standard error.
-class TStandardOutput : public TOutcomeWriter {
-public:
-    explicit TStandardOutput(TLineWriter &out) : out_(out) {}
-
-    bool write(TOutcome &&outcome) override
-    {
-        if (outcome.kind == TOutcome::okLine)
-            return out_.line(outcome.text);
-        message = true;
-        if (!out_.flush()) // the message comes after the lines before it
-            return false;
-        std::cerr << "sudoku-melvane-cli: " << outcome.text << std::endl;
-        return true;
-    }
-    bool flush() override { return out_.flush(); }
-
-    bool message = false;
-
-private:
-    TLineWriter &out_;
-};
-
-} // namespace
-
-int runOrderedOutput(int jobs, TLineWriter &out, const TTaskSource &source)
-{
-    TStandardOutput output(out);
-    runOrdered(jobs, source, output);
-    return output.message ? 2 : 0;
 }
 
 } // namespace sudoku::cli

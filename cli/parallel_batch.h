@@ -14,11 +14,13 @@
 namespace sudoku::cli {
 
 // What one item of a batch comes to: a line for standard output, or a
-// message for standard error that keeps its place among those lines.
+// message for standard error that keeps its place among those lines. A
+// line may come with a message too (a CSV row that tells of a bad line).
 struct TOutcome {
     enum TKind : std::uint8_t { okLine, okMessage };
     TKind kind = okLine;
     std::string text;
+    std::string message = {};
 };
 
 // One item's work; it runs on one of the jobs' threads, so it must share no
@@ -55,16 +57,17 @@ int availableProcessors();
 // --jobs N, or the available processors when it is absent.
 int jobsArgument(const TArguments &args);
 
+// The threads that work on `jobs` items at a time: no more than the
+// processors, since the work is all computing. More threads would only
+// share the processors and cost memory, and the first answer would come
+// later.
+int jobThreads(int jobs);
+
 // Runs the items of `source` on `jobs` threads, at most `window` of them in
 // flight, and writes their outcomes to `out` in the order of the items: an
 // outcome goes out once it and all before it are done, at the latest when
 // everything read is done or the next outcome keeps the writer waiting for
 // `holdBack`. Returns false when `out` reported a failed output.
 bool runOrdered(int jobs, const TTaskSource &source, TOutcomeWriter &out, int window = batchWindow);
-
-// runOrdered with the lines written through `out` and the messages on
-// standard error, each after the lines before it; a failed write stops it.
-// The exit status: 2 when there was a message, else 0.
-int runOrderedOutput(int jobs, TLineWriter &out, const TTaskSource &source);
 
 } // namespace sudoku::cli

@@ -1,8 +1,11 @@
 // libFuzzer target: what the command-line tool reads from outside: its
-// arguments, and batches of puzzle lines read through the line reader.
+// arguments, and batches of puzzle lines read through the line reader and
+// the collection reader.
 #include "cli/arguments.h"
+#include "cli/batch_format.h"
 #include "cli/line_stream.h"
 #include "cli/parallel_batch.h"
+#include "game/puzzle_collection.h"
 #include "game/puzzle_text.h"
 
 #include <cstdint>
@@ -39,13 +42,18 @@ void arguments(const std::string &text)
 {
     const std::vector<std::string> words = split(text, '\0');
     try {
-        const cli::TArguments args = cli::parseArguments(words, {"--count", "--level", "--seed", "--jobs"});
-        args.expect(1, {"--marks", "--givens"}, {"--count", "--seed", "--jobs"});
+        using namespace cli::options;
+        const cli::TArguments args = cli::parseArguments(words, {marks, givens, count, seed, jobs, format, quiet});
+        args.expect(1);
         require(args.positional.size() == 1);
+        for (const std::string &flag : args.flags)
+            require(flag == marks.name || flag == givens.name || flag == quiet.name);
         const long n = args.number("--count", 1, 1);
         require(n >= 1);
         const int jobs = cli::jobsArgument(args);
         require(jobs >= 1 && jobs <= cli::mostJobs);
+        const cli::TFormat chosen = cli::formatArgument(args);
+        require(chosen <= cli::fmJson);
     } catch (const cli::TUsageError &error) {
         require(!error.message.empty());
     }
@@ -94,6 +102,7 @@ void lines(const std::string &text)
     std::string line;
     std::size_t i = 0;
     TBoard board;
+    TCollectionReader collection;
     while (in.next(line)) {
         require(i < expected.size());
         const bool tooLong = expected[i].size() > cli::TLineReader::longestLine;
@@ -102,6 +111,17 @@ void lines(const std::string &text)
         ++i;
         if (parsePuzzleLine(line, board) == lkPuzzle)
             require(puzzleText(board, true) == puzzleText(*parsePuzzleText(line.substr(0, 81))));
+        // the collection reader gives each puzzle's givens and a reason for
+        // everything else, within the line's length
+        std::vector<TCollectionEntry> entries;
+        collection.addLine(line, in.tooLong(), entries);
+        for (const TCollectionEntry &entry : entries) {
+            require(entry.board.has_value() != !entry.error.empty());
+            require(entry.line >= 1 && entry.line <= in.lineNumber());
+            require(entry.text.size() <= TCollectionReader::longestLine);
+            if (entry.board)
+                require(parsePuzzleText(entry.text) == entry.board);
+        }
     }
     require(i == expected.size());
     close(fd);

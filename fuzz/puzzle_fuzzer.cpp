@@ -3,6 +3,7 @@
 // leak or misbehave, and the board must keep its invariants.
 #include "fuzz/checking_view.h"
 #include "game/analysis/analysis.h"
+#include "game/puzzle_collection.h"
 #include "game/puzzle_text.h"
 #include "game/puzzle_format.h"
 
@@ -67,6 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         if (!drawing)
             analyse(*board);
+    }
+    // a whole collection: every entry a puzzle or a reason, in line order
+    long lastLine = 0;
+    for (const TCollectionEntry &entry : readCollectionText(text)) {
+        if (entry.board.has_value() == !entry.error.empty() || entry.line < lastLine)
+            std::abort();
+        if (entry.board)
+            checkBoard(*entry.board);
+        lastLine = entry.line;
     }
     return 0;
 }

@@ -277,39 +277,63 @@ TFileStatus writePuzzleFile(const std::string &path, const TGameRecord &record)
     return writeWholeFile(path, bytesFromRecord(record));
 }
 
-TFileStatus writeWholeFile(const std::string &path, std::string_view bytes)
+TWholeFileWriter::~TWholeFileWriter()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str());
+    }
+}
+
+TFileStatus TWholeFileWriter::open(const std::string &path)
 {
     if (const TFileStatus status = checkSaveTarget(path); status != feNone)
         return status;
-    std::string target;
-    if (const TFileStatus status = linkTarget(path, target); status != feNone)
+    if (const TFileStatus status = linkTarget(path, target_); status != feNone)
         return status;
-    std::string temporary = target + ".XXXXXX";
-    TFd fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0)
+    temporary_ = target_ + ".XXXXXX";
+    const int fd = ::mkstemp(temporary_.data());
+    if (fd < 0)
         return errorOf(errno);
     struct stat st {};
-    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? st.st_mode & 07777 : 0666 & ~currentUmask();
-    std::size_t written = 0;
-    bool ok = ::fchmod(fd.get(), mode) == 0;
-    while (ok && written < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = ENOSPC;
-        ok = n > 0;
-        if (ok)
-            written += std::size_t(n);
+    const mode_t mode = ::stat(target_.c_str(), &st) == 0 ? st.st_mode & 07777 : 0666 & ~currentUmask();
+    if (::fchmod(fd, mode) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary_.c_str());
+        return errorOf(error);
     }
-    ok = ok && ::fsync(fd.get()) == 0;
-    ok = ::close(fd.release()) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    fd_ = fd;
+    return feNone;
+}
+
+TFileStatus TWholeFileWriter::commit()
+{
+    bool ok = ::fsync(fd_) == 0;
+    ok = ::close(std::exchange(fd_, -1)) == 0 && ok;
+    ok = ok && ::rename(temporary_.c_str(), target_.c_str()) == 0;
     if (ok)
         return feNone;
     const int error = errno;
-    ::unlink(temporary.c_str());
+    ::unlink(temporary_.c_str());
     return errorOf(error);
+}
+
+TFileStatus writeWholeFile(const std::string &path, std::string_view bytes)
+{
+    TWholeFileWriter file;
+    if (const TFileStatus status = file.open(path); status != feNone)
+        return status;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(file.fd(), bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0 ? TFileStatus(feSystem, ENOSPC) : errorOf(errno);
+        written += std::size_t(n);
+    }
+    return file.commit();
 }
 
 } // namespace sudoku

@@ -100,4 +100,25 @@ TFileStatus writePuzzleFile(const std::string &path, const TGameRecord &record);
 // file or the new one, flushed to the disk before it replaces the old.
 TFileStatus writeWholeFile(const std::string &path, std::string_view bytes);
 
+// The same written piece by piece: the temporary file is open for writing
+// until `commit` puts it in the target's place; a writer that is not
+// committed removes it.
+class TWholeFileWriter {
+public:
+    TWholeFileWriter() = default;
+    ~TWholeFileWriter();
+    TWholeFileWriter(const TWholeFileWriter &) = delete;
+    TWholeFileWriter &operator=(const TWholeFileWriter &) = delete;
+
+    // checks the target as writeWholeFile does and makes the temporary file
+    TFileStatus open(const std::string &path);
+    int fd() const { return fd_; }
+    // flushed to the disk, then in place of the target
+    TFileStatus commit();
+
+private:
+    int fd_ = -1;
+    std::string target_, temporary_;
+};
+
 } // namespace sudoku

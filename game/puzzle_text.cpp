@@ -2,6 +2,11 @@
 
 namespace sudoku {
 
+bool isEmptyCellChar(char ch)
+{
+    return ch == '0' || ch == '.' || ch == '_' || ch == '*';
+}
+
 std::optional<TBoard> parsePuzzleText(std::string_view text, bool allowGridDrawing)
 {
     TBoard board;
@@ -16,7 +21,7 @@ std::optional<TBoard> parsePuzzleText(std::string_view text, bool allowGridDrawi
             return std::nullopt;
         if (ch >= '1' && ch <= '9')
             board.cell(n + 1) = TCell{ckOriginal, TByte(ch - '0'), 0};
-        else if (ch != '0' && ch != '.')
+        else if (!isEmptyCellChar(ch))
             return std::nullopt;
         ++n;
     }

@@ -1,5 +1,5 @@
 // Puzzles as players pass them around: 81 characters row by row, '1'-'9' a
-// given, '0' or '.' an empty cell.
+// given, '0', '.', '_' or '*' an empty cell.
 #pragma once
 
 #include "game/board.h"
@@ -9,6 +9,9 @@
 #include <string_view>
 
 namespace sudoku {
+
+// '0', '.', '_' and '*' stand for an empty cell
+bool isEmptyCellChar(char ch);
 
 // Givens of an 81-character line, row by row. With grid drawing allowed,
 // white space and '|', '-', '+' around the cells are passed over.

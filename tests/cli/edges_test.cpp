@@ -2,10 +2,12 @@
 // program: line ends and byte order marks, lines without end, output that
 // cannot be written (a full device, a pipe nobody reads with SIGPIPE
 // ignored, as under services), and puzzle files that must not be replaced.
+#include "tests/cli/exec_tool.h"
 #include "tests/temp_folder_test.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -21,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using sudoku::test::readAll;
 
 namespace fs = std::filesystem;
 
@@ -38,15 +42,6 @@ struct TRun {
     std::string out, err;
     long peakKilobytes = 0;
 };
-
-std::string readAll(int fd)
-{
-    std::string text;
-    char block[4096];
-    for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;)
-        text.append(block, std::size_t(n));
-    return text;
-}
 
 // Feeds `input`, `repeat` times, to the tool in a thread of its own, so
 // that a tool which stops reading does not hold the test.
@@ -67,7 +62,7 @@ void feed(int fd, std::string input, std::size_t repeat)
 // Runs the tool with SIGPIPE ignored, `input` (repeated) on its standard
 // input, and gives up on it after 10 s.
 TRun runTool(const std::vector<std::string> &args, const std::string &input = {},
-             TOutput output = toPipe, std::size_t repeat = 1)
+             TOutput output = toPipe, std::size_t repeat = 1, const char *inputPath = nullptr)
 {
     // the test's own writes to a tool that has stopped reading fail quietly
     std::signal(SIGPIPE, SIG_IGN);
@@ -77,7 +72,7 @@ TRun runTool(const std::vector<std::string> &args, const std::string &input = {}
     const pid_t child = ::fork();
     if (child == 0) {
         // SIGPIPE stays ignored across exec, as under some services
-        ::dup2(in[0], STDIN_FILENO);
+        ::dup2(inputPath ? ::open(inputPath, O_RDONLY) : in[0], STDIN_FILENO);
         if (output == toFullDevice)
             ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
         else
@@ -85,12 +80,7 @@ TRun runTool(const std::vector<std::string> &args, const std::string &input = {}
         ::dup2(err[1], STDERR_FILENO);
         for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             ::close(fd);
-        std::vector<char *> argv{const_cast<char *>(SUDOKU_CLI)};
-        for (const std::string &a : args)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(SUDOKU_CLI, argv.data());
-        ::_exit(127);
+        sudoku::test::execTool(args);
     }
     ::close(in[0]);
     ::close(out[1]);
@@ -191,6 +181,43 @@ TEST(CliEdges, InputAndOutputEdges)
         else
             EXPECT_NE(run.err.find(c.err), std::string::npos) << c.name << ": " << run.err;
     }
+}
+
+// What cannot be is refused at once, with its reason.
+TEST(CliEdges, RefusedAtOnceWithTheReason)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        const char *input; // a file for standard input
+        std::string err;
+    } cases[] = {
+        {"a score range of NaN", {"generate", "--level", "hard", "--score", "nan-nan"}, nullptr, "--score needs a range"},
+        {"a score range up to infinity", {"generate", "--score", "5-inf"}, nullptr, "--score needs a range"},
+        {"a reversed score range", {"generate", "--score", "7.5-6.5"}, nullptr, "--score needs a range"},
+        {"a folder as standard input", {"solve", "-"}, "/", "cannot read standard input: is a directory"},
+        {"a folder as standard input of a rating", {"rate", "-", "-j", "2"}, "/", "is a directory"},
+        {"a mistyped option", {"rate", "-", "--jbos", "2"}, nullptr, "unknown option --jbos (did you mean --jobs?)"},
+        {"a missing file", {"rate", "nofile.txt"}, nullptr, "cannot read 'nofile.txt': no such file"},
+    };
+    for (const auto &c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const TRun run = runTool(c.args, "", toPipe, 1, c.input);
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.name << ": not at once";
+    }
+}
+
+// Many jobs asked for cost no more memory than a few: 5,000 puzzles rated
+// with --jobs 1024 stay far below 64 MB.
+TEST(CliEdges, ManyJobsStayWithinBoundedMemory)
+{
+    const std::string easy = "..17...6....1..4..7...6..8..5...2...4.83.61.5...4...2..9..4...2..6..5....3...86..";
+    const TRun run = runTool({"rate", "-", "--jobs", "1024"}, easy + "\n", toPipe, 5000);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 5000);
+    EXPECT_LT(run.peakKilobytes, 64 * 1024);
 }
 
 // A closed pipe ends a batch on several jobs while its input keeps coming.

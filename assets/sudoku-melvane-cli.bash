@@ -47,6 +47,13 @@ _sudoku_melvane_cli()
     # puzzle files of every format the tool reads; folders to walk into
     compopt -o filenames 2>/dev/null
     local IFS=$'\n'
-    COMPREPLY=($(compgen -f -X '!*.@(sdk|SDK|txt|sdm|ss|opensudoku)' -- "$cur") $(compgen -d -- "$cur"))
+    local f
+    COMPREPLY=()
+    for f in $(compgen -f -- "$cur"); do
+        case ${f,,} in
+            *.sdk | *.txt | *.sdm | *.ss | *.opensudoku) COMPREPLY+=("$f") ;;
+        esac
+    done
+    COMPREPLY+=($(compgen -d -- "$cur"))
 }
 complete -F _sudoku_melvane_cli sudoku-melvane-cli

@@ -190,7 +190,8 @@ complete_words sudoku-melvane-cli rate ''
   if(NOT levels STREQUAL "beyond easy fiendish hard medium ")
     fail("completion of --level: '${levels}'")
   endif()
-  if(NOT puzzles STREQUAL "a.sdk folder ")
+  # every command reads the text formats too
+  if(NOT puzzles STREQUAL "a.sdk b.txt folder ")
     fail("completion of a puzzle file: '${puzzles}'")
   endif()
   if(NOT batches STREQUAL "a.sdk b.txt folder ")

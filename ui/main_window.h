@@ -71,115 +71,61 @@ public:
     // opens a web address; the desktop's browser unless a test replaces it
     std::function<void(const QString &)> openAddress;
 
-    // start-up and modes
-    void FormCreate();
+    // The window's inputs as the tests and tools drive them: the mode,
+    // the cursor and digits as the board's input makes them, the stepping
+    // of the analysis, and the waits for work done beside the window.
     void FormClose();
     void setMode(TByte newMode);
-    void selectboxPaint();
-    void selectboxMouseDown(int y);
-    void frameMode(int y);
-    void startAnalysis();
+    void setCursor(int n);
+    void enterDigit(int n, int d);
+    void deleteDigit();
+    void addOption(int n, int d);
+    void removeOption(int n, int d);
+    void explainOption(int n, int d);
+    bool explaining() const { return busy_ == TBusy::explaining; }
+    void waitForStep() override;
+    void hintstopBtnClick();
+    void undo();
+    void redo();
+    bool loadPuzzleText(const QString &text);
+    void logoImageClick();
+    void settingsBtnClick();
+    // what the window is busy with
+    TBusy busy() const { return busy_; }
+    bool searching() const { return busy_ == TBusy::searching; }
+    bool puzzleWorkRunning() const { return busy_ == TBusy::makingPuzzle; }
+    // waits for the search, the puzzle work or the solution in hand and
+    // applies it; escape's part in a puzzle's making
+    void finishSolve();
+    void finishPuzzleWork();
+    void finishSolutionWork();
+    void stopPuzzleWork();
 
     // drawing: the board view draws the game's changes by itself
     static TRect cellRect(int n) { return TBoardView::cellRect(n); }
     void drawCell(int n) override { boardView_.drawCell(n); }
     void drawAllCells() override { boardView_.drawAllCells(); }
-    void setCursor(int n);
     void PaintBox1Paint() { boardView_.paintAll(); }
-    void FormPaint(QImage &image);
+    void selectboxPaint();
     // the colours of the board and the window
     void usePalette(const TPalette &palette);
     const TPalette &colours() const { return *palette_; }
-
-    // input
-    static int cellAtPixel(int x, int y) { return TBoardView::cellAtPixel(x, y); }
-    void trackHover(int x, int y);
-    void PaintBox1MouseMove(int x, int y);
-    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
-    void explainOption(int n, int d);
-    bool explaining() const { return busy_ == TBusy::explaining; }
-    void FormKeyDown(int key);
-    void FormKeyPress(QChar character);
-    void advanceCursor();
-    void enterDigit(int n, int d);
-    void deleteDigit();
-    void addOption(int n, int d);
-    void removeOption(int n, int d);
-
-    // stepping
-    void waitForStep() override;
-    // true, with "exit analyse mode" while the analysis waits, when a board
-    // command may not run now
-    bool busyGuard();
-    void hintstopBtnClick();
-
-    // what the window is busy with, and whether an input may run now (false
-    // after the refusal was shown)
-    TBusy busy() const { return busy_; }
-    bool allowed(TInput input);
-
-    // commands
-    // starts the next step of the solve search beside the window
-    void solveBtnClick();
-    bool searching() const { return busy_ == TBusy::searching; }
-    // escape during a search
-    void stopSolve();
-    // waits for the search in hand and applies it (tests)
-    void finishSolve();
-    void openBtnClick();
-    void saveBtnClick();
-    void clearBtnClick();
-    void orgBtnClick();
-    void userBtnClick();
-    void recalcbuttonClick();
-    void optionboxClick();
-    void helpBtnClick();
-    void logoImageClick();
-
-    // generated puzzles and ratings, worked out beside the window
-    void newPuzzleBtnClick();
-    void checkBtnClick();
-    void levelBoxChanged();
-    bool puzzleWorkRunning() const { return busy_ == TBusy::makingPuzzle; }
-    // escape while a puzzle is made or checked
-    void stopPuzzleWork();
-    // waits for the work in hand (tests)
-    void finishPuzzleWork();
-
-    // puzzles on paper (also Ctrl+P): asks what to print, then shows the
-    // print preview; tests replace the two dialogs
-    void printBtnClick();
-    std::function<bool(TPrintRequest &)> askPrintRequest;
-    std::function<void(const TPaperJob &)> printPreview;
-
-    // puzzles as text: the clipboard and dropped files
-    bool loadPuzzleText(const QString &text);
-    // the status line says where it came from; fileName is the puzzle file's
-    void showLoadedPuzzle(const QString &statusText, const QString &fileName);
-    void pastePuzzle();
-    void copyPuzzle();
-
-    // the settings dialog (also Ctrl+,): the helps and the theme, each
-    // change applied at once
-    void settingsBtnClick();
     // the settings file's helps and theme, read again and applied
     void applySettings();
     const THelps &helps() const { return helps_; }
+
+    // puzzles on paper (also Ctrl+P): asks what to print, then shows the
+    // print preview; tests replace the two dialogs
+    std::function<bool(TPrintRequest &)> askPrintRequest;
+    std::function<void(const TPaperJob &)> printPreview;
     // the clock: where the time comes from (milliseconds; tests replace
     // it), and one tick of it, as its timer gives every second
     std::function<qint64()> clockNow;
     void tickClock();
-    // waits for the solution the mistakes help works out beside (tests)
-    void finishSolutionWork();
 
-    // undo and redo of every change to digits, kinds and options
-    void undo();
-    void redo();
-
-    // the status line and the title
+    // the status line
     void setStatus(const QString &text);
     QString status() const;
-    const io::TPuzzleFiles &puzzleFiles() const { return files_; }
 
     // the kept game: written within a second of a change, at once by this
     void saveGameNow();
@@ -196,9 +142,51 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // start-up and modes
+    void FormCreate();
+    void selectboxMouseDown(int y);
+    void frameMode(int y);
+    void startAnalysis();
+    void FormPaint(QImage &image);
+
+    // input
+    void trackHover(int x, int y);
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+    void FormKeyDown(int key);
+    void FormKeyPress(QChar character);
+    void advanceCursor();
+    static int cellAtPixel(int x, int y) { return TBoardView::cellAtPixel(x, y); }
+
+    // true, with "exit analyse mode" while the analysis waits, when a board
+    // command may not run now; whether an input may run now (false after
+    // the refusal was shown)
+    bool busyGuard();
+    bool allowed(TInput input);
+
+    // the commands
+    void solveBtnClick(); // the next step of the solve search, beside the window
+    void stopSolve();     // escape during a search
+    void openBtnClick();
+    void saveBtnClick();
+    void clearBtnClick();
+    void orgBtnClick();
+    void userBtnClick();
+    void recalcbuttonClick();
+    void optionboxClick();
+    void helpBtnClick();
+    // generated puzzles and ratings, worked out beside the window
+    void newPuzzleBtnClick();
+    void checkBtnClick();
+    void levelBoxChanged();
+    void printBtnClick();
+    // puzzles as text: the clipboard and dropped files; the status line
+    // says where one came from, fileName is its puzzle file's
+    void showLoadedPuzzle(const QString &statusText, const QString &fileName);
+    void pastePuzzle();
+    void copyPuzzle();
+
     void buildControls();
-    TCanvas boardCanvas() { return TCanvas(PaintBox1->image()); }
-    void boardDrawn() { PaintBox1->showDrawing(); }
     void takeFocusFromControls();
     bool fileCommandAllowed();
 

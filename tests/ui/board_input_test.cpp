@@ -15,7 +15,7 @@ TEST(CellAtPixel, LiveAreasAndDeadBands)
                  {70, 10, 2},   {580, 580, 81}, {584, 584, 0}, {-3, 30, 0},   {600, 100, 0},
                  {70, 70, 11}, {69, 69, 0},  {65, 30, 0},    {130, 200, 0}, {135, 205, 30}};
     for (const auto &c : cases)
-        EXPECT_EQ(TForm1::cellAtPixel(c.x, c.y), c.cell) << c.x << "," << c.y;
+        EXPECT_EQ(TBoardView::cellAtPixel(c.x, c.y), c.cell) << c.x << "," << c.y;
 }
 
 class BoardInputTest : public WindowTest {

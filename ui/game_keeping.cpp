@@ -7,6 +7,7 @@
 #include "ui/layout.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace sudoku::ui {
 
@@ -30,18 +31,46 @@ void TForm1::gameChanged(const TGameChange &change)
     framedCursor_ = TByte(game_.cursor());
     if (change.what & chMode)
         selectbox->rebuild();
-    if (!savedGamePath_.isEmpty() && !saveTimer_.isActive())
-        saveTimer_.start();
+    if (keeper_.keeping()) {
+        unsaved_ = true;
+        if (!saveTimer_.isActive())
+            saveTimer_.start();
+    }
+}
+
+// One window keeps the game of a data folder; another one says once that
+// its own game is not kept.
+void TForm1::startKeeping()
+{
+    if (keeper_.start() == io::kpElsewhere)
+        setStatus(keptElsewhereText);
+}
+
+// The timer's save: only the snapshot is taken here, the text is built and
+// written beside the window.
+void TForm1::keepGame()
+{
+    if (!keeper_.keeping() || !unsaved_)
+        return;
+    unsaved_ = false;
+    QString fileName = windowTitle();
+    fileName = fileName.startsWith(titlePrefix) ? fileName.mid(titlePrefix.size()) : QString();
+    keeper_.keep([&](TSavedGame &snapshot) { game_.saveTo(snapshot, QFile::encodeName(fileName).toStdString()); });
 }
 
 void TForm1::saveGameNow()
 {
     saveTimer_.stop();
-    if (savedGamePath_.isEmpty())
+    if (!keeper_.keeping())
         return;
-    QString fileName = windowTitle();
-    fileName = fileName.startsWith(titlePrefix) ? fileName.mid(titlePrefix.size()) : QString();
-    if (io::writeSavedGame(savedGamePath_, game_.saved(QFile::encodeName(fileName).toStdString()))) {
+    keepGame();
+    keeper_.wait();
+    savingDone();
+}
+
+void TForm1::savingDone()
+{
+    if (keeper_.lastWriteWorked()) {
         savingFailed_ = false;
     } else if (!savingFailed_) {
         // the saving is lost, not the game: play goes on
@@ -52,14 +81,16 @@ void TForm1::saveGameNow()
 }
 
 // The kept game, board, display and history, as it was left. False when
-// there is none, or it could not be read (it is then put aside and the
-// window starts as without it).
+// there is none, or it could not be read (it is then put aside, the player
+// is told where, and the window starts as without it).
 bool TForm1::resumeSavedGame()
 {
-    if (savedGamePath_.isEmpty())
-        return false;
     TSavedGame saved;
-    if (io::readSavedGame(savedGamePath_, saved) != io::rrResumed)
+    QString putAsideAs;
+    const io::TResumeResult result = keeper_.resume(saved, &putAsideAs);
+    if (result == io::rrDamaged)
+        setStatus(putAsideAs.isEmpty() ? gameNotSavedText : gamePutAsideText + QFileInfo(putAsideAs).fileName());
+    if (result != io::rrResumed)
         return false;
     const QString fileName = QFile::decodeName(QByteArray::fromStdString(saved.fileName));
     game_.resume(saved);
@@ -67,7 +98,10 @@ bool TForm1::resumeSavedGame()
     optionbox->setChecked(saved.showOptions);
     files_.setLastFileName(fileName);
     setWindowTitle(titlePrefix + fileName);
-    saveTimer_.stop(); // nothing new to write
+    // nothing new to write
+    saveTimer_.stop();
+    unsaved_ = false;
+    keeper_.lend(std::move(saved));
     return true;
 }
 

@@ -86,6 +86,8 @@ inline const QString uniqueSolutionText = QStringLiteral("unique solution, ");
 inline const QString scoreLabelText = QStringLiteral(", score ");
 inline const QString noPuzzleText = QStringLiteral("no puzzle on the clipboard");
 inline const QString gameNotSavedText = QStringLiteral("the game cannot be saved");
+inline const QString keptElsewhereText = QStringLiteral("the game is kept by another window; this one is not kept");
+inline const QString gamePutAsideText = QStringLiteral("the kept game could not be read; it was put aside as ");
 
 // The two web pages the program opens in the user's browser.
 inline const QString helpPageAddress = QStringLiteral("https://github.com/sudoku-melvane/sudoku-melvane#readme");

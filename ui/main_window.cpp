@@ -122,7 +122,7 @@ QPixmap programIconPixmap(qreal ratio)
 }
 
 TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs, QString savedGamePath)
-    : files_(std::move(arguments)), dialogs_(std::move(dialogs)), savedGamePath_(std::move(savedGamePath)),
+    : files_(std::move(arguments)), dialogs_(std::move(dialogs)), keeper_(std::move(savedGamePath)),
       game_(*this)
 {
     setWindowTitle(creationCaption);
@@ -140,10 +140,11 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
         move(screen->availableGeometry().center() - rect().center());
     buildControls();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
-    // changes are written together, at most a second after the first
+    // changes are written together, on disk within a second of the first
     saveTimer_.setSingleShot(true);
-    saveTimer_.setInterval(1000);
-    connect(&saveTimer_, &QTimer::timeout, this, [this] { saveGameNow(); });
+    saveTimer_.setInterval(750);
+    connect(&saveTimer_, &QTimer::timeout, this, [this] { keepGame(); });
+    keeper_.whenWritten(this, [this] { savingDone(); });
     // the platform's requests to repaint reach the window as expose events
     create();
     windowHandle()->installEventFilter(this);
@@ -157,8 +158,7 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
 TForm1::~TForm1()
 {
     busy_ = TBusy::closing;
-    if (saveTimer_.isActive())
-        saveGameNow();
+    saveGameNow();
     endSolve();
     endPuzzleWork();
 }
@@ -269,6 +269,7 @@ void TForm1::FormCreate()
 {
     takeFocusFromControls();
     setStatus(welcomeText);
+    startKeeping();
     // started without a puzzle file: the game goes on where it stood
     if (!files_.commandLineNamesPuzzle() && resumeSavedGame())
         return;
@@ -285,6 +286,8 @@ void TForm1::FormCreate()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
         QMetaObject::invokeMethod(box, &QWidget::show, Qt::QueuedConnection);
+        // a file that cannot be read costs nothing of the kept game
+        resumeSavedGame();
         return;
     }
     if (loaded) {

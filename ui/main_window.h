@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "io/game_keeper.h"
 #include "io/puzzle_file.h"
 #include "ui/board_drawing.h"
 #include "ui/busy_state.h"
@@ -193,6 +194,9 @@ private:
 
     void gameChanged(const TGameChange &change);
     bool resumeSavedGame();
+    void startKeeping();
+    void keepGame();
+    void savingDone();
 
     class TSolveRun;
     void solveFinished(TSolveRun &run);
@@ -213,8 +217,9 @@ private:
     void endPuzzleWork();
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;
-    QString savedGamePath_;
+    io::TGameKeeper keeper_;
     QTimer saveTimer_;
+    bool unsaved_ = false;      // changed since the last snapshot handed to keeper_
     bool savingFailed_ = false; // told once, until a save works again
 
     // what the mouse is over, and the stepping wait: the view's own state

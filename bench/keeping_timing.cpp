@@ -131,9 +131,6 @@ std::pair<bench::TStats, bench::TStats> saves(const TSavedGame &kept, const QStr
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
     keeper.wait();
-    if (qEnvironmentVariableIsSet("KEEPING_TIMING_ALL"))
-        for (double ms : now)
-            std::printf("%.2f ", ms);
     return {bench::statsOf(before), bench::statsOf(now)};
 }
 

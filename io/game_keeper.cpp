@@ -49,12 +49,11 @@ void TGameKeeper::keep(const std::function<void(TSavedGame &)> &fill)
     {
         // a snapshot not yet begun is out of date: its memory serves
         std::lock_guard lock(mutex_);
-        if (waiting_)
-            snapshot = std::move(*waiting_);
-        else if (spare_)
-            snapshot = std::move(*spare_);
-        waiting_.reset();
-        spare_.reset();
+        std::optional<TSavedGame> &taken = waiting_ ? waiting_ : spare_;
+        if (taken) {
+            snapshot = std::move(*taken);
+            taken.reset();
+        }
     }
     fill(snapshot);
     {

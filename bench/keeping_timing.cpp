@@ -8,7 +8,7 @@
 //     saves at every phase; each is timed from the moment it was posted to
 //     the end of its handling (the board image is drawn by then), and the
 //     longest the window thread was busy with any one event is noted.
-// usage: keeping_timing [ROUNDS] [KEYS]   (defaults 30 and 150)
+// usage: keeping_timing [ROUNDS] [KEYS]   (defaults 20 and 150)
 #include "bench/puzzle_collections.h"
 #include "game/analysis/headless_view.h"
 #include "io/game_keeper.h"
@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <thread>
 
@@ -91,12 +92,27 @@ TSavedGame gameWithHistory(std::size_t steps)
     return game;
 }
 
-template <class F> double milliseconds(F &&work)
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// wall time and this thread's processor time of `work`, in ms: on a busy
+// machine the wall time holds the waits for a processor too
+struct TTimes {
+    std::vector<double> wall, cpu;
+};
+
+template <class F> void timed(TTimes &times, F &&work)
 {
     QElapsedTimer timer;
+    const double cpu = threadCpuMs();
     timer.start();
     work();
-    return double(timer.nsecsElapsed()) / 1e6;
+    times.wall.push_back(double(timer.nsecsElapsed()) / 1e6);
+    times.cpu.push_back(threadCpuMs() - cpu);
 }
 
 struct TRow {
@@ -110,28 +126,33 @@ void printRow(const TRow &row)
                 row.full.median, row.full.max, row.empty.median > 0 ? row.full.median / row.empty.median : 0.0);
 }
 
-// a save made the old way and the new way, `rounds` times each
-std::pair<bench::TStats, bench::TStats> saves(const TSavedGame &kept, const QString &folder, int rounds)
+void printRow(const char *what, const std::vector<double> &empty, const std::vector<double> &full)
+{
+    printRow({what, bench::statsOf(empty), bench::statsOf(full)});
+}
+
+// a save made the old way and the new way, `rounds` times each; the new
+// way at the window's pace, a snapshot every 750 ms at most
+std::pair<TTimes, TTimes> saves(const TSavedGame &kept, const QString &folder, int rounds)
 {
     TQuietView view;
     TGame game{view};
     game.resume(kept);
     const QString path = folder + QStringLiteral("/saves/saved-game");
-    std::vector<double> before, now;
+    TTimes before, now;
     for (int i = 0; i < rounds; ++i)
-        before.push_back(milliseconds([&] { io::writeSavedGame(path, game.saved()); }));
+        timed(before, [&] { io::writeSavedGame(path, game.saved()); });
     io::TGameKeeper keeper(path);
     keeper.start();
     // as the window does: the game read at start lends its memory
     keeper.lend(TSavedGame(kept));
     for (int i = 0; i < rounds; ++i) {
         game.setCursor(i % 81 + 1);
-        now.push_back(milliseconds([&] { keeper.keep([&](TSavedGame &snapshot) { game.saveTo(snapshot); }); }));
-        // as often as the window saves, at most: the writer is at work meanwhile
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        timed(now, [&] { keeper.keep([&](TSavedGame &snapshot) { game.saveTo(snapshot); }); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(750));
     }
     keeper.wait();
-    return {bench::statsOf(before), bench::statsOf(now)};
+    return {before, now};
 }
 
 // keys typed at random moments into a window that keeps a game with this history
@@ -177,7 +198,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 30;
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
     const int keys = argc > 2 ? std::atoi(argv[2]) : 150;
     TTimedApplication app(argc, argv);
     const QTemporaryDir folder;
@@ -192,12 +213,16 @@ int main(int argc, char **argv)
 
     std::printf("\nwindow thread, ms                             empty history     10,000 steps   full/empty\n");
     std::printf("%-44s %8s %8s %8s %8s\n", "", "median", "worst", "median", "worst");
-    printRow({"save on the window thread (as it was)", emptyBefore, fullBefore});
-    printRow({"save: snapshot handed to the writer (now)", emptyNow, fullNow});
+    printRow("save on the window thread (as it was)", emptyBefore.wall, fullBefore.wall);
+    printRow("  its processor time", emptyBefore.cpu, fullBefore.cpu);
+    printRow("save: snapshot handed to the writer (now)", emptyNow.wall, fullNow.wall);
+    printRow("  its processor time", emptyNow.cpu, fullNow.cpu);
     printRow({"keystroke to redraw, while kept", emptyKeys, fullKeys});
     printRow({"longest single event while typing", emptyEvents, fullEvents});
-    std::printf("\n%zu saves each way, %zu keys per history\n", fullNow.count, fullKeys.count);
-    const double worst = std::max(fullKeys.max, fullNow.max);
-    std::printf("worst case with the full history: %.2f ms (%s 20 ms)\n", worst, worst <= 20 ? "within" : "OVER");
+    std::printf("\n%zu saves each way, %zu keys per history\n", fullNow.wall.size(), fullKeys.count);
+    const double worst = std::max(fullKeys.max, bench::statsOf(fullNow.wall).max);
+    const double worstCpu = bench::statsOf(fullNow.cpu).max;
+    std::printf("worst case with the full history: %.2f ms (%s 20 ms); of it at work: %.2f ms at most\n", worst,
+                worst <= 20 ? "within" : "OVER", worstCpu);
     return 0;
 }

@@ -40,7 +40,16 @@ TKeeping TGameKeeper::start()
 
 TResumeResult TGameKeeper::resume(TSavedGame &game, QString *putAsideAs)
 {
-    return keeping() ? readSavedGame(path_, game, putAsideAs) : rrNone;
+    if (!keeping())
+        return rrNone;
+    QString aside;
+    const TResumeResult result = readSavedGame(path_, game, &aside);
+    // what could not be put aside is not written over either
+    if (result == rrDamaged && aside.isEmpty())
+        keeping_ = kpNone;
+    if (putAsideAs)
+        *putAsideAs = aside;
+    return result;
 }
 
 void TGameKeeper::keep(const std::function<void(TSavedGame &)> &fill)

@@ -47,7 +47,8 @@ public:
     TKeeping start();
     bool keeping() const { return keeping_ == kpKeeping; }
 
-    // the kept game (see readSavedGame); rrNone unless keeping
+    // the kept game (see readSavedGame); rrNone unless keeping. A damaged
+    // file that could not be put aside ends the keeping.
     TResumeResult resume(TSavedGame &game, QString *putAsideAs);
 
     // Has `fill` take a snapshot into a game kept from an earlier one (or

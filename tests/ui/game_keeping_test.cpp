@@ -207,6 +207,24 @@ TEST_F(GameKeepingTest, DamageIsPutAsideTheWindowSaysWhereAndStartsEmpty)
     EXPECT_TRUE(QFile::exists(io::damagedPath(savedGamePath, number - 1)));
 }
 
+// A damaged kept game that cannot be put aside (every name taken) is not
+// written over: the window says the game cannot be saved, and keeps nothing.
+TEST_F(GameKeepingTest, DamageThatCannotBePutAsideIsNotWrittenOver)
+{
+    form.reset();
+    for (int number = 0; number < 1000; ++number) {
+        QFile taken(io::damagedPath(savedGamePath, number));
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    }
+    writeSaved("damaged\n");
+    open({});
+    EXPECT_EQ(w().status(), QStringLiteral("the game cannot be saved"));
+    type('5');
+    EXPECT_FALSE(w().saveScheduled());
+    form.reset();
+    EXPECT_EQ(savedBytes(), QByteArray("damaged\n"));
+}
+
 // A puzzle file named on the command line that cannot be read is reported
 // as always, and the kept game is taken up as without one; nothing is
 // written until the player changes something.

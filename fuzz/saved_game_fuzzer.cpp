@@ -1,9 +1,11 @@
 // libFuzzer target: the saved game's parser. Whatever the bytes, it either
 // refuses them or gives a game that writes back to the very same text and
-// can be played: every undo and redo of its history works.
+// can be played: every undo and redo of its history works, and the game
+// each of them leaves is read back as it was written.
 #include "game/analysis/headless_view.h"
 #include "game/saved_game.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -33,12 +35,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     game.resume(saved);
     if (game.cursor() > cellCount || game.mode() == mdAnalyse)
         std::abort();
+    const auto readsBack = [&game] {
+        const TSavedGame now = game.saved();
+        TSavedGame back;
+        return parseSavedGame(savedGameText(now), back) == sgNone && back == now;
+    };
+    // one step forward: a history at its limit stays there
+    if (game.redo() && !readsBack())
+        std::abort();
+    game.resume(saved);
     std::size_t undone = 0, redone = 0;
     while (game.undo())
         ++undone;
+    if (!readsBack())
+        std::abort();
     while (game.redo())
         ++redone;
-    if (undone != saved.undo.size() || redone != saved.undo.size() + saved.redo.size())
+    if (!readsBack())
+        std::abort();
+    // the steps undone wait to be redone, as far as the history keeps them
+    const std::size_t kept = std::min(historyLimit, saved.undo.size() + saved.redo.size());
+    if (undone != saved.undo.size() || redone != kept)
         std::abort();
     return 0;
 }

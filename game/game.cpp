@@ -256,13 +256,21 @@ void TGame::restore(const TGameState &state)
 
 TSavedGame TGame::saved() const
 {
-    return {state(),
-            mode_ == mdAnalyse ? TByte(mdPlay) : mode_,
-            cursor_,
-            showOptions_,
-            fileName_,
-            history_.undoSteps(),
-            history_.redoSteps()};
+    TSavedGame game;
+    saveTo(game);
+    return game;
+}
+
+void TGame::saveTo(TSavedGame &into) const
+{
+    into.state = state();
+    into.mode = mode_ == mdAnalyse ? TByte(mdPlay) : mode_;
+    into.cursor = cursor_;
+    into.showOptions = showOptions_;
+    into.fileName = fileName_;
+    // assigned, not built anew: the steps already there are overwritten
+    into.undo = history_.undoSteps();
+    into.redo = history_.redoSteps();
 }
 
 void TGame::resume(const TSavedGame &saved)

@@ -132,6 +132,9 @@ public:
     // The game to be saved (analyse mode as play), and a saved one taken
     // up again, history and all.
     TSavedGame saved() const;
+    // The same into a game kept from before: its memory is used again, so a
+    // snapshot of a long history costs a copy and no allocation.
+    void saveTo(TSavedGame &into) const;
     void resume(const TSavedGame &saved);
 
     // The step-by-step analysis on the board itself, and the explanation of

@@ -29,7 +29,9 @@ void THistory::restore(TSteps undo, TSteps redo)
 
 namespace {
 
-// the last state of `from`, with the present one kept on `to` for the way back
+// the last state of `from`, with the present one kept on `to` for the way
+// back; `to` is cut as a recording cuts, or a full history brought back with
+// steps to redo would grow past the limit
 std::optional<TGameState> move(THistory::TSteps &from, THistory::TSteps &to,
                                const TGameState &present)
 {
@@ -38,6 +40,7 @@ std::optional<TGameState> move(THistory::TSteps &from, THistory::TSteps &to,
     TGameState state = std::move(from.back());
     from.pop_back();
     to.push_back(present);
+    cut(to);
     return state;
 }
 

@@ -211,6 +211,12 @@ std::string savedGameText(const TSavedGame &game)
     return text;
 }
 
+bool startsLikeSavedGame(std::string_view bytes)
+{
+    const std::string_view header = bytes.substr(0, headerLine.size());
+    return headerLine.starts_with(header) && (bytes.size() <= headerLine.size() || bytes[headerLine.size()] == '\n');
+}
+
 TSavedGameError parseSavedGame(std::string_view text, TSavedGame &game)
 {
     if (!text.starts_with(headerLine) || text.size() == headerLine.size() || text[headerLine.size()] != '\n')
@@ -238,9 +244,13 @@ TSavedGameError parseSavedGame(std::string_view text, TSavedGame &game)
     read.showOptions = *show == 1;
     read.fileName = *name;
     read.state = *state;
-    if (!reader.steps("undo", read.undo) || !reader.steps("redo", read.redo) || !reader.line("end"))
+    if (!reader.steps("undo", read.undo) || !reader.steps("redo", read.redo))
         return reader.error;
-    if (!reader.atEnd())
+    // the last line is "end" alone: anything more would not be written back
+    const auto end = reader.line("end");
+    if (!end)
+        return reader.error;
+    if (!end->empty() || !reader.atEnd())
         return sgMalformed;
     game = std::move(read);
     return sgNone;

@@ -41,5 +41,8 @@ enum TSavedGameError : TByte {
 
 std::string savedGameText(const TSavedGame &game);
 TSavedGameError parseSavedGame(std::string_view text, TSavedGame &game);
+// Whether bytes may be the beginning of a saved game's text, nothing at all
+// included: what a write that was cut off leaves behind.
+bool startsLikeSavedGame(std::string_view bytes);
 
 } // namespace sudoku

@@ -15,13 +15,23 @@ QString defaultSavedGamePath();
 enum TResumeResult : TByte {
     rrNone = 0, // no saved game
     rrResumed,
-    rrDamaged,  // unreadable: moved to damagedPath(path)
+    rrDamaged,  // unreadable: moved aside (see damagedPath)
 };
 
-QString damagedPath(const QString &path);
+// The names a damaged game is put aside under, the first one free in
+// turn: saved-game.damaged, saved-game.damaged.1, saved-game.damaged.2 ...
+// so that an older one is never replaced.
+QString damagedPath(const QString &path, int number = 0);
 
-TResumeResult readSavedGame(const QString &path, TSavedGame &game);
+// On rrDamaged, `putAsideAs` (when given) is the path the file was moved to,
+// or empty when it could not be moved.
+TResumeResult readSavedGame(const QString &path, TSavedGame &game, QString *putAsideAs = nullptr);
 // creates the folder when needed; false when the game could not be written
 bool writeSavedGame(const QString &path, const TSavedGame &game);
+
+// Removes what writes of the saved game that were cut off by a kill left
+// beside it: temporary files of its own names (saved-game.XXXXXX) that hold
+// the start of a saved game or nothing. Only while no write can run.
+void removeCutOffWrites(const QString &path);
 
 } // namespace sudoku::io

@@ -7,6 +7,7 @@
 #include "ui/layout.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace sudoku::ui {
 
@@ -23,8 +24,29 @@ void TForm1::gameChanged(const TGameChange &change)
         selectbox->rebuild();
     if (change.what & chFileName)
         showTitle();
-    if (change.changesState() && !savedGamePath_.isEmpty() && !saveTimer_.isActive())
-        saveTimer_.start();
+    if (change.changesState() && keeper_.keeping()) {
+        unsaved_ = true;
+        if (!saveTimer_.isActive())
+            saveTimer_.start();
+    }
+}
+
+// One window keeps the game of a data folder; another one says once that
+// its own game is not kept.
+void TForm1::startKeeping()
+{
+    if (keeper_.start() == io::kpElsewhere)
+        setStatus(keptElsewhereText);
+}
+
+// The timer's save: only the snapshot is taken here, the text is built and
+// written beside the window.
+void TForm1::keepGame()
+{
+    if (!keeper_.keeping() || !unsaved_)
+        return;
+    unsaved_ = false;
+    keeper_.keep([&](TSavedGame &snapshot) { game_.saveTo(snapshot); });
 }
 
 void TForm1::showTitle() { setWindowTitle(titlePrefix + QFile::decodeName(QByteArray::fromStdString(game_.fileName()))); }
@@ -38,9 +60,16 @@ void TForm1::setPuzzleName(const QString &name)
 void TForm1::saveGameNow()
 {
     saveTimer_.stop();
-    if (savedGamePath_.isEmpty())
+    if (!keeper_.keeping())
         return;
-    if (io::writeSavedGame(savedGamePath_, game_.saved())) {
+    keepGame();
+    keeper_.wait();
+    savingDone();
+}
+
+void TForm1::savingDone()
+{
+    if (keeper_.lastWriteWorked()) {
         savingFailed_ = false;
     } else if (!savingFailed_) {
         // the saving is lost, not the game: play goes on
@@ -51,21 +80,26 @@ void TForm1::saveGameNow()
 }
 
 // The kept game, board, display and history, as it was left. False when
-// there is none, or it could not be read (it is then put aside and the
-// window starts as without it).
+// there is none, or it could not be read (it is then put aside, the player
+// is told where, and the window starts as without it).
 bool TForm1::resumeSavedGame()
 {
-    if (savedGamePath_.isEmpty())
-        return false;
     TSavedGame saved;
-    if (io::readSavedGame(savedGamePath_, saved) != io::rrResumed)
+    QString putAsideAs;
+    const io::TResumeResult result = keeper_.resume(saved, &putAsideAs);
+    if (result == io::rrDamaged)
+        setStatus(putAsideAs.isEmpty() ? gameNotSavedText : gamePutAsideText + QFileInfo(putAsideAs).fileName());
+    if (result != io::rrResumed)
         return false;
     const QString fileName = QFile::decodeName(QByteArray::fromStdString(saved.fileName));
     game_.resume(saved);
     // the box follows the game: its own handler then changes nothing
     optionbox->setChecked(saved.showOptions);
     files_.setLastFileName(fileName);
-    saveTimer_.stop(); // nothing new to write
+    // nothing new to write
+    saveTimer_.stop();
+    unsaved_ = false;
+    keeper_.lend(std::move(saved));
     return true;
 }
 

@@ -89,6 +89,8 @@ inline const QString repeatedText = QStringLiteral("board full, but a digit repe
 inline const QString wrongDigitsText = QStringLiteral("; %1 of your digits are wrong");
 inline const QString wrongDigitText = QStringLiteral("; 1 of your digits is wrong");
 inline const QString rightSoFarText = QStringLiteral("; your digits are right so far");
+inline const QString keptElsewhereText = QStringLiteral("the game is kept by another window; this one is not kept");
+inline const QString gamePutAsideText = QStringLiteral("the kept game could not be read; it was put aside as ");
 
 // The two web pages the program opens in the user's browser.
 inline const QString helpPageAddress = QStringLiteral("https://github.com/sudoku-melvane/sudoku-melvane#readme");

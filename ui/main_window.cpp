@@ -138,7 +138,7 @@ QPixmap programIconPixmap(qreal ratio)
 
 TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs, QString savedGamePath)
     : PaintBox1(new TPaintBox(this, boardPlace.width, boardPlace.height)), files_(std::move(arguments)),
-      dialogs_(std::move(dialogs)), savedGamePath_(std::move(savedGamePath)), game_(*this),
+      dialogs_(std::move(dialogs)), keeper_(std::move(savedGamePath)), game_(*this),
       boardView_(game_, *PaintBox1)
 {
     setWindowTitle(creationCaption);
@@ -161,10 +161,11 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     clockTimer_.start();
     applySettings();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
-    // changes are written together, at most a second after the first
+    // changes are written together, on disk within a second of the first
     saveTimer_.setSingleShot(true);
-    saveTimer_.setInterval(1000);
-    connect(&saveTimer_, &QTimer::timeout, this, [this] { saveGameNow(); });
+    saveTimer_.setInterval(750);
+    connect(&saveTimer_, &QTimer::timeout, this, [this] { keepGame(); });
+    keeper_.whenWritten(this, [this] { savingDone(); });
     // the platform's requests to repaint reach the window as expose events
     create();
     windowHandle()->installEventFilter(this);
@@ -179,8 +180,7 @@ TForm1::~TForm1()
 {
     busy_ = TBusy::closing;
     endSolutionWork();
-    if (saveTimer_.isActive())
-        saveGameNow();
+    saveGameNow();
     endSolve();
     endPuzzleWork();
 }
@@ -318,6 +318,7 @@ void TForm1::FormCreate()
 {
     takeFocusFromControls();
     setStatus(welcomeText);
+    startKeeping();
     // started without a puzzle file: the game goes on where it stood
     if (!files_.commandLineNamesPuzzle() && resumeSavedGame())
         return;
@@ -334,6 +335,8 @@ void TForm1::FormCreate()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
         QMetaObject::invokeMethod(box, &QWidget::show, Qt::QueuedConnection);
+        // a file that cannot be read costs nothing of the kept game
+        resumeSavedGame();
         return;
     }
     showTitle();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "io/game_keeper.h"
 #include "io/puzzle_file.h"
 #include "ui/board_drawing.h"
 #include "ui/board_view.h"
@@ -214,6 +215,9 @@ private:
     qreal zoom_ = 1;
     QPoint origin_; // the top-left corner of the layout in the window
     bool resumeSavedGame();
+    void startKeeping();
+    void keepGame();
+    void savingDone();
 
     class TSolveRun;
     void solveFinished(TSolveRun &run);
@@ -235,8 +239,9 @@ private:
     void endPuzzleWork();
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;
-    QString savedGamePath_;
+    io::TGameKeeper keeper_;
     QTimer saveTimer_;
+    bool unsaved_ = false;      // changed since the last snapshot handed to keeper_
     bool savingFailed_ = false; // told once, until a save works again
 
     // the stepping wait: the view's own state

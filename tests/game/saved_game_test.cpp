@@ -1,9 +1,12 @@
 // The saved game's text: every game state comes back exactly, and text that
 // is not a whole saved game is refused with its reason, never half read.
 #include "game/saved_game.h"
+#include "game/analysis/headless_view.h"
 #include "recording_view.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace sudoku::test {
 namespace {
@@ -110,6 +113,8 @@ TEST(SavedGame, DamageIsRefused)
         {"cut before end", good.substr(0, good.size() - 4), sgCutShort},
         {"no last line break", good.substr(0, good.size() - 1), sgCutShort},
         {"something after end", good + "x\n", sgMalformed},
+        {"spaces after end", good.substr(0, good.size() - 1) + "   \n", sgMalformed},
+        {"a word after end", good.substr(0, good.size() - 1) + " x\n", sgMalformed},
         {"mode 0", replaced("mode 2", "mode 0"), sgMalformed},
         {"mode 4", replaced("mode 2", "mode 4"), sgMalformed},
         {"cursor 82", replaced("cursor 81", "cursor 82"), sgMalformed},
@@ -135,6 +140,118 @@ TEST(SavedGame, DamageIsRefused)
         TSavedGame game = played();
         EXPECT_EQ(parseSavedGame(c.text, game), c.expected) << c.what;
         EXPECT_EQ(game, played()) << c.what;
+    }
+}
+
+// Whatever the game went through, what it saves reads back as the same game
+// and the same text: random play from an empty history, from a full one and
+// from the largest history a file may hold, with undo and redo at the limit.
+TEST(SavedGame, EveryPlayedGameReadsBack)
+{
+    TSavedGame full = played();
+    full.undo.assign(historyLimit, stateOf(puzzle));
+    full.redo.assign(historyLimit, stateOf(puzzle, ssFound, 1));
+    const std::string names[] = {"", "a.sdk", "a\\b\nc\r d ", " "};
+    const struct {
+        const char *what;
+        unsigned seed;
+        std::function<void(TGame &)> start;
+    } cases[] = {
+        {"from an empty history", 1, [](TGame &) {}},
+        {"from the largest file", 2, [&](TGame &game) { game.resume(full); }},
+        {"from the largest file, one step redone", 4,
+         [&](TGame &game) {
+             game.resume(full);
+             game.redo();
+         }},
+        {"after more changes than kept", 3,
+         [](TGame &game) {
+             game.loadPuzzle(boardOf(puzzle));
+             game.setMode(mdPlay);
+             for (std::size_t i = 0; i < historyLimit + 3; ++i)
+                 game.enterDigit(4, int(i % 2) + 6);
+         }},
+    };
+    for (const auto &c : cases) {
+        TQuietView view;
+        TGame game{view};
+        c.start(game);
+        std::mt19937 random(c.seed);
+        const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+        const auto readsBack = [&](int step) {
+            game.setFileName(names[pick(0, 3)]);
+            const TSavedGame saved = game.saved();
+            const std::string text = savedGameText(saved);
+            TSavedGame back;
+            ASSERT_EQ(parseSavedGame(text, back), sgNone) << c.what << ", step " << step;
+            EXPECT_EQ(back, saved) << c.what << ", step " << step;
+            EXPECT_EQ(savedGameText(back), text) << c.what << ", step " << step;
+        };
+        readsBack(-1);
+        for (int step = 0; step < 240; ++step) {
+            const int n = pick(1, 81), d = pick(1, 9);
+            switch (pick(0, 11)) {
+            case 0: game.enterDigit(n, d); break;
+            case 1: game.setCursor(n); game.deleteDigit(); break;
+            case 2: game.addOption(n, d); break;
+            case 3: game.removeOption(n, d); break;
+            case 4: game.setMode(pick(mdNewGame, mdAnalyse)); break;
+            case 5: game.setShowOptions(pick(0, 1) == 1); break;
+            case 6: game.setCursor(pick(0, 81)); break;
+            case 7: game.reset(); break;
+            case 8: {
+                TBoard work = game.board();
+                game.applySearch(work, backtrackStep(work, game.solveState()));
+                break;
+            }
+            // the history's ends most of all: runs of undo and redo
+            case 9:
+                for (int k = pick(1, 30); k > 0 && game.undo(); --k) {}
+                break;
+            default:
+                for (int k = pick(1, 30); k > 0 && game.redo(); --k) {}
+                break;
+            }
+            const TSavedGame now = game.saved();
+            ASSERT_LE(now.undo.size(), historyLimit) << c.what;
+            ASSERT_LE(now.redo.size(), historyLimit) << c.what;
+            if (step % 20 == 19)
+                readsBack(step);
+        }
+    }
+}
+
+// Stepping through a full history keeps it at the limit, the oldest (or the
+// farthest) step giving way, as a new change does.
+TEST(History, MovesAtTheLimitCutAsRecordingDoes)
+{
+    const auto numbered = [](std::size_t count, std::uint16_t first) {
+        THistory::TSteps steps;
+        for (std::size_t i = 0; i < count; ++i)
+            steps.push_back({TBoard{}, ssStart, std::uint16_t(first + i)});
+        return steps;
+    };
+    const TGameState present{TBoard{}, ssFound, 60000};
+    const struct {
+        const char *what;
+        std::size_t undo, redo;
+        bool forward;
+        std::size_t undoAfter, redoAfter;
+        std::uint16_t firstUndo, firstRedo; // counters of the oldest steps kept
+    } cases[] = {
+        {"redo with a full undo", historyLimit, 3, true, historyLimit, 2, 1, 20000},
+        {"undo with a full redo", 3, historyLimit, false, 2, historyLimit, 0, 20001},
+        {"redo below the limit", 5, 3, true, 6, 2, 0, 20000},
+    };
+    for (const auto &c : cases) {
+        THistory history;
+        history.restore(numbered(c.undo, 0), numbered(c.redo, 20000));
+        ASSERT_TRUE(c.forward ? history.redo(present) : history.undo(present)) << c.what;
+        EXPECT_EQ(history.undoSteps().size(), c.undoAfter) << c.what;
+        EXPECT_EQ(history.redoSteps().size(), c.redoAfter) << c.what;
+        EXPECT_EQ(history.undoSteps().front().solutionCount, c.firstUndo) << c.what;
+        EXPECT_EQ(history.redoSteps().front().solutionCount, c.firstRedo) << c.what;
+        EXPECT_EQ((c.forward ? history.undoSteps() : history.redoSteps()).back(), present) << c.what;
     }
 }
 

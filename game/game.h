@@ -131,6 +131,13 @@ public:
     bool analysing() const { return analysis_.running(); }
     bool explainOption(int n, int d) { return analysis_.explainOption(n, d); }
 
+    // The first deduction the analysis would make on the board as it
+    // stands, shown and waiting (see TAnalysis::hint). Applied, it is one
+    // step of the history and one hint taken; dropped, nothing changes.
+    THintEnd hint();
+    // the hints applied since the puzzle came in
+    int hintsTaken() const { return hintsTaken_; }
+
 private:
     class TChange;
     // the analysis draws through this: its drawing requests become notices
@@ -168,6 +175,7 @@ private:
     std::uint16_t solutionCount_ = 0;
     bool showOptions_ = false;
     std::string fileName_;
+    int hintsTaken_ = 0;
     // the board as the listeners last heard of it
     TBoard announced_;
     THistory history_;

@@ -96,6 +96,9 @@ public:
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
     void explainOption(int n, int d);
     bool explaining() const { return busy_ == TBusy::explaining; }
+    // Ctrl+H in play mode: the analysis's next deduction, waiting for the
+    // space bar (apply it) or escape or a click on the board (drop it)
+    void hintClick();
     void FormKeyDown(int key);
     void FormKeyPress(QChar character);
     void advanceCursor();

@@ -188,6 +188,10 @@ TEST_F(HintWindowTest, EscapeOrAClickDropsIt)
         hint([&](int) {
             EXPECT_FALSE(w().boardView().marks().empty());
             d.drop();
+            if (w().stepping().waitingFlag == 1) {
+                ADD_FAILURE() << "the hint still waits";
+                key(Qt::Key_Escape);
+            }
         });
         EXPECT_EQ(waits, 1);
         EXPECT_EQ(w().game().board(), before);

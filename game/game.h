@@ -133,7 +133,8 @@ public:
 
     // The first deduction the analysis would make on the board as it
     // stands, shown and waiting (see TAnalysis::hint). Applied, it is one
-    // step of the history and one hint taken; dropped, nothing changes.
+    // step of the history and one hint taken; dropped, nothing changes. A
+    // missing-options report has nothing to apply, and counts when taken.
     THintEnd hint();
     // the hints applied since the puzzle came in
     int hintsTaken() const { return hintsTaken_; }

@@ -168,6 +168,7 @@ void TGame::clear()
     clearCells(board_);
     cursor_ = 0;
     solveState_ = ssStart;
+    hintsTaken_ = 0;
 }
 
 void TGame::original()
@@ -210,6 +211,7 @@ void TGame::loadPuzzle(const TBoard &puzzle)
     board_ = puzzle;
     recalcOptions(board_);
     solveState_ = ssStart;
+    hintsTaken_ = 0;
 }
 
 void TGame::applySearch(const TBoard &searched, TSolveState result)
@@ -221,6 +223,16 @@ void TGame::applySearch(const TBoard &searched, TSolveState result)
     solveState_ = result;
     if (result == ssFound)
         ++solutionCount_;
+}
+
+THintEnd TGame::hint()
+{
+    // the change, if any, is recorded once the hint has ended
+    const TChange change(*this);
+    const THintEnd end = analysis_.hint();
+    if (end == heTaken)
+        ++hintsTaken_;
+    return end;
 }
 
 std::optional<int> TGame::undo() { return moveInHistory(&THistory::undo); }

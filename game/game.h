@@ -143,6 +143,14 @@ public:
     bool analysing() const { return analysis_.running(); }
     bool explainOption(int n, int d) { return analysis_.explainOption(n, d); }
 
+    // The first deduction the analysis would make on the board as it
+    // stands, shown and waiting (see TAnalysis::hint). Applied, it is one
+    // step of the history and one hint taken; dropped, nothing changes. A
+    // missing-options report has nothing to apply, and counts when taken.
+    THintEnd hint();
+    // the hints applied since the puzzle came in
+    int hintsTaken() const { return hintsTaken_; }
+
 private:
     class TChange;
     // the analysis draws through this: its drawing requests become notices
@@ -182,6 +190,7 @@ private:
     std::string fileName_;
     bool keepOptionEdits_ = false;
     std::int64_t timePlayed_ = 0;
+    int hintsTaken_ = 0;
     // the board as the listeners last heard of it
     TBoard announced_;
     THistory history_;

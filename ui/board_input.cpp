@@ -61,7 +61,8 @@ void TForm1::FormKeyDown(int key)
 {
     switch (busy_) {
     case TBusy::explaining:
-        // an explanation waits as an analysis does, in play mode
+    case TBusy::hinting:
+        // an explanation or a hint waits as an analysis does, in play mode
         if (key == vkEscape) {
             stepFlags.stopFlag = 1;
             stepFlags.waitingFlag = 0;
@@ -245,6 +246,10 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
     if ((event->key() == Qt::Key_Y && ctrl && !shift) || (event->key() == Qt::Key_Z && ctrl && shift)) {
         redo();
+        return;
+    }
+    if (event->key() == Qt::Key_H && ctrl && !shift) {
+        hintClick();
         return;
     }
     if (event->matches(QKeySequence::Paste)) {

@@ -16,6 +16,9 @@ TVerdict verdict(TBusy busy, TByte mode, TInput input)
         return input == TInput::optionDisplay ? TVerdict::run : TVerdict::ignore;
     case TBusy::analysing:
     case TBusy::explaining:
+    case TBusy::hinting:
+        // a finding waits on the board: commands are refused, board input
+        // is ignored
         switch (input) {
         case TInput::boardCommand:
         case TInput::puzzleCommand:
@@ -23,8 +26,8 @@ TVerdict verdict(TBusy busy, TByte mode, TInput input)
         case TInput::boardInput:
             return TVerdict::ignore;
         case TInput::modeChoice:
-            // a mode change stops the analysis; an explanation ends with
-            // escape or its last space bar
+            // a mode change stops the analysis; an explanation or a hint
+            // ends with escape or its last space bar
             return busy == TBusy::analysing ? TVerdict::run : TVerdict::ignore;
         case TInput::optionDisplay:
         case TInput::outward:

@@ -11,6 +11,7 @@ enum class TBusy : TByte {
     idle,
     analysing,    // the step-by-step analysis runs (and waits for the space bar)
     explaining,   // the analysis explains one option, and waits
+    hinting,      // a hint in play mode waits for the space bar, escape or a click
     searching,    // the solve search runs beside the window
     makingPuzzle, // a new puzzle or a check is worked out beside the window
     closing,      // the window goes: nothing runs any more

@@ -84,6 +84,9 @@ public:
     void removeOption(int n, int d);
     void explainOption(int n, int d);
     bool explaining() const { return busy_ == TBusy::explaining; }
+    // Ctrl+H in play mode: the analysis's next deduction, waiting for the
+    // space bar (apply it) or escape or a click on the board (drop it)
+    void hintClick();
     void waitForStep() override;
     void hintstopBtnClick();
     void undo();

@@ -1,9 +1,75 @@
 // The driver: the subset rule for sizes 1 to 4 over all regions, the
 // box-line rule over rows and then columns, the trial rule; back to the
-// start after every deduction, until solved, stuck or stopped.
+// start after every deduction, until solved, stuck or stopped. A hint runs
+// the same driver up to its first deduction.
 #include "game/analysis/analysis.h"
 
 namespace sudoku {
+
+TAnalysis::TDriverEnd TAnalysis::drive()
+{
+    TStepFlags &flags = view_.flags();
+    for (;;) {
+        bool changed = false;
+        bool restart = false;
+
+        for (int k = 1; k <= 4 && !restart; ++k) {
+            for (int r = 1; r <= regionCount; ++r) {
+                if (subsetStep(k, r)) {
+                    if (oneFinding_)
+                        return TDriverEnd::enFound;
+                    // a missing-options report while stopping does not loop
+                    if (lastFinding_ == fkMissing && flags.stopFlag == 1)
+                        return TDriverEnd::enStopped;
+                    restart = true;
+                    break;
+                }
+                if (flags.stopFlag == 1)
+                    break;
+            }
+            if (!restart && flags.stopFlag == 1)
+                break;
+        }
+        if (restart)
+            continue;
+        if (isSolved(board_))
+            return TDriverEnd::enSolved;
+        if (flags.stopFlag == 1)
+            return TDriverEnd::enStopped;
+
+        for (int form = 0; form <= 1; ++form) {
+            for (int line = 1; line <= 9; ++line) {
+                for (int t = 1; t <= 3; ++t) {
+                    if (!changed)
+                        changed = form == 0 ? rowTripleRule(t, line) : columnTripleRule(line, t);
+                    if (changed && oneFinding_)
+                        return TDriverEnd::enFound;
+                    if (flags.stopFlag == 1)
+                        break;
+                }
+                if (changed || flags.stopFlag == 1)
+                    break;
+            }
+            if (flags.stopFlag == 1)
+                return TDriverEnd::enStopped;
+            if (isSolved(board_))
+                return TDriverEnd::enSolved;
+            if (changed)
+                break;
+        }
+        if (changed)
+            continue;
+
+        changed = trialRule() == 1;
+        if (changed && oneFinding_)
+            return TDriverEnd::enFound;
+        if (flags.stopFlag == 1)
+            return TDriverEnd::enStopped;
+        if (changed)
+            continue;
+        return isSolved(board_) ? TDriverEnd::enSolved : TDriverEnd::enStuck;
+    }
+}
 
 void TAnalysis::runAnalysis()
 {
@@ -12,76 +78,36 @@ void TAnalysis::runAnalysis()
     flags.stopFlag = 0;
     flags.waitingFlag = 0;
 
-    enum class TEnd { enSolved, enStopped, enStuck };
-    auto analyse = [&]() -> TEnd {
-        for (;;) {
-            bool changed = false;
-            bool restart = false;
-
-            for (int k = 1; k <= 4 && !restart; ++k) {
-                for (int r = 1; r <= regionCount; ++r) {
-                    if (subsetStep(k, r)) {
-                        // a missing-options report while stopping does not loop
-                        if (lastFinding_ == fkMissing && flags.stopFlag == 1)
-                            return TEnd::enStopped;
-                        restart = true;
-                        break;
-                    }
-                    if (flags.stopFlag == 1)
-                        break;
-                }
-                if (!restart && flags.stopFlag == 1)
-                    break;
-            }
-            if (restart)
-                continue;
-            if (isSolved(board_))
-                return TEnd::enSolved;
-            if (flags.stopFlag == 1)
-                return TEnd::enStopped;
-
-            for (int form = 0; form <= 1; ++form) {
-                for (int line = 1; line <= 9; ++line) {
-                    for (int t = 1; t <= 3; ++t) {
-                        if (!changed)
-                            changed = form == 0 ? rowTripleRule(t, line) : columnTripleRule(line, t);
-                        if (flags.stopFlag == 1)
-                            break;
-                    }
-                    if (changed || flags.stopFlag == 1)
-                        break;
-                }
-                if (flags.stopFlag == 1)
-                    return TEnd::enStopped;
-                if (isSolved(board_))
-                    return TEnd::enSolved;
-                if (changed)
-                    break;
-            }
-            if (changed)
-                continue;
-
-            changed = trialRule() == 1;
-            if (flags.stopFlag == 1)
-                return TEnd::enStopped;
-            if (changed)
-                continue;
-            return isSolved(board_) ? TEnd::enSolved : TEnd::enStuck;
-        }
-    };
-
-    switch (analyse()) {
-    case TEnd::enSolved:
+    switch (drive()) {
+    case TDriverEnd::enSolved:
         view_.showStatus("game solved");
         view_.waitForStep();
         break;
-    case TEnd::enStopped:
+    case TDriverEnd::enStopped:
         view_.showStatus(" analyse ended");
         view_.waitForStep();
         break;
-    case TEnd::enStuck:
+    case TDriverEnd::enStuck:
+    case TDriverEnd::enFound:
         break;
     }
+}
+
+THintEnd TAnalysis::hint()
+{
+    const TRunning running(running_);
+    TStepFlags &flags = view_.flags();
+    flags.stopFlag = 0;
+    flags.waitingFlag = 0;
+
+    oneFinding_ = true;
+    const bool found = drive() == TDriverEnd::enFound;
+    oneFinding_ = false;
+    if (!found) {
+        view_.showStatus("no hint: nothing more can be deduced");
+        return heNone;
+    }
+    return flags.stopFlag == 1 ? heDropped : heTaken;
 }
 
 } // namespace sudoku

@@ -295,7 +295,7 @@ void TAnalysis::applyFinding(int r)
     storeRegion(r);
     drawRegion(r);
     view_.showStatus(stepHint);
-    view_.waitForStep();
+    waitAfterApplying();
 }
 
 bool TAnalysis::subsetStep(int k, int r)
@@ -332,7 +332,8 @@ bool TAnalysis::subsetStep(int k, int r)
         }
         if (const auto kind = markChoice(regionBuf, posSelection, u, k, strikeBuf, markBuf)) {
             showFinding(*kind, r);
-            applyFinding(r);
+            if (!stoppedBeforeApplying())
+                applyFinding(r);
             found = true;
         }
         more = nextSelection(posSelection, k);

@@ -128,6 +128,11 @@ TEST_F(BusyStateTest, EveryInputInEveryState)
          [](BusyStateTest &t, const std::function<void()> &check) {
              t.atFirstWait([&] { t.w().explainOption(1, 1); }, TBusy::explaining, check);
          }},
+        {"hinting", "bbbbb---rb",
+         [](BusyStateTest &t, const std::function<void()> &check) {
+             t.atFirstWait([&] { QTest::keyClick(&t.w(), Qt::Key_H, Qt::ControlModifier); }, TBusy::hinting,
+                           check);
+         }},
         {"searching", "----------",
          [](BusyStateTest &t, const std::function<void()> &check) {
              t.prepare(slowToRefute);

@@ -27,10 +27,16 @@ void TForm1::gameChanged(const TGameChange &change)
         saveTimer_.start();
 }
 
-void TForm1::showTitle() { setWindowTitle(titlePrefix + QFile::decodeName(QByteArray::fromStdString(game_.fileName()))); }
+void TForm1::showTitle()
+{
+    setWindowTitle(titlePrefix + QFile::decodeName(QByteArray::fromStdString(game_.fileName()))
+                   + collectionPlaceText());
+}
 
+// a puzzle from anywhere but the collection's own keys ends the collection
 void TForm1::setPuzzleName(const QString &name)
 {
+    endCollection();
     game_.setFileName(QFile::encodeName(name).toStdString());
     showTitle();
 }

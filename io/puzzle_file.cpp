@@ -1,5 +1,8 @@
 #include "io/puzzle_file.h"
 
+#include "game/puzzle_collection.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -8,6 +11,10 @@ namespace sudoku::io {
 namespace {
 
 std::string nativePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+// A file that could be read but holds no puzzle record may be a text
+// collection; one that could not be read is not tried again.
+bool bytesWereTheFault(TFileStatus status) { return status == feTooShort || status == feNotPuzzle; }
 
 } // namespace
 
@@ -21,10 +28,40 @@ bool writePuzzleFile(const QString &path, const TGameRecord &record)
     return sudoku::writePuzzleFile(nativePath(path), record) == feNone;
 }
 
-TDialogSettings TPuzzleFiles::dialogSettings(const QString &title, const QString &initialFolder,
-                                             const QString &defaultExtension) const
+std::vector<TBoard> readPuzzleCollection(const QString &path, QString *reason)
 {
-    return {title, initialFolder, QStringLiteral("SUDOKU file (*sdk)"), defaultExtension};
+    std::vector<TCollectionEntry> entries;
+    const TFileStatus status = loadPuzzleCollection(nativePath(path), entries);
+    std::vector<TBoard> puzzles;
+    // line 0 is the file as a whole: a puzzle file is no text collection
+    for (const TCollectionEntry &entry : entries)
+        if (entry.board && entry.line > 0)
+            puzzles.push_back(*entry.board);
+    if (puzzles.empty() && reason) {
+        if (status != feNone || entries.empty() || entries.front().board) {
+            *reason = QString::fromStdString(fileErrorText(status != feNone ? status : feNotPuzzle));
+        } else {
+            const TCollectionEntry &first = entries.front();
+            *reason = QString::fromStdString(first.error);
+            if (first.line > 0)
+                *reason = QStringLiteral("line %1: %2").arg(first.line).arg(*reason);
+        }
+    }
+    return puzzles;
+}
+
+TDialogSettings TPuzzleFiles::dialogSettings(const QString &title, const QString &initialFolder,
+                                             const QString &defaultExtension, bool collections) const
+{
+    QString filter = QStringLiteral("SUDOKU file (*sdk)");
+    if (collections)
+        filter += QStringLiteral(";;puzzle collections (*.sdk *.txt *.sdm *.ss *.opensudoku)");
+    return {title, initialFolder, filter, defaultExtension};
+}
+
+QString TPuzzleFiles::lastFilePath() const
+{
+    return lastFileName_.isEmpty() ? QString() : QDir(lastFolder_).filePath(lastFileName_);
 }
 
 void TPuzzleFiles::rememberFile(const QString &path)
@@ -48,29 +85,54 @@ TFileResult TPuzzleFiles::savePuzzle(const TBoard &board, TFileDialogs &dialogs)
     return result;
 }
 
-TFileResult TPuzzleFiles::openPuzzle(TBoard &board, TFileDialogs &dialogs)
+TFileResult TPuzzleFiles::openPuzzle(TBoard &board, TFileDialogs &dialogs, std::vector<TBoard> *collection)
 {
     const QString path = dialogs.chooseOpenFile(
-        dialogSettings(QStringLiteral("spel openen"), arguments_.value(0), {}));
+        dialogSettings(QStringLiteral("spel openen"), arguments_.value(0), {}, true));
     if (path.isEmpty())
         return frCancelled;
-    const TFileResult result = loadPuzzleFile(nativePath(path), board) == feNone ? frDone : frFailed;
     rememberFile(path);
-    return result;
+    const TFileStatus status = loadPuzzleFile(nativePath(path), board);
+    if (status == feNone) {
+        if (collection)
+            *collection = {board};
+        return frDone;
+    }
+    std::vector<TBoard> puzzles;
+    if (bytesWereTheFault(status))
+        puzzles = readPuzzleCollection(path);
+    if (puzzles.empty())
+        return frFailed;
+    board = puzzles.front();
+    if (collection)
+        *collection = std::move(puzzles);
+    return frDone;
 }
 
-bool TPuzzleFiles::loadCommandLinePuzzle(TBoard &board)
+bool TPuzzleFiles::loadCommandLinePuzzle(TBoard &board, std::vector<TBoard> *collection)
 {
     if (!commandLineNamesPuzzle())
         return false;
     const QString &path = arguments_[1];
     TGameRecord record;
-    if (const TFileStatus status = readPuzzleFile(path, record); status != feNone)
-        throw TPuzzleFileError(QStringLiteral("Cannot read the puzzle file \"%1\": %2.")
-                                   .arg(path, QString::fromStdString(fileErrorText(status)))
-                                   .toStdString());
+    if (const TFileStatus status = readPuzzleFile(path, record); status != feNone) {
+        QString reason = QString::fromStdString(fileErrorText(status));
+        std::vector<TBoard> puzzles;
+        if (bytesWereTheFault(status))
+            puzzles = readPuzzleCollection(path, &reason);
+        if (puzzles.empty())
+            throw TPuzzleFileError(
+                QStringLiteral("Cannot read the puzzle file \"%1\": %2.").arg(path, reason).toStdString());
+        rememberFile(path);
+        board = puzzles.front();
+        if (collection)
+            *collection = std::move(puzzles);
+        return true;
+    }
     rememberFile(path);
     boardFromRecord(record, board);
+    if (collection)
+        *collection = {board};
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace sudoku::io {
 
@@ -23,6 +24,12 @@ enum TFileResult : std::uint8_t { frCancelled = 0, frDone = 1, frFailed = 2 };
 // refuses a target that is no regular file or that nobody may write.
 TFileStatus readPuzzleFile(const QString &path, TGameRecord &record);
 bool writePuzzleFile(const QString &path, const TGameRecord &record);
+
+// The puzzles of a text collection (game/puzzle_collection.h), in order,
+// its refused places left out; a puzzle file gives none. None: `reason`
+// says why, for messages (the file's status, or the first refusal with its
+// line).
+std::vector<TBoard> readPuzzleCollection(const QString &path, QString *reason = nullptr);
 
 struct TDialogSettings {
     QString title;
@@ -51,19 +58,25 @@ public:
     explicit TPuzzleFiles(QStringList arguments) : arguments_(std::move(arguments)) {}
 
     TFileResult savePuzzle(const TBoard &board, TFileDialogs &dialogs);
-    TFileResult openPuzzle(TBoard &board, TFileDialogs &dialogs);
+    // A puzzle file is read as ever; any other file as a text collection,
+    // whose first puzzle goes to `board` and all of whose puzzles go to
+    // `collection` when given (a puzzle file's one puzzle too).
+    TFileResult openPuzzle(TBoard &board, TFileDialogs &dialogs, std::vector<TBoard> *collection = nullptr);
     // False when the command line names no file; throws TPuzzleFileError
     // when the named file cannot be read (board and name then unchanged).
-    bool loadCommandLinePuzzle(TBoard &board);
+    // A collection is read as with openPuzzle.
+    bool loadCommandLinePuzzle(TBoard &board, std::vector<TBoard> *collection = nullptr);
     bool commandLineNamesPuzzle() const { return arguments_.size() >= 2 && !arguments_[1].isEmpty(); }
 
     const QString &lastFileName() const { return lastFileName_; }
+    // the whole path of the file opened or saved last
+    QString lastFilePath() const;
     // the name of a resumed game's file
     void setLastFileName(QString name) { lastFileName_ = std::move(name); }
 
 private:
     TDialogSettings dialogSettings(const QString &title, const QString &initialFolder,
-                                   const QString &defaultExtension) const;
+                                   const QString &defaultExtension, bool collections = false) const;
     void rememberFile(const QString &path);
 
     QStringList arguments_;

@@ -264,7 +264,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         printBtnClick();
         return;
     }
-    if (commandKey(event))
+    if (commandKey(event) || collectionKey(event))
         return;
     FormKeyDown(keyCodeOf(event->key()));
     const QString text = event->text();

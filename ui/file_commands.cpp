@@ -20,7 +20,8 @@ void TForm1::openBtnClick()
     if (!fileCommandAllowed())
         return;
     TBoard puzzle = game_.board();
-    const io::TFileResult result = files_.openPuzzle(puzzle, *dialogs_);
+    std::vector<TBoard> puzzles;
+    const io::TFileResult result = files_.openPuzzle(puzzle, *dialogs_, &puzzles);
     // options are worked out again whatever came of it
     if (result == io::frDone)
         game_.loadPuzzle(puzzle);
@@ -31,6 +32,7 @@ void TForm1::openBtnClick()
         setMode(mdPlay);
         setStatus(openedText + files_.lastFileName());
         setPuzzleName(files_.lastFileName());
+        keepCollection(std::move(puzzles), files_.lastFilePath());
         break;
     case io::frFailed:
         setStatus(readErrorText);

@@ -49,10 +49,16 @@ void TForm1::keepGame()
     keeper_.keep([&](TSavedGame &snapshot) { game_.saveTo(snapshot); });
 }
 
-void TForm1::showTitle() { setWindowTitle(titlePrefix + QFile::decodeName(QByteArray::fromStdString(game_.fileName()))); }
+void TForm1::showTitle()
+{
+    setWindowTitle(titlePrefix + QFile::decodeName(QByteArray::fromStdString(game_.fileName()))
+                   + collectionPlaceText());
+}
 
+// a puzzle from anywhere but the collection's own keys ends the collection
 void TForm1::setPuzzleName(const QString &name)
 {
+    endCollection();
     game_.setFileName(QFile::encodeName(name).toStdString());
     showTitle();
 }

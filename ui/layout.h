@@ -32,6 +32,9 @@ inline constexpr TPlace solveBtnPlace{632, 176, 105, 25};
 inline constexpr TPlace clockPlace{632, 224, 105, 25};
 inline constexpr TPlace optionboxPlace{632, 360, 113, 17};
 inline constexpr TPlace recalcbuttonPlace{632, 384, 97, 25};
+// in the free part of the right-hand column, shown with a collection only
+inline constexpr TPlace previousPuzzleBtnPlace{632, 424, 46, 25};
+inline constexpr TPlace nextPuzzleBtnPlace{683, 424, 46, 25};
 // in the free part of the right-hand column
 inline constexpr TPlace printBtnPlace{632, 464, 97, 25};
 inline constexpr TPlace settingsBtnPlace{632, 504, 97, 25};
@@ -91,6 +94,8 @@ inline const QString wrongDigitText = QStringLiteral("; 1 of your digits is wron
 inline const QString rightSoFarText = QStringLiteral("; your digits are right so far");
 inline const QString keptElsewhereText = QStringLiteral("the game is kept by another window; this one is not kept");
 inline const QString gamePutAsideText = QStringLiteral("the kept game could not be read; it was put aside as ");
+inline const QString firstPuzzleText = QStringLiteral("the first puzzle of the file");
+inline const QString lastPuzzleText = QStringLiteral("the last puzzle of the file");
 
 // The two web pages the program opens in the user's browser.
 inline const QString helpPageAddress = QStringLiteral("https://github.com/sudoku-melvane/sudoku-melvane#readme");

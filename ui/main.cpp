@@ -16,8 +16,8 @@
 namespace {
 
 const char usage[] =
-    "usage: sudoku-melvane [PUZZLE.sdk]\n"
-    "      opens the window, with the puzzle file when one is named\n"
+    "usage: sudoku-melvane [PUZZLE-FILE]\n"
+    "      opens the window, with the puzzle file or collection when one is named\n"
     "%s"
     "  sudoku-melvane --help | --version\n";
 

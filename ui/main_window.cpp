@@ -243,6 +243,10 @@ void TForm1::buildControls()
     clockLabel->setFont(controlFont(16, true));
     clockLabel->setAlignment(Qt::AlignCenter);
     clockLabel->hide();
+    previousPuzzleBtn = pushButton(this, QStringLiteral("<"), previousPuzzleBtnPlace, cpPlain);
+    nextPuzzleBtn = pushButton(this, QStringLiteral(">"), nextPuzzleBtnPlace, cpPlain);
+    previousPuzzleBtn->hide();
+    nextPuzzleBtn->hide();
 
     msglabel = placed(new QLabel(this), msglabelPlace);
     msglabel->setFont(controlFont(16, false));
@@ -258,6 +262,7 @@ void TForm1::buildControls()
         {userBtn, userBtnPlace, 16}, {clearBtn, clearBtnPlace, 16}, {newPuzzleBtn, newPuzzleBtnPlace, 16},
         {levelBox, levelBoxPlace, 15}, {checkBtn, checkBtnPlace, 16}, {printBtn, printBtnPlace, 16},
         {settingsBtn, settingsBtnPlace, 16}, {clockLabel, clockPlace, 16}, {msglabel, msglabelPlace, 16},
+        {previousPuzzleBtn, previousPuzzleBtnPlace, 16}, {nextPuzzleBtn, nextPuzzleBtnPlace, 16},
     };
 
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
@@ -283,6 +288,8 @@ void TForm1::buildControls()
     connect(checkBtn, &QPushButton::clicked, this, [this] { checkBtnClick(); });
     connect(printBtn, &QPushButton::clicked, this, [this] { printBtnClick(); });
     connect(settingsBtn, &QPushButton::clicked, this, [this] { settingsBtnClick(); });
+    connect(previousPuzzleBtn, &QPushButton::clicked, this, [this] { previousPuzzleClick(); });
+    connect(nextPuzzleBtn, &QPushButton::clicked, this, [this] { nextPuzzleClick(); });
     // each command's key in its tooltip
     const std::pair<QWidget *, const char *> keys[] = {
         {newPuzzleBtn, "new puzzle (Ctrl+N)"}, {openBtn, "open a puzzle file (Ctrl+O)"},
@@ -291,6 +298,8 @@ void TForm1::buildControls()
         {selectbox, "mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)"},
         {checkBtn, "check the puzzle, and your digits in play mode"},
         {solveBtn, "the next solution (stop: Escape)"},
+        {previousPuzzleBtn, "the file's previous puzzle (Page Up)"},
+        {nextPuzzleBtn, "the file's next puzzle (Page Down)"},
     };
     for (const auto &[widget, tip] : keys)
         widget->setToolTip(QString::fromLatin1(tip));
@@ -324,9 +333,10 @@ void TForm1::FormCreate()
         return;
     // the game starts with an empty board and an empty history
     TBoard puzzle = game_.board();
+    std::vector<TBoard> puzzles;
     bool loaded = false;
     try {
-        loaded = files_.loadCommandLinePuzzle(puzzle);
+        loaded = files_.loadCommandLinePuzzle(puzzle, &puzzles);
     } catch (const io::TPuzzleFileError &error) {
         // the error report of the platform: a message box that does not hold
         // up start-up; the rest of the start-up is skipped
@@ -344,6 +354,7 @@ void TForm1::FormCreate()
         recalcOptions(puzzle);
         game_.restore({puzzle});
         setPuzzleName(files_.lastFileName());
+        keepCollection(std::move(puzzles), files_.lastFilePath());
     }
     game_.setMode(mdNewGame);
     setCursor(1);

@@ -68,6 +68,7 @@ public:
     QPushButton *printBtn;
     QPushButton *settingsBtn;
     QLabel *clockLabel; // the time played
+    QPushButton *previousPuzzleBtn, *nextPuzzleBtn; // while a collection is open
 
     // opens a web address; the desktop's browser unless a test replaces it
     std::function<void(const QString &)> openAddress;
@@ -114,6 +115,21 @@ public:
     // the colours of the board and the window
     void usePalette(const TPalette &palette);
     const TPalette &colours() const { return *palette_; }
+
+    // A file of several puzzles, gone through one at a time (Page Down,
+    // Page Up and the two buttons beside "reset"). A puzzle from anywhere
+    // else ends it.
+    struct TPuzzleCollection {
+        std::vector<TBoard> puzzles;
+        QString path;
+        int place = 0; // the puzzle shown, from 0
+    };
+    const std::optional<TPuzzleCollection> &collection() const { return collection_; }
+    void nextPuzzleClick() { goToPuzzle(+1); }
+    void previousPuzzleClick() { goToPuzzle(-1); }
+    // a kept game's collection taken up again at its place; the board is the
+    // kept game's own. False when the file no longer holds that place.
+    bool resumeCollection(const QString &path, int place);
     // the settings file's helps and theme, read again and applied
     void applySettings();
     const THelps &helps() const { return helps_; }
@@ -193,6 +209,15 @@ private:
     void buildControls();
     void takeFocusFromControls();
     bool fileCommandAllowed();
+
+    std::optional<TPuzzleCollection> collection_;
+    // kept when it holds 2 puzzles or more, the first one shown
+    void keepCollection(std::vector<TBoard> puzzles, const QString &path);
+    void endCollection();
+    void goToPuzzle(int step);
+    bool collectionKey(const QKeyEvent *event);
+    // " (3/50)" while a collection is open
+    QString collectionPlaceText() const;
 
     // TAnalysisView
     void mark(const TMark &mark) override { boardView_.addMark(mark); }

@@ -1,7 +1,7 @@
 // Puzzles passed around as text: Ctrl+V pastes an 81-character line (grid
 // drawing around it is fine), Ctrl+C copies the givens as one, and a text
-// file dropped on the window is taken as a paste. A dropped puzzle file
-// opens as with "open".
+// file dropped on the window is taken as a paste. A dropped puzzle file or
+// collection opens as with "open".
 #include "ui/main_window.h"
 
 #include "game/puzzle_format.h"
@@ -76,19 +76,31 @@ void TForm1::dropEvent(QDropEvent *event)
     std::string bytes;
     std::uint64_t size = 0;
     // only regular files: a dropped FIFO must not hold the window
-    const TFileStatus status = readFileStart(name, largestPuzzleText, bytes, &size);
-    if (status != feNone || size > largestPuzzleText) {
-        setStatus(status != feNone ? readErrorText : noPuzzleText);
+    if (readFileStart(name, largestPuzzleText, bytes, &size) != feNone) {
+        setStatus(readErrorText);
         return;
     }
+    const bool small = size <= largestPuzzleText;
     TBoard puzzle;
-    if (isPuzzleFileName(name) && boardFromPuzzleBytes(bytes, puzzle)) {
-        game_.loadPuzzle(puzzle);
-        const QString name = QFileInfo(path).fileName();
-        showLoadedPuzzle(openedText + name, name);
+    std::vector<TBoard> puzzles;
+    if (small && isPuzzleFileName(name) && boardFromPuzzleBytes(bytes, puzzle)) {
+        puzzles = {puzzle};
+    } else if (small && parsePuzzleText(bytes, true)) {
+        // one puzzle drawn as text is a paste
+        loadPuzzleText(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+        return;
+    } else {
+        puzzles = io::readPuzzleCollection(path);
+    }
+    if (puzzles.empty()) {
+        setStatus(noPuzzleText);
         return;
     }
-    loadPuzzleText(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+    // a puzzle file or a collection opens as with "open"
+    game_.loadPuzzle(puzzles.front());
+    const QString fileName = QFileInfo(path).fileName();
+    showLoadedPuzzle(openedText + fileName, fileName);
+    keepCollection(std::move(puzzles), path);
 }
 
 } // namespace sudoku::ui

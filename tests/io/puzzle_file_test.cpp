@@ -321,5 +321,51 @@ TEST_F(PuzzleFileTest, CommandLineLoad)
     }
 }
 
+// Any file but a puzzle file is read as a text collection: open and the
+// command line take its first puzzle and hand over all of them.
+TEST_F(PuzzleFileTest, TextCollections)
+{
+    const QByteArray first = "5" + QByteArray(80, '.');
+    writeBytes(path("two.txt"), first + "\n# a comment\n" + QByteArray(80, '.') + "7\n");
+    writeBytes(path("record.sdk"), QByteArray(162, '\0'));
+    writeBytes(path("bad.txt"), "# nothing but\n12345678\n");
+    const struct {
+        const char *name;
+        std::size_t puzzles; // 0: refused
+        const char *reason;
+    } cases[] = {
+        {"two.txt", 2, ""},
+        {"record.sdk", 1, ""},
+        {"bad.txt", 0, "line 2: not a puzzle (a line of 8 characters, not 81)"},
+        {"missing.txt", 0, "no such file"},
+    };
+    for (const auto &c : cases) {
+        std::vector<TBoard> opened, started;
+        TBoard board1 = board, board2 = board;
+        dialogs.answer = path(c.name);
+        EXPECT_EQ(files.openPuzzle(board1, dialogs, &opened), c.puzzles ? frDone : frFailed) << c.name;
+        TPuzzleFiles commandLine({QStringLiteral("prog"), path(c.name)});
+        if (c.puzzles == 0) {
+            EXPECT_EQ(board1, board) << c.name;
+            try {
+                commandLine.loadCommandLinePuzzle(board2, &started);
+                ADD_FAILURE() << c.name << " was read";
+            } catch (const TPuzzleFileError &error) {
+                EXPECT_TRUE(std::string(error.what()).ends_with(std::string(c.reason) + ".")) << error.what();
+            }
+            continue;
+        }
+        EXPECT_TRUE(commandLine.loadCommandLinePuzzle(board2, &started)) << c.name;
+        ASSERT_EQ(opened.size(), c.puzzles) << c.name;
+        EXPECT_EQ(started.size(), c.puzzles) << c.name;
+        EXPECT_EQ(board1, opened.front()) << c.name;
+        EXPECT_EQ(commandLine.lastFilePath(), path(c.name));
+    }
+    dialogs.answer = path("two.txt");
+    ASSERT_EQ(files.openPuzzle(board, dialogs), frDone);
+    EXPECT_EQ(board.cell(1).digit, 5);
+    EXPECT_TRUE(dialogs.last.filter.startsWith(QStringLiteral("SUDOKU file (*sdk);;")));
+}
+
 } // namespace
 } // namespace sudoku::io

@@ -135,6 +135,13 @@ TEST_F(PuzzleExchangeTest, DroppedFiles)
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : record.sdk"));
     EXPECT_EQ(w().game().board().cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
 
+    // a file of several puzzles opens at its first
+    drop(write("two.sdm", line.toLatin1() + "\n" + QByteArray(81, '.') + "\n"));
+    EXPECT_EQ(w().status(), QStringLiteral("opened : two.sdm"));
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : two.sdm (1/2)"));
+    EXPECT_EQ(w().game().board().cell(1), (TCell{ckOriginal, 5, optionBit(5)}));
+    EXPECT_TRUE(w().nextPuzzleBtn->isVisible());
+
     const TBoard before = w().game().board();
     drop(write("noise.bin", QByteArray(5000, '\x07')));
     EXPECT_EQ(w().status(), QStringLiteral("no puzzle on the clipboard"));

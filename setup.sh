@@ -12,7 +12,8 @@ cd "$(dirname "$0")"
 
 packages=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation qqwing desktop-file-utils shared-mime-info clang libclang-rt-14-dev
-          poppler-utils dpkg-dev file lintian appstream man-db groff-base bash-completion)
+          poppler-utils dpkg-dev file lintian appstream man-db groff-base bash-completion
+          libopencv-dev)
 
 missing=()
 for p in "${packages[@]}"; do

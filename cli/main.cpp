@@ -4,6 +4,7 @@
 #include "cli/batch.h"
 #include "cli/line_stream.h"
 #include "cli/parallel_batch.h"
+#include "cli/read_command.h"
 #include "game/analysis/analysis.h"
 #include "game/generator.h"
 #include "game/analysis/headless_view.h"
@@ -43,6 +44,7 @@ const char *const usage =
     "                             make puzzles with one solution at a level\n"
     "  import STRING OUT.sdk      write an 81-character puzzle line as a puzzle file\n"
     "  export PUZZLE.sdk [--givens]  print a puzzle file as one 81-character line\n"
+    "  read PICTURE... [--jobs N]  read the givens of the puzzle in each picture\n"
     "\n"
     "'sudoku-melvane-cli COMMAND --help' tells more about a command;\n"
     "'sudoku-melvane-cli --version' prints the version.\n";
@@ -384,6 +386,8 @@ int main(int argc, char **argv)
     } else if (command == "--version") {
         out.stream() << "sudoku-melvane-cli " << programVersion << '\n';
         status = 0;
+    } else if (command == "read") {
+        return readCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     } else if (const auto c = std::ranges::find(commands, command, &TCommand::name); c != std::end(commands)) {
         status = runCommand(*c, std::vector<std::string>(argv + 2, argv + argc), out);
     } else {

@@ -1,5 +1,7 @@
 #include "vision/cell_reader.h"
 
+#include "vision/grid_lattice.h"
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
@@ -29,7 +31,7 @@ const cv::HOGDescriptor &hog()
 cv::Mat inkWithoutLines(const cv::Mat &grid)
 {
     cv::Mat binary;
-    cv::adaptiveThreshold(grid, binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, cellSide + 1, 10);
+    cv::adaptiveThreshold(grid, binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, cellSide + 1, 6);
     const int length = int(lineLength * cellSide);
     cv::Mat horizontal, vertical;
     cv::morphologyEx(binary, horizontal, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, {length, 1}));
@@ -128,20 +130,25 @@ cv::Mat turnedGrid(const cv::Mat &grid, int quarters)
 }
 
 // the grid's pixels at about the straightened size, so that thin strokes
-// are averaged rather than skipped
+// are averaged rather than skipped; a cell's width around it, where the
+// lattice of lines looks for the lines that lie outside the quad
 cv::Mat straightenedGrid(const cv::Mat &gray, const TQuad &quad)
 {
-    const cv::Rect bounds = cv::boundingRect(std::vector<cv::Point2f>(quad.begin(), quad.end())) & cv::Rect(0, 0, gray.cols, gray.rows);
+    const int margin = cellSide;
+    cv::Rect bounds = cv::boundingRect(std::vector<cv::Point2f>(quad.begin(), quad.end()));
     const double side = std::max(bounds.width, bounds.height);
-    if (side <= 1.5 * gridSide || bounds.empty())
-        return warpGrid(gray, quad, gridSide, cv::INTER_LINEAR);
+    if (side <= 1.5 * gridSide)
+        return regularGrid(warpGrid(gray, quad, gridSide, cv::INTER_LINEAR, margin), margin);
+    const int around = int(side / 8);
+    bounds = cv::Rect(bounds.x - around, bounds.y - around, bounds.width + 2 * around, bounds.height + 2 * around)
+           & cv::Rect(0, 0, gray.cols, gray.rows);
     const double scale = 1.2 * gridSide / side;
     cv::Mat part;
     cv::resize(gray(bounds), part, cv::Size(), scale, scale, cv::INTER_AREA);
     TQuad local = quad;
     for (cv::Point2f &p : local)
         p = (p - cv::Point2f(float(bounds.x), float(bounds.y))) * float(scale);
-    return warpGrid(part, local, gridSide, cv::INTER_LINEAR);
+    return regularGrid(warpGrid(part, local, gridSide, cv::INTER_LINEAR, margin), margin);
 }
 
 std::array<TCellMark, 81> readGridCells(const cv::Mat &gray, const TQuad &quad)

@@ -15,7 +15,7 @@ constexpr int searchSide = 800;
 // candidates smaller than this part of the picture are passed over
 constexpr double leastAreaPart = 0.02;
 // the score a grid's inside needs, and the most candidates scored
-constexpr double leastLineScore = 0.25;
+constexpr double leastLineScore = 0.2;
 constexpr int mostCandidates = 8;
 constexpr int scoreCell = 20;
 
@@ -38,6 +38,28 @@ TQuad extremeCorners(const std::vector<cv::Point> &points)
     quad[2] = pick([](const cv::Point &p) { return p.x + p.y; });
     quad[3] = pick([](const cv::Point &p) { return -p.x + p.y; });
     return quad;
+}
+
+// Each corner moved to the outline's point farthest out in its direction
+// from the middle: a simplified outline cuts the corners of a curved page.
+TQuad snappedCorners(const TQuad &quad, const std::vector<cv::Point> &hull)
+{
+    const cv::Point2f middle = (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f;
+    const double reach = 0.15 * std::hypot(quad[2].x - quad[0].x, quad[2].y - quad[0].y);
+    TQuad snapped = quad;
+    for (cv::Point2f &corner : snapped) {
+        const cv::Point2f direction = corner - middle;
+        double best = direction.dot(direction);
+        for (const cv::Point &p : hull) {
+            const cv::Point2f point(p);
+            const double along = (point - middle).dot(direction);
+            if (along > best && std::hypot(point.x - corner.x, point.y - corner.y) < reach) {
+                best = along;
+                corner = point;
+            }
+        }
+    }
+    return snapped;
 }
 
 // a quad whose sides are of alike lengths and whose corners are not too sharp
@@ -68,7 +90,7 @@ double profileScore(const cv::Mat &profile)
     double sum = 0;
     for (int k = 1; k <= 8; ++k) {
         float best = 0;
-        for (int d = -3; d <= 3; ++d)
+        for (int d = -4; d <= 4; ++d)
             best = std::max(best, values[std::clamp(k * scoreCell + d, 0, int(values.size()) - 1)]);
         sum += best - median;
     }
@@ -77,12 +99,14 @@ double profileScore(const cv::Mat &profile)
 
 } // namespace
 
-cv::Mat warpGrid(const cv::Mat &gray, const TQuad &quad, int side, int interpolation)
+cv::Mat warpGrid(const cv::Mat &gray, const TQuad &quad, int side, int interpolation, int margin)
 {
-    const cv::Point2f to[4] = {{0, 0}, {float(side), 0}, {float(side), float(side)}, {0, float(side)}};
+    const float a = float(margin), b = float(margin + side);
+    const cv::Point2f to[4] = {{a, a}, {b, a}, {b, b}, {a, b}};
     const cv::Mat transform = cv::getPerspectiveTransform(quad.data(), to);
     cv::Mat warped;
-    cv::warpPerspective(gray, warped, transform, cv::Size(side, side), interpolation, cv::BORDER_REPLICATE);
+    cv::warpPerspective(gray, warped, transform, cv::Size(side + 2 * margin, side + 2 * margin), interpolation,
+                        cv::BORDER_REPLICATE);
     return warped;
 }
 
@@ -128,11 +152,7 @@ std::optional<TQuad> findGrid(const cv::Mat &gray)
         TQuad quad;
         std::vector<cv::Point> approx;
         cv::approxPolyDP(hull, approx, 0.02 * cv::arcLength(hull, true), true);
-        if (approx.size() == 4) {
-            quad = extremeCorners(approx);
-        } else {
-            quad = extremeCorners(hull);
-        }
+        quad = snappedCorners(approx.size() == 4 ? extremeCorners(approx) : extremeCorners(hull), hull);
         const double area = quadArea(quad);
         if (area < leastArea || !plausible(quad) || hullArea > 1.25 * area)
             continue;

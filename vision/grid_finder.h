@@ -19,7 +19,8 @@ std::optional<TQuad> findGrid(const cv::Mat &gray);
 // up to 1 for clean lines
 double gridLineScore(const cv::Mat &binary, const TQuad &quad);
 
-// the quad's inside mapped to a square of `side` pixels
-cv::Mat warpGrid(const cv::Mat &gray, const TQuad &quad, int side, int interpolation = cv::INTER_AREA);
+// the quad's inside mapped to a square of `side` pixels, with `margin`
+// pixels of what lies around it on each side
+cv::Mat warpGrid(const cv::Mat &gray, const TQuad &quad, int side, int interpolation = cv::INTER_LINEAR, int margin = 0);
 
 } // namespace sudoku::vision

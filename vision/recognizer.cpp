@@ -18,6 +18,8 @@ namespace {
 
 // a digit is read as empty or as another digit only down to this likelihood
 constexpr float leastChoice = 1e-4f;
+// how much surer a turned grid must read to be taken instead of the upright one
+constexpr double upsideDownMargin = 1.1;
 
 TReading failure(TReadStatus status, std::string reason)
 {
@@ -25,6 +27,29 @@ TReading failure(TReadStatus status, std::string reason)
     reading.status = status;
     reading.reason = std::move(reason);
     return reading;
+}
+
+// the readings of the cells, likeliest first; returns how sure the digits
+// are, summed over the marks
+double cellChoices(const std::array<TCellMark, 81> &marks, std::array<TCellChoices, 81> &choices)
+{
+    double sureness = 0;
+    for (int n = 0; n < 81; ++n) {
+        choices[n].clear();
+        if (!marks[n].present) {
+            choices[n] = {{0, 1.0f}};
+            continue;
+        }
+        const TClassOdds odds = classifyMark(marks[n].features);
+        std::array<int, 10> order;
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return odds[a] > odds[b]; });
+        for (int k : order)
+            if (k == order[0] || odds[k] >= leastChoice)
+                choices[n].push_back({k, odds[k]});
+        sureness += *std::max_element(odds.begin() + 1, odds.end());
+    }
+    return sureness;
 }
 
 bool cancelled(const TReadOptions &options) { return options.cancel && options.cancel->load(std::memory_order_relaxed); }
@@ -39,24 +64,26 @@ TReading readGray(const cv::Mat &gray, double reduction, const TReadOptions &opt
         return failure(rsCancelled, "reading given up");
     if (!quad)
         return failure(rsNoGrid, "no grid found");
-    TReading reading;
-    for (int i = 0; i < 4; ++i)
-        reading.corners[i] = {float((*quad)[i].x * reduction), float((*quad)[i].y * reduction)};
-
-    const std::array<TCellMark, 81> marks = readGridCells(gray, *quad);
+    // the turn of the grid whose digits read surest: photos are taken
+    // sideways too
+    const cv::Mat straight = straightenedGrid(gray, *quad);
     std::array<TCellChoices, 81> choices;
-    for (int n = 0; n < 81; ++n) {
-        if (!marks[n].present) {
-            choices[n] = {{0, 1.0f}};
-            continue;
+    double bestScore = -1;
+    int bestQuarters = 0;
+    for (int quarters = 0; quarters < 4; ++quarters) {
+        std::array<TCellChoices, 81> turned;
+        const double score = cellChoices(readCells(turnedGrid(straight, quarters)), turned);
+        // an upright grid keeps its place unless a turn reads clearly surer
+        if (score > bestScore * (quarters == 0 ? 1.0 : upsideDownMargin)) {
+            bestScore = score;
+            bestQuarters = quarters;
+            choices = std::move(turned);
         }
-        const TClassOdds odds = classifyMark(marks[n].features);
-        std::array<int, 10> order;
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return odds[a] > odds[b]; });
-        for (int k : order)
-            if (k == order[0] || odds[k] >= leastChoice)
-                choices[n].push_back({k, odds[k]});
+    }
+    TReading reading;
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f corner = (*quad)[(i - bestQuarters + 4) % 4];
+        reading.corners[i] = {float(corner.x * reduction), float(corner.y * reduction)};
     }
     if (cancelled(options))
         return failure(rsCancelled, "reading given up");

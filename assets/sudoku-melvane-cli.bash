@@ -1,9 +1,9 @@
 # bash completion for sudoku-melvane-cli: its commands, their options, the
-# levels of generate, and puzzle files
+# levels of generate, and puzzle files and pictures
 _sudoku_melvane_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local commands='analyse solve explain rate generate import export'
+    local commands='analyse solve explain rate generate import export read'
     COMPREPLY=()
 
     if ((COMP_CWORD == 1)); then
@@ -28,6 +28,7 @@ _sudoku_melvane_cli()
             # the puzzle line comes first; only the file it is written to completes
             ((COMP_CWORD == 3)) || return ;;
         export) options='--givens' ;;
+        read) options='--jobs'; files=any ;;
         *) return ;;
     esac
     if [[ $cur == -* ]]; then

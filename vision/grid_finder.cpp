@@ -18,6 +18,9 @@ constexpr double leastAreaPart = 0.02;
 constexpr double leastLineScore = 0.2;
 constexpr int mostCandidates = 8;
 constexpr int scoreCell = 20;
+// a candidate inside the largest grid-like one is weighed against it down to
+// this part of its area: a grid in a frame, not a box of the grid
+constexpr double nestedAreaPart = 0.55;
 
 double quadArea(const TQuad &q)
 {
@@ -119,6 +122,35 @@ double gridLineScore(const cv::Mat &binary, const TQuad &quad)
     return std::min(profileScore(columns.reshape(1, 1)), profileScore(rows.reshape(1, 1))) / 255.0;
 }
 
+namespace {
+
+struct TCandidate {
+    TQuad quad;
+    double area;
+};
+
+// the quadrilateral an outline makes, when it is a plausible grid's
+std::optional<TCandidate> candidateOf(const std::vector<cv::Point> &contour, double leastArea)
+{
+    const cv::Rect box = cv::boundingRect(contour);
+    if (double(box.width) * box.height < leastArea)
+        return std::nullopt;
+    std::vector<cv::Point> hull;
+    cv::convexHull(contour, hull);
+    const double hullArea = cv::contourArea(hull);
+    if (hullArea < leastArea)
+        return std::nullopt;
+    std::vector<cv::Point> approx;
+    cv::approxPolyDP(hull, approx, 0.02 * cv::arcLength(hull, true), true);
+    const TQuad quad = snappedCorners(approx.size() == 4 ? extremeCorners(approx) : extremeCorners(hull), hull);
+    const double area = quadArea(quad);
+    if (area < leastArea || !plausible(quad) || hullArea > 1.25 * area)
+        return std::nullopt;
+    return TCandidate{quad, area};
+}
+
+} // namespace
+
 std::optional<TQuad> findGrid(const cv::Mat &gray)
 {
     const double scale = std::min(1.0, double(searchSide) / std::max(gray.cols, gray.rows));
@@ -132,45 +164,45 @@ std::optional<TQuad> findGrid(const cv::Mat &gray)
     const int block = std::max(11, (std::max(small.cols, small.rows) / 40) | 1);
     cv::adaptiveThreshold(blurred, binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block, 7);
 
-    std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    // the outlines as they are, and with thin lines that blur or shadow
+    // broke joined again (which may join a frame around the grid too)
+    cv::Mat joined;
+    cv::dilate(binary, joined, cv::getStructuringElement(cv::MORPH_RECT, {3, 3}));
     const double leastArea = leastAreaPart * small.cols * small.rows;
-    struct TCandidate {
-        TQuad quad;
-        double area;
-    };
     std::vector<TCandidate> candidates;
-    for (const auto &contour : contours) {
-        const cv::Rect box = cv::boundingRect(contour);
-        if (double(box.width) * box.height < leastArea)
-            continue;
-        std::vector<cv::Point> hull;
-        cv::convexHull(contour, hull);
-        const double hullArea = cv::contourArea(hull);
-        if (hullArea < leastArea)
-            continue;
-        TQuad quad;
-        std::vector<cv::Point> approx;
-        cv::approxPolyDP(hull, approx, 0.02 * cv::arcLength(hull, true), true);
-        quad = snappedCorners(approx.size() == 4 ? extremeCorners(approx) : extremeCorners(hull), hull);
-        const double area = quadArea(quad);
-        if (area < leastArea || !plausible(quad) || hullArea > 1.25 * area)
-            continue;
-        candidates.push_back({quad, area});
+    for (const cv::Mat *outlines : {&binary, &joined}) {
+        std::vector<std::vector<cv::Point>> contours;
+        cv::findContours(*outlines, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+        for (const auto &contour : contours)
+            if (const auto candidate = candidateOf(contour, leastArea))
+                candidates.push_back(*candidate);
     }
     std::sort(candidates.begin(), candidates.end(), [](const auto &a, const auto &b) { return a.area > b.area; });
     if (candidates.size() > mostCandidates)
         candidates.resize(mostCandidates);
-    // the largest that looks like a grid inside
+    // the largest that looks like a grid inside, or one not much smaller
+    // within it whose lines stand clearer where a grid's lines would
+    const TCandidate *chosen = nullptr;
+    double chosenScore = 0, largest = 0;
     for (const TCandidate &candidate : candidates) {
-        if (gridLineScore(binary, candidate.quad) < leastLineScore)
+        if (largest > 0 && candidate.area < nestedAreaPart * largest)
+            break;
+        const double score = gridLineScore(binary, candidate.quad);
+        if (score < leastLineScore)
             continue;
-        TQuad quad = candidate.quad;
-        for (cv::Point2f &p : quad)
-            p *= float(1 / scale);
-        return quad;
+        if (largest == 0)
+            largest = candidate.area;
+        if (score > chosenScore) {
+            chosen = &candidate;
+            chosenScore = score;
+        }
     }
-    return std::nullopt;
+    if (!chosen)
+        return std::nullopt;
+    TQuad quad = chosen->quad;
+    for (cv::Point2f &p : quad)
+        p *= float(1 / scale);
+    return quad;
 }
 
 } // namespace sudoku::vision

@@ -79,7 +79,8 @@ void readJpeg(const std::uint8_t *data, std::size_t size, TPictureHeader &header
         at += 2 + length;
     }
     if (!sawFrame) {
-        header.problem = "the JPEG frame header is missing";
+        // markers that run past the end: the file ends early
+        header.problem = at + 4 > size ? "the file is cut short" : "the JPEG frame header is missing";
         return;
     }
     // the end-of-image marker, perhaps followed by padding

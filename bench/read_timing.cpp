@@ -71,7 +71,7 @@ int main(int argc, char **argv)
         std::cerr << "read_timing: no pictures listed in " << list << '\n';
         return 2;
     }
-    int exact = 0, cellsRight = 0, cells = 0, corrected = 0, failed = 0;
+    int exact = 0, cellsRight = 0, cellsReadRight = 0, cells = 0, corrected = 0, failed = 0;
     std::vector<double> native, large;
     std::string worstNative, worstLarge;
     double worstNativeSeconds = -1, worstLargeSeconds = -1;
@@ -89,6 +89,7 @@ int main(int argc, char **argv)
         int right = 0;
         for (int n = 0; n < 81; ++n)
             right += reading.givens[n] == (*expected)[n];
+        cellsReadRight += right; // of the likeliest reading, printed or not
         if (reading.status != vision::rsRead) {
             ++failed;
             right = 0; // nothing printed: every cell counts as wrong
@@ -118,6 +119,7 @@ int main(int argc, char **argv)
     std::printf("%d pictures of %s\n", count, list.c_str());
     std::printf("read exactly: %d of %d (%.1f %%), published reference 82.5 %%\n", exact, count, 100.0 * exact / count);
     std::printf("cells right: %d of %d (%.2f %%)\n", cellsRight, cells, 100.0 * cellsRight / cells);
+    std::printf("cells right in the readings, also those not printed: %.2f %%\n", 100.0 * cellsReadRight / cells);
     std::printf("corrected by the solver check: %d, not read: %d\n", corrected, failed);
     printStats("processor time, own size:", native, worstNative);
     printStats("processor time, 12 MP JPEG:", large, worstLarge);

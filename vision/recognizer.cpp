@@ -54,6 +54,39 @@ double cellChoices(const std::array<TCellMark, 81> &marks, std::array<TCellChoic
 
 bool cancelled(const TReadOptions &options) { return options.cancel && options.cancel->load(std::memory_order_relaxed); }
 
+// the likeliest reading, checked with the solver when the options say so;
+// `reading` holds the corners
+TReading checkedReading(const std::array<TCellChoices, 81> &choices, TReading reading, const TReadOptions &options)
+{
+    for (int n = 0; n < 81; ++n) {
+        reading.givens[n] = std::uint8_t(choices[n].front().first);
+        reading.confidence[n] = choices[n].front().second;
+    }
+    if (!options.solverCheck) {
+        reading.status = rsRead;
+        return reading;
+    }
+    const TCheckedReading checked = checkWithSolver(choices, options.cancel);
+    if (checked.cancelled)
+        return failure(rsCancelled, "reading given up");
+    if (!checked.consistent) {
+        reading.status = rsInconsistent;
+        const int count = solutionCount(reading.givens);
+        reading.reason = count == 0 ? "the digits read have no solution" : "the digits read have several solutions";
+        return reading;
+    }
+    for (int n = 0; n < 81; ++n)
+        if (checked.givens[n] != reading.givens[n]) {
+            const auto chosen = std::find_if(choices[n].begin(), choices[n].end(),
+                                             [&](const auto &c) { return c.first == checked.givens[n]; });
+            reading.givens[n] = checked.givens[n];
+            reading.confidence[n] = chosen->second;
+        }
+    reading.corrected = checked.changed;
+    reading.status = rsRead;
+    return reading;
+}
+
 // `gray` is the picture reduced by `reduction`
 TReading readGray(const cv::Mat &gray, double reduction, const TReadOptions &options)
 {
@@ -87,34 +120,7 @@ TReading readGray(const cv::Mat &gray, double reduction, const TReadOptions &opt
     }
     if (cancelled(options))
         return failure(rsCancelled, "reading given up");
-
-    for (int n = 0; n < 81; ++n) {
-        reading.givens[n] = std::uint8_t(choices[n].front().first);
-        reading.confidence[n] = choices[n].front().second;
-    }
-    if (!options.solverCheck) {
-        reading.status = rsRead;
-        return reading;
-    }
-    const TCheckedReading checked = checkWithSolver(choices, options.cancel);
-    if (checked.cancelled)
-        return failure(rsCancelled, "reading given up");
-    if (!checked.consistent) {
-        reading.status = rsInconsistent;
-        const int count = solutionCount(reading.givens);
-        reading.reason = count == 0 ? "the digits read have no solution" : "the digits read have several solutions";
-        return reading;
-    }
-    for (int n = 0; n < 81; ++n)
-        if (checked.givens[n] != reading.givens[n]) {
-            const auto chosen = std::find_if(choices[n].begin(), choices[n].end(),
-                                             [&](const auto &c) { return c.first == checked.givens[n]; });
-            reading.givens[n] = checked.givens[n];
-            reading.confidence[n] = chosen->second;
-        }
-    reading.corrected = checked.changed;
-    reading.status = rsRead;
-    return reading;
+    return checkedReading(choices, reading, options);
 }
 
 // the reading of a decoded picture, or why there is none
@@ -175,6 +181,8 @@ TReading readPixels(const TPixels &pixels, const TReadOptions &options)
 {
     if (!pixels.data || pixels.width <= 0 || pixels.height <= 0)
         return failure(rsUnreadable, "no pixels");
+    if (std::int64_t(pixels.width) * pixels.height > options.maxPixels)
+        return failure(rsUnreadable, "the picture is too large");
     static constexpr int channels[] = {1, 3, 3, 4, 4};
     const int type = CV_8UC(channels[pixels.format]);
     if (pixels.stride < std::size_t(pixels.width) * channels[pixels.format])

@@ -4,7 +4,7 @@
 #include "cli/batch.h"
 #include "cli/line_stream.h"
 #include "cli/parallel_batch.h"
-#include "cli/read_command.h"
+#include "cli/read_launcher.h"
 #include "game/analysis/analysis.h"
 #include "game/generator.h"
 #include "game/analysis/headless_view.h"
@@ -387,7 +387,7 @@ int main(int argc, char **argv)
         out.stream() << "sudoku-melvane-cli " << programVersion << '\n';
         status = 0;
     } else if (command == "read") {
-        return readCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+        return runReadProgram(argc, argv);
     } else if (const auto c = std::ranges::find(commands, command, &TCommand::name); c != std::end(commands)) {
         status = runCommand(*c, std::vector<std::string>(argv + 2, argv + argc), out);
     } else {

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 
@@ -247,6 +249,24 @@ TEST_F(ReadCommand, RefusesBadPicturesWithAReasonAndReadsTheRest)
     std::ostringstream out, err;
     EXPECT_EQ(cli::readCommand({path("missing.png")}, out, err), 2);
     EXPECT_NE(err.str().find("cannot open the file"), std::string::npos);
+}
+
+TEST_F(ReadCommand, TheToolStartsTheReadingProgram)
+{
+    // the tool hands "read" to a program of its own: the same lines, messages and status
+    const std::string text = write("text.png", "not a picture\n");
+    const std::string command = std::string(SUDOKU_CLI) + " read " + quoted(pictures + "image1.jpg") + " "
+                              + quoted(text) + " 2>" + quoted(path("err.txt"));
+    FILE *pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[128] = {};
+    const bool gotLine = std::fgets(line, sizeof line, pipe) != nullptr;
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(gotLine);
+    EXPECT_EQ(std::string(line), "...7...8..9...31....68.5.7..2.6...49...2...5...8.4...7...9...3.37......61.5..4...\n");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+    EXPECT_EQ(fileBytes(path("err.txt")),
+              "sudoku-melvane-cli: " + text + ": not a picture in a known format (PNG, JPEG, BMP, WebP)\n");
 }
 
 TEST_F(ReadCommand, ReadsSixteenBitPictures)

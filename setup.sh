@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation qqwing desktop-file-utils shared-mime-info clang libclang-rt-14-dev
           poppler-utils dpkg-dev file lintian appstream man-db groff-base bash-completion
-          libcli11-dev nlohmann-json3-dev)
+          libcli11-dev nlohmann-json3-dev libopencv-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -47,9 +47,9 @@ sanitize() {
   "${as_user[@]}" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DSUDOKU_SANITIZE=ON -DSUDOKU_FUZZ=ON \
     -DSUDOKU_BUILD_BENCHMARKS=OFF >/dev/null
-  "${as_user[@]}" cmake --build build-asan -j "$jobs" --target puzzle_fuzzer search_fuzzer cli_fuzzer saved_game_fuzzer monkey
+  "${as_user[@]}" cmake --build build-asan -j "$jobs" --target puzzle_fuzzer search_fuzzer cli_fuzzer saved_game_fuzzer picture_fuzzer monkey
   local target corpus
-  for target in puzzle search cli saved_game; do
+  for target in puzzle search cli saved_game picture; do
     corpus=$("${as_user[@]}" mktemp -d)
     cp fuzz/corpus/"$target"/* "$corpus"/
     echo "fuzzing ${target}_fuzzer for ${fuzz_seconds} s"

@@ -1,9 +1,9 @@
 # bash completion for sudoku-melvane-cli: its commands, their options, the
-# levels of generate, the output formats, and puzzle files
+# levels of generate, the output formats, and puzzle files and pictures
 _sudoku_melvane_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local commands='analyse solve explain rate generate import export'
+    local commands='analyse solve explain rate generate import export read'
     COMPREPLY=()
 
     if ((COMP_CWORD == 1)); then
@@ -36,7 +36,7 @@ _sudoku_melvane_cli()
             # the puzzle line comes first; only the file it is written to completes
             ((COMP_CWORD == 3)) || return ;;
         export) options='--givens' ;;
-        # one more command: its options here
+        read) options='--jobs'; files=pictures ;;
         *) return ;;
     esac
     if [[ $cur == -* ]]; then
@@ -44,14 +44,16 @@ _sudoku_melvane_cli()
         return
     fi
     [[ -n $files ]] || return
-    # puzzle files of every format the tool reads; folders to walk into
+    # puzzle files of every format the tool reads, or pictures; folders to
+    # walk into
     compopt -o filenames 2>/dev/null
     local IFS=$'\n'
     local f
     COMPREPLY=()
     for f in $(compgen -f -- "$cur"); do
-        case ${f,,} in
-            *.sdk | *.txt | *.sdm | *.ss | *.opensudoku) COMPREPLY+=("$f") ;;
+        case $files:${f,,} in
+            puzzles:*.sdk | puzzles:*.txt | puzzles:*.sdm | puzzles:*.ss | puzzles:*.opensudoku) COMPREPLY+=("$f") ;;
+            pictures:*.png | pictures:*.jpg | pictures:*.jpeg | pictures:*.bmp | pictures:*.webp) COMPREPLY+=("$f") ;;
         esac
     done
     COMPREPLY+=($(compgen -d -- "$cur"))

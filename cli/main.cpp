@@ -5,6 +5,7 @@
 #include "cli/interrupt.h"
 #include "cli/line_stream.h"
 #include "cli/parallel_batch.h"
+#include "cli/read_launcher.h"
 #include "game/analysis/analysis.h"
 #include "game/generator.h"
 #include "game/analysis/headless_view.h"
@@ -46,6 +47,7 @@ const char *const usage =
     "                             make puzzles with one solution at a level\n"
     "  import STRING OUT.sdk      write an 81-character puzzle line as a puzzle file\n"
     "  export PUZZLE [--givens]   print a puzzle file's puzzle as one 81-character line\n"
+    "  read PICTURE... [-j N]     read the givens of the puzzle in each picture\n"
     "\n"
     "The batches (solve, rate, generate) also take -j/--jobs N, -f/--format\n"
     "text|csv|json, -o/--output FILE and -q/--quiet.\n"
@@ -445,6 +447,8 @@ int main(int argc, char **argv)
     } else if (command == "--version") {
         out.stream() << "sudoku-melvane-cli " << programVersion << '\n';
         status = 0;
+    } else if (command == "read") {
+        return runReadProgram(argc, argv);
     } else if (const auto c = std::ranges::find(commands, command, &TCommand::name); c != std::end(commands)) {
         status = runCommand(*c, std::vector<std::string>(argv + 2, argv + argc), out);
     } else {

@@ -1,8 +1,9 @@
 // Renders the main window offscreen into a PNG: the README's screenshot, taken
 // at the first deduction the analysis shows for a puzzle.
-// usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE] [--scale RATIO]
+// usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE] [--scale RATIO] [--givens-only]
 // The scale (default 1) is the screen's device pixel ratio: 1.5 and 2 show
-// the window as on high-resolution screens.
+// the window as on high-resolution screens. --givens-only takes the window
+// as the puzzle opens, before the analysis draws its options.
 #include "game/puzzle_text.h"
 #include "ui/main_window.h"
 
@@ -32,13 +33,17 @@ int main(int argc, char **argv)
         scale = *(at + 1);
         words.erase(at, at + 2);
     }
+    const auto givensOnly = std::find(words.begin(), words.end(), "--givens-only");
+    const bool analyse = givensOnly == words.end();
+    if (!analyse)
+        words.erase(givensOnly);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(scale));
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "PassThrough");
     QApplication app(argc, argv);
     if (words.empty()) {
-        std::cerr << "usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE] [--scale RATIO]\n";
+        std::cerr << "usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE] [--scale RATIO] [--givens-only]\n";
         return 2;
     }
     const std::string line = words.size() > 1 ? words[1]
@@ -53,6 +58,8 @@ int main(int argc, char **argv)
     form.game().restore({*board});
     form.setWindowTitle(QStringLiteral("Sudoku-Melvane : puzzle.sdk"));
     QApplication::processEvents();
+    if (!analyse)
+        return form.grab().save(QString::fromStdString(words[0])) ? 0 : 1;
     bool saved = false;
     // at the first wait of the analysis: take the picture, then stop
     QTimer poll;

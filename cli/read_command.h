@@ -1,0 +1,22 @@
+// The tool's "read" command: the givens of puzzles in pictures, one line
+// per picture in the order given.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace sudoku::cli {
+
+extern const char *const readHelp;
+
+// Reads the pictures on `jobs` threads; prints each reading as an
+// 81-character line on `out`, or a line naming the picture and the reason
+// on `err`. Exit status: 2 when a picture could not be decoded, else 1 when
+// one held no puzzle that could be read, else 0.
+int runRead(const std::vector<std::string> &pictures, int jobs, std::ostream &out, std::ostream &err);
+
+// The words after "read": PICTURE... [--jobs N] [--help].
+int readCommand(const std::vector<std::string> &words, std::ostream &out, std::ostream &err);
+
+} // namespace sudoku::cli

@@ -280,6 +280,8 @@ void TGame::saveTo(TSavedGame &into) const
     into.cursor = cursor_;
     into.showOptions = showOptions_;
     into.fileName = fileName_;
+    into.timePlayed = timePlayed_;
+    into.hintsTaken = hintsTaken_;
     // assigned, not built anew: the steps already there are overwritten
     into.undo = history_.undoSteps();
     into.redo = history_.redoSteps();
@@ -294,6 +296,8 @@ void TGame::resume(const TSavedGame &saved)
     cursor_ = saved.cursor;
     showOptions_ = saved.showOptions;
     fileName_ = saved.fileName;
+    timePlayed_ = std::max<std::int64_t>(saved.timePlayed, 0);
+    hintsTaken_ = std::max(saved.hintsTaken, 0);
     history_.restore(saved.undo, saved.redo);
     notify({.what = chBoard | chMode | chCursor | chSolve | chShowOptions | chHistory | chFileName});
 }

@@ -54,6 +54,12 @@ struct TSavedGame {
     TByte cursor = 0;
     bool showOptions = false;
     std::string fileName; // the puzzle file it came from, if any
+    std::int64_t timePlayed = 0; // milliseconds
+    int hintsTaken = 0;
+    // a file of several puzzles gone through, and the place of the one on
+    // the board (from 0); no path for none
+    std::string collectionPath;
+    int collectionPlace = 0;
     THistory::TSteps undo, redo;
     bool operator==(const TSavedGame &) const = default;
 };

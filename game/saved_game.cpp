@@ -188,6 +188,37 @@ std::optional<std::string> unescaped(std::string_view text)
     return name;
 }
 
+// The lines of version 2: the time played, the hints and the collection.
+bool readPlay(TReader &reader, TSavedGame &read)
+{
+    // a year of play is more than anyone keeps a puzzle open
+    constexpr unsigned mostSeconds = 366u * 24 * 3600;
+    const auto time = reader.line("time");
+    const auto hints = reader.number("hints", 1000000);
+    const auto collection = reader.line("collection");
+    if (reader.error != sgNone)
+        return false;
+    std::int64_t ms = 0;
+    const auto [end, ec] = std::from_chars(time->data(), time->data() + time->size(), ms);
+    if (ec != std::errc() || end != time->data() + time->size() || time->empty() || ms < 0
+        || ms > std::int64_t(mostSeconds) * 1000 || (time->size() > 1 && (*time)[0] == '0'))
+        return false;
+    read.timePlayed = ms;
+    read.hintsTaken = int(*hints);
+    if (collection->empty())
+        return true;
+    const std::size_t space = collection->find(' ');
+    if (space == std::string_view::npos)
+        return false;
+    const auto place = reader.numberIn(collection->substr(0, space), 1000000);
+    const auto path = unescaped(collection->substr(space + 1));
+    if (!place || !path || path->empty())
+        return false;
+    read.collectionPlace = int(*place);
+    read.collectionPath = *path;
+    return true;
+}
+
 } // namespace
 
 std::string savedGameText(const TSavedGame &game)
@@ -199,6 +230,11 @@ std::string savedGameText(const TSavedGame &game)
     text += "\ncursor " + std::to_string(int(game.cursor));
     text += "\nshow-options " + std::to_string(int(game.showOptions));
     text += "\nfile" + (game.fileName.empty() ? std::string() : ' ' + escaped(game.fileName));
+    text += "\ntime " + std::to_string(game.timePlayed);
+    text += "\nhints " + std::to_string(game.hintsTaken);
+    text += "\ncollection";
+    if (!game.collectionPath.empty())
+        text += ' ' + std::to_string(game.collectionPlace) + ' ' + escaped(game.collectionPath);
     text += '\n';
     appendState(text, game.state);
     text += "undo " + std::to_string(game.undo.size()) + '\n';
@@ -226,13 +262,16 @@ TSavedGameError parseSavedGame(std::string_view text, TSavedGame &game)
     const auto version = reader.line("version");
     if (!version)
         return reader.error;
-    if (*version != std::to_string(savedGameVersion))
+    const bool first = *version == "1";
+    if (!first && *version != std::to_string(savedGameVersion))
         return sgUnknownVersion;
     TSavedGame read;
     const auto mode = reader.number("mode", mdAnalyse);
     const auto cursor = reader.number("cursor", cellCount);
     const auto show = reader.number("show-options", 1);
     const auto file = reader.line("file");
+    if (!first && !readPlay(reader, read))
+        return reader.error != sgNone ? reader.error : sgMalformed;
     std::optional<TGameState> state = reader.state();
     if (reader.error != sgNone)
         return reader.error;

@@ -9,6 +9,11 @@
 //   cursor 13               0 for none
 //   show-options 1
 //   file puzzles/a.sdk      the rest of the line; \\ \n \r escaped
+//   time 754000             milliseconds played (from version 2)
+//   hints 2                 hints taken (from version 2)
+//   collection 3 a.sdm      the place (from 0) in a file of several puzzles,
+//                           escaped as file; "collection" alone for none
+//                           (from version 2)
 //   state 2 1 <cells>       solve state, counter, 81 cells
 //   undo 2                  then as many state lines, oldest first
 //   redo 0
@@ -27,7 +32,9 @@
 
 namespace sudoku {
 
-inline constexpr int savedGameVersion = 1;
+// Version 1 lacks the time, the hints and the collection; it is read with
+// none of them.
+inline constexpr int savedGameVersion = 2;
 // no saved game is larger: 10,000 steps each way at about 420 bytes
 inline constexpr std::size_t largestSavedGame = 16 * 1024 * 1024;
 

@@ -46,7 +46,11 @@ void TForm1::keepGame()
     if (!keeper_.keeping() || !unsaved_)
         return;
     unsaved_ = false;
-    keeper_.keep([&](TSavedGame &snapshot) { game_.saveTo(snapshot); });
+    keeper_.keep([&](TSavedGame &snapshot) {
+        game_.saveTo(snapshot);
+        snapshot.collectionPath = collection_ ? QFile::encodeName(collection_->path).toStdString() : std::string();
+        snapshot.collectionPlace = collection_ ? collection_->place : 0;
+    });
 }
 
 void TForm1::showTitle()
@@ -102,6 +106,10 @@ bool TForm1::resumeSavedGame()
     // the box follows the game: its own handler then changes nothing
     optionbox->setChecked(saved.showOptions);
     files_.setLastFileName(fileName);
+    // the file of several puzzles it came from, at its place, if it still
+    // holds that place
+    if (!saved.collectionPath.empty())
+        resumeCollection(QFile::decodeName(QByteArray::fromStdString(saved.collectionPath)), saved.collectionPlace);
     // nothing new to write
     saveTimer_.stop();
     unsaved_ = false;

@@ -107,8 +107,8 @@ TEST(SavedGame, DamageIsRefused)
         {"garbage", "\x7f" "ELF\x02\x01\x01", sgNotSavedGame},
         {"a puzzle line", puzzle + "\n", sgNotSavedGame},
         {"the header alone", "sudoku-melvane saved game", sgNotSavedGame},
-        {"a later version", replaced("version 1\n", "version 2\n"), sgUnknownVersion},
-        {"no version", replaced("version 1\n", ""), sgMalformed},
+        {"a later version", replaced("version 2\n", "version 3\n"), sgUnknownVersion},
+        {"no version", replaced("version 2\n", ""), sgMalformed},
         {"cut in the middle", good.substr(0, good.size() / 2), sgCutShort},
         {"cut before end", good.substr(0, good.size() - 4), sgCutShort},
         {"no last line break", good.substr(0, good.size() - 1), sgCutShort},
@@ -135,12 +135,43 @@ TEST(SavedGame, DamageIsRefused)
         {"fewer undo steps than said", replaced("undo 2", "undo 3"), sgMalformed},
         {"keys out of order", replaced("cursor 81\nshow-options 1", "show-options 1\ncursor 81"), sgMalformed},
         {"Windows line breaks", replaced("mode 2\n", "mode 2\r\n"), sgMalformed},
+        {"no time", replaced("time 0\n", ""), sgMalformed},
+        {"time below 0", replaced("time 0\n", "time -5\n"), sgMalformed},
+        {"time with a leading zero", replaced("time 0\n", "time 05\n"), sgMalformed},
+        {"time beyond a year", replaced("time 0\n", "time 99999999999999\n"), sgMalformed},
+        {"hints not a number", replaced("hints 0\n", "hints x\n"), sgMalformed},
+        {"a collection without its file", replaced("collection\n", "collection 3\n"), sgMalformed},
+        {"a collection's place not a number", replaced("collection\n", "collection x a.sdm\n"), sgMalformed},
+        {"version 2's lines in version 1", replaced("version 2\n", "version 1\n"), sgMalformed},
     };
     for (const auto &c : cases) {
         TSavedGame game = played();
         EXPECT_EQ(parseSavedGame(c.text, game), c.expected) << c.what;
         EXPECT_EQ(game, played()) << c.what;
     }
+}
+
+// A game kept by the version before still resumes: no time, no hints, no
+// collection. What it writes back is the version of today.
+TEST(SavedGame, TheVersionBeforeResumes)
+{
+    TSavedGame kept = played();
+    kept.timePlayed = 754000;
+    kept.hintsTaken = 2;
+    kept.collectionPath = "puzzles/a b.sdm";
+    kept.collectionPlace = 3;
+    const std::string text = savedGameText(kept);
+    TSavedGame back;
+    ASSERT_EQ(parseSavedGame(text, back), sgNone);
+    EXPECT_EQ(back, kept);
+
+    std::string old = savedGameText(played());
+    old.replace(old.find("version 2\n"), 10, "version 1\n");
+    old.erase(old.find("time 0\n"), std::string("time 0\nhints 0\ncollection\n").size());
+    ASSERT_EQ(parseSavedGame(old, back), sgNone);
+    EXPECT_EQ(back, played());
+    EXPECT_EQ(back.timePlayed, 0);
+    EXPECT_NE(savedGameText(back).find("version 2\n"), std::string::npos);
 }
 
 // Whatever the game went through, what it saves reads back as the same game

@@ -160,7 +160,7 @@ TEST_F(GameKeepingTest, DamageIsPutAsideTheWindowSaysWhereAndStartsEmpty)
         {"garbage", QByteArray("\x00\xff garbage\n", 11), usual},
         {"random bytes", noise, usual},
         {"cut short", good.left(good.size() / 2), usual},
-        {"an unknown version", QByteArray(good).replace("version 1\n", "version 99\n"), usual},
+        {"an unknown version", QByteArray(good).replace("version 2\n", "version 99\n"), usual},
         {"larger than any saved game", good + QByteArray(20 * 1024 * 1024, '\n'), usual},
         {"a folder in its place", QByteArray(), usual},
         // (root reads it all the same, and finds it damaged)
@@ -410,6 +410,40 @@ TEST_F(GameKeepingTest, AnUnwritableFolderIsToldOnce)
     w().saveGameNow();
     EXPECT_EQ(w().game().board().cell(2).digit, 6);
     EXPECT_EQ(w().status(), QStringLiteral("playing"));
+}
+
+} // namespace
+} // namespace sudoku::ui::test
+
+namespace sudoku::ui::test {
+namespace {
+
+// The time played and the place in a collection come back with the game.
+TEST_F(GameKeepingTest, TimeAndCollectionPlaceSurviveARestart)
+{
+    const QString sdm = folder.filePath(QStringLiteral("three.sdm"));
+    {
+        QFile file(sdm);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(puzzle + "\n" + std::string(81, '.') + "\n"
+                                             + "123456789" + std::string(72, '.') + "\n"));
+    }
+    dialogs->openAnswer = sdm;
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    key(Qt::Key_PageDown);
+    ASSERT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : three.sdm (2/3)"));
+    qint64 now = 0;
+    w().clockNow = [&] { return now; };
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    now += 83000;
+    w().tickClock();
+    ASSERT_EQ(w().game().timePlayed(), 83000);
+    restart();
+    EXPECT_EQ(w().game().timePlayed(), 83000);
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : three.sdm (2/3)"));
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : three.sdm (3/3)"));
 }
 
 } // namespace

@@ -32,6 +32,9 @@ void WindowTest::open(const QStringList &arguments)
     form = std::make_unique<TForm1>(QStringList{QStringLiteral("/usr/bin/sudoku-melvane")} + arguments,
                                     std::move(fake), savedGamePath);
     form->openAddress = [this](const QString &address) { openedAddresses.push_back(address); };
+    // the clock stands still unless a test moves it
+    form->clockNow = [] { return qint64(0); };
+    form->tickClock();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();

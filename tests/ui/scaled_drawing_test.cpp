@@ -3,6 +3,8 @@
 // full resolution, not as a blown-up picture.
 #include "window_fixture.h"
 
+#include <QSettings>
+
 namespace sudoku::ui::test {
 namespace {
 
@@ -71,6 +73,40 @@ TEST_F(ScaledDrawingTest, DigitEdgesAreNotABlownUpPicture)
         for (int x = 2 * rc.left + 1; x + 1 < 2 * rc.right; x += 2)
             oddEdges += at(x, y) != at(x + 1, y);
     EXPECT_GT(oddEdges, 20);
+}
+
+} // namespace
+} // namespace sudoku::ui::test
+
+namespace sudoku::ui::test {
+namespace {
+
+// The helps at twice the coordinates: the highlight fills the whole cell
+// and a repeated digit is drawn at full resolution in the repeat colour.
+TEST_F(ScaledDrawingTest, HelpsAtTwiceTheCoordinates)
+{
+    QSettings().setValue(QStringLiteral("highlightDigit"), true);
+    QSettings().setValue(QStringLiteral("markRepeats"), true);
+    w().applySettings();
+    loadGivens("5...............................................................................5");
+    w().setMode(mdPlay);
+    w().setCursor(1);
+    for (const int n : {1, 81}) {
+        const TRect rc = TForm1::cellRect(n);
+        // inside the cell, clear of the cursor's frame and of the digit
+        EXPECT_EQ(at(2 * rc.left + 8, 2 * rc.top + 8), rgbOf(classicPalette.highlight)) << n;
+        EXPECT_EQ(at(2 * rc.right - 9, 2 * rc.bottom - 9), rgbOf(classicPalette.highlight)) << n;
+    }
+    EXPECT_EQ(at(2 * TForm1::cellRect(2).left + 8, 2 * TForm1::cellRect(2).top + 8), rgbOf(clWhite));
+    w().enterDigit(2, 5); // a second 5 in row 1
+    const TRect rc = TForm1::cellRect(2);
+    int red = 0;
+    for (int y = 2 * rc.top; y < 2 * rc.bottom; ++y)
+        for (int x = 2 * rc.left; x < 2 * rc.right; ++x)
+            red += at(x, y) == rgbOf(classicPalette.repeatedDigit);
+    EXPECT_GT(red, 4 * 40);
+    QSettings().remove(QStringLiteral("highlightDigit"));
+    QSettings().remove(QStringLiteral("markRepeats"));
 }
 
 } // namespace

@@ -24,10 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (parseSavedGame(written, again) != sgNone || !(again == saved) || savedGameText(again) != written)
         std::abort();
     // a file is read back as it was written, apart from analyse mode, which
-    // is read as play
+    // is read as play, and the version before, which is written with the
+    // lines it lacks
     std::string expected(text);
     if (const auto at = expected.find("\nmode 3\n"); at != std::string::npos)
         expected.replace(at, 8, "\nmode 2\n");
+    if (const auto at = expected.find("\nversion 1\n"); at != std::string::npos) {
+        expected.replace(at, 11, "\nversion 2\n");
+        const auto fileLine = expected.find("\nfile");
+        const auto afterFile = expected.find('\n', fileLine + 1);
+        expected.insert(afterFile + 1, "time 0\nhints 0\ncollection\n");
+    }
     if (written != expected)
         std::abort();
     TQuietView view;

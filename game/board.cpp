@@ -96,16 +96,47 @@ TCellSet repeatedCells(const TBoard &board)
 
 bool boardSolved(const TBoard &board) { return boardFull(board) && repeatedCells(board).none(); }
 
-TOptionSet possibleDigits(const TBoard &board, int n)
+namespace {
+
+// f(peer) for every cell of n's column, row and group, n itself included
+template <class F> void forRegionsOf(int n, F &&f)
 {
     const auto [c, r] = cellColumnRow(n);
     const int g = groupOf(n);
-    TOptionSet held = 0;
     for (int k = 1; k <= 9; ++k)
         for (const int peer : {cellAt(c, k), cellAt(k, r), groupCell(g, k)})
-            if (peer != n)
-                held |= optionBit(board.cell(peer).digit);
+            f(peer);
+}
+
+} // namespace
+
+TOptionSet possibleDigits(const TBoard &board, int n)
+{
+    TOptionSet held = 0;
+    forRegionsOf(n, [&](int peer) {
+        if (peer != n)
+            held |= optionBit(board.cell(peer).digit);
+    });
     return TOptionSet(allOptions & ~held);
+}
+
+TCellSet wrongDigits(const TBoard &board, const TBoard &solution)
+{
+    TCellSet wrong;
+    for (int n = 1; n <= cellCount; ++n) {
+        const TCell &cell = board.cell(n);
+        wrong[n] = cell.kind == ckPlayer && cell.digit != solution.cell(n).digit;
+    }
+    return wrong;
+}
+
+void giveBackDigit(TBoard &board, int n, int d)
+{
+    board.cell(n).options = possibleDigits(board, n);
+    forRegionsOf(n, [&](int peer) {
+        if (TCell &p = board.cell(peer); p.digit == 0 && (possibleDigits(board, peer) & optionBit(d)))
+            p.options |= optionBit(d);
+    });
 }
 
 TBoard givensOf(const TBoard &board)

@@ -19,6 +19,7 @@ inline constexpr int regionCount = 27;
 
 // A set of cells: bit n for cell n (bit 0 unused).
 using TCellSet = std::bitset<cellCount + 1>;
+inline const TCellSet allCells = TCellSet().set().reset(0);
 
 // Bit d (1..9) set = digit d still possible in the cell.
 using TOptionSet = std::uint16_t;
@@ -100,6 +101,13 @@ TCellSet repeatedCells(const TBoard &board);
 bool boardSolved(const TBoard &board);
 // The digits that no peer of cell n (its row, column and group) holds.
 TOptionSet possibleDigits(const TBoard &board, int n);
+// The cells holding a digit of the player's that the solution does not have
+// there.
+TCellSet wrongDigits(const TBoard &board, const TBoard &solution);
+// The digit of cell n is gone: n gets the options its peers allow, and the
+// digit comes back as an option to every empty peer that may hold it again;
+// every other option stays as it is.
+void giveBackDigit(TBoard &board, int n, int d);
 // The board with its givens alone, every other cell open and empty, and
 // the options worked out.
 TBoard givensOf(const TBoard &board);

@@ -135,13 +135,7 @@ bool TGame::deleteDigit()
         recalcOptions(board_);
         return true;
     }
-    cell.options = possibleDigits(board_, cursor_);
-    const auto [c, r] = cellColumnRow(cursor_);
-    const int g = groupOf(cursor_);
-    for (int k = 1; k <= 9; ++k)
-        for (const int peer : {cellAt(c, k), cellAt(k, r), groupCell(g, k)})
-            if (TCell &p = board_.cell(peer); p.digit == 0 && (possibleDigits(board_, peer) & optionBit(d)))
-                p.options |= optionBit(d);
+    giveBackDigit(board_, cursor_, d);
     return true;
 }
 

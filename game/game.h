@@ -170,7 +170,7 @@ private:
             cells[n] = true;
             game_.announceDrawing(cells);
         }
-        void drawAllCells() override { game_.announceDrawing(TCellSet().set().reset(0)); }
+        void drawAllCells() override { game_.announceDrawing(allCells); }
         void showStatus(const std::string &text) override { view_.showStatus(text); }
         void waitForStep() override { view_.waitForStep(); }
         TStepFlags &flags() override { return view_.flags(); }

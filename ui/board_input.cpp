@@ -276,17 +276,25 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 // deduction of the analysis with its marks, texts and waits.
 void TForm1::explainOption(int n, int d)
 {
-    // the marks stand alone, without the frame of the option under the mouse
+    bool found = false;
+    if (showOneDeduction(TBusy::explaining, [&] { found = game_.explainOption(n, d); }) && found)
+        setStatus(nextMoveText);
+}
+
+// One deduction shown and waited for in play mode, as an explanation or a
+// hint: its marks stand alone, without the frame of the option under the
+// mouse, and go when it ends. False when the window closed meanwhile.
+bool TForm1::showOneDeduction(TBusy busy, const std::function<void()> &run)
+{
     boardView_.hideHover(true);
-    busy_ = TBusy::explaining;
-    const bool found = game_.explainOption(n, d);
-    if (busy_ != TBusy::explaining)
-        return; // closed meanwhile
+    busy_ = busy;
+    run();
+    if (busy_ != busy)
+        return false;
     busy_ = TBusy::idle;
     boardView_.hideHover(false);
-    drawAllCells(); // the marks go
-    if (found)
-        setStatus(nextMoveText);
+    drawAllCells();
+    return true;
 }
 
 void TForm1::undo() { moveInHistory(&TGame::undo, undoneText, nothingToUndoText); }

@@ -146,7 +146,7 @@ void TBoardView::drawCell(int n)
     drawCells(cells);
 }
 
-void TBoardView::drawAllCells() { drawCells(TCellSet().set().reset(0)); }
+void TBoardView::drawAllCells() { drawCells(allCells); }
 
 void TBoardView::refreshCells(const TCellSet &cells)
 {

@@ -122,13 +122,8 @@ void TForm1::followSolution()
 
 void TForm1::markMistakes()
 {
-    TCellSet wrong;
-    if (const auto &solution = solutionWork_->solution)
-        for (int n = 1; n <= cellCount; ++n) {
-            const TCell &cell = game_.board().cell(n);
-            wrong[n] = cell.kind == ckPlayer && cell.digit != solution->cell(n).digit;
-        }
-    boardView_.setMistakes(wrong);
+    const auto &solution = solutionWork_->solution;
+    boardView_.setMistakes(solution ? wrongDigits(game_.board(), *solution) : TCellSet());
 }
 
 void TForm1::endSolutionWork()

@@ -49,22 +49,14 @@ void TForm1::hintClick()
     }
     if (busyGuard())
         return;
-    // the marks stand on the options; they stand alone, without the frame
-    // of the option under the mouse
+    // the marks stand on the options
     optionbox->setChecked(true);
-    boardView_.hideHover(true);
-    busy_ = TBusy::hinting;
     THintEnd end = heNone;
-    {
+    const bool ended = showOneDeduction(TBusy::hinting, [&] {
         const THintDropper dropper(PaintBox1, stepFlags);
         end = game_.hint();
-    }
-    if (busy_ != TBusy::hinting)
-        return; // closed meanwhile
-    busy_ = TBusy::idle;
-    boardView_.hideHover(false);
-    drawAllCells(); // the marks go
-    if (end != heNone)
+    });
+    if (ended && end != heNone)
         setStatus(nextMoveText);
 }
 

@@ -203,6 +203,7 @@ private:
     // puzzles as text: the clipboard and dropped files; the status line
     // says where one came from, fileName is its puzzle file's
     void showLoadedPuzzle(const QString &statusText, const QString &fileName);
+    bool showOneDeduction(TBusy busy, const std::function<void()> &run);
     void pastePuzzle();
     void copyPuzzle();
 

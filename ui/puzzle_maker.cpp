@@ -12,8 +12,10 @@
 #include <QSettings>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
+#include <ranges>
 
 namespace sudoku::ui {
 
@@ -142,15 +144,11 @@ QString TForm1::checkedPlayer(const TPuzzleWork &job)
 {
     if (game_.mode() != mdPlay || !job.solution || game_.board() != job.board)
         return {};
-    TCellSet wrong;
-    bool any = false;
-    for (int n = 1; n <= cellCount; ++n) {
-        const TCell &cell = job.board.cell(n);
-        any = any || cell.kind == ckPlayer;
-        wrong[n] = cell.kind == ckPlayer && cell.digit != job.solution->cell(n).digit;
-    }
+    const bool any = std::ranges::any_of(std::views::iota(1, cellCount + 1),
+                                         [&](int n) { return job.board.cell(n).kind == ckPlayer; });
     if (!any)
         return {};
+    const TCellSet wrong = wrongDigits(job.board, *job.solution);
     boardView_.flagUntilChange(wrong);
     const std::size_t count = wrong.count();
     return count == 0 ? rightSoFarText : count == 1 ? wrongDigitText : wrongDigitsText.arg(count);

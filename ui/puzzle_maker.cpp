@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <atomic>
 #include <random>
-#include <ranges>
 
 namespace sudoku::ui {
 
@@ -144,8 +143,9 @@ QString TForm1::checkedPlayer(const TPuzzleWork &job)
 {
     if (game_.mode() != mdPlay || !job.solution || game_.board() != job.board)
         return {};
-    const bool any = std::ranges::any_of(std::views::iota(1, cellCount + 1),
-                                         [&](int n) { return job.board.cell(n).kind == ckPlayer; });
+    bool any = false;
+    for (int n = 1; n <= cellCount && !any; ++n)
+        any = job.board.cell(n).kind == ckPlayer;
     if (!any)
         return {};
     const TCellSet wrong = wrongDigits(job.board, *job.solution);

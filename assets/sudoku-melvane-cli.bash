@@ -36,7 +36,7 @@ _sudoku_melvane_cli()
             # the puzzle line comes first; only the file it is written to completes
             ((COMP_CWORD == 3)) || return ;;
         export) options='--givens' ;;
-        read) options='--jobs'; files=pictures ;;
+        read) options='--jobs --details'; files=pictures ;;
         *) return ;;
     esac
     if [[ $cur == -* ]]; then

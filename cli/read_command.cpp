@@ -4,12 +4,16 @@
 #include "game/whole_number.h"
 #include "vision/recognizer.h"
 
+#include <nlohmann/json.hpp>
 #include <opencv2/core.hpp>
 #include <opencv2/core/utils/logger.hpp>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
+#include <iostream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -17,7 +21,7 @@
 namespace sudoku::cli {
 
 const char *const readHelp =
-    "usage: sudoku-melvane-cli read PICTURE... [--jobs N]\n"
+    "usage: sudoku-melvane-cli read PICTURE... [--jobs N] [--details]\n"
     "Reads the givens of the puzzle in each picture (PNG, JPEG, BMP or WebP: a\n"
     "screenshot, a scan or a photo of a printed grid) and prints them as one\n"
     "81-character line, '.' for an empty cell, in the order of the pictures. The\n"
@@ -26,9 +30,76 @@ const char *const readHelp =
     "puzzle with one solution gives a line on standard error instead; the others are\n"
     "still read. Exit status 2 when a picture could not be decoded, else 1 when a\n"
     "picture gave no puzzle. --jobs N reads N pictures at a time (default: the\n"
-    "processors the tool may use).\n";
+    "processors the tool may use). PICTURE - is read from standard input.\n"
+    "--details prints one JSON object per picture instead, with its \"status\" (read,\n"
+    "unreadable, no grid, inconsistent), \"reason\", \"givens\", each cell's\n"
+    "\"confidence\" (0 to 1, row by row), the grid's \"corners\" in the picture (top\n"
+    "left, top right, bottom right, bottom left) and the cells \"corrected\" by the\n"
+    "solver check; the window reads pictures this way.\n";
 
-int runRead(const std::vector<std::string> &pictures, int jobs, std::ostream &out, std::ostream &err)
+namespace {
+
+// more than any picture on standard input needs; the header check refuses
+// what would decode to too many pixels anyway
+constexpr std::size_t largestPictureInput = 256u << 20;
+
+const char *statusName(vision::TReadStatus status)
+{
+    switch (status) {
+    case vision::rsRead:
+        return "read";
+    case vision::rsUnreadable:
+        return "unreadable";
+    case vision::rsNoGrid:
+        return "no grid";
+    case vision::rsInconsistent:
+        return "inconsistent";
+    case vision::rsCancelled:
+        break;
+    }
+    return "cancelled";
+}
+
+std::string detailsLine(const std::string &picture, const vision::TReading &reading)
+{
+    nlohmann::ordered_json object{{"picture", picture}, {"status", statusName(reading.status)},
+                                  {"reason", reading.reason}};
+    if (reading.status == vision::rsRead || reading.status == vision::rsInconsistent) {
+        object["givens"] = reading.text();
+        nlohmann::ordered_json confidence = nlohmann::ordered_json::array();
+        for (const float c : reading.confidence)
+            confidence.push_back(std::round(double(c) * 1000) / 1000);
+        object["confidence"] = std::move(confidence);
+        nlohmann::ordered_json corners = nlohmann::ordered_json::array();
+        for (const vision::TPoint &p : reading.corners)
+            corners.push_back({std::round(double(p.x) * 10) / 10, std::round(double(p.y) * 10) / 10});
+        object["corners"] = std::move(corners);
+        object["corrected"] = reading.corrected;
+    }
+    // a file name that is no UTF-8 still gives a line
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// standard input as one picture's bytes, or why not
+vision::TReading readStandardInput(std::istream &in)
+{
+    std::vector<std::uint8_t> bytes;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), block, block + in.gcount());
+        if (bytes.size() > largestPictureInput) {
+            vision::TReading refused;
+            refused.reason = "too large to be a picture";
+            return refused;
+        }
+    }
+    return vision::readPictureBytes(bytes.data(), bytes.size());
+}
+
+} // namespace
+
+int runRead(const std::vector<std::string> &pictures, int jobs, std::ostream &out, std::ostream &err,
+            bool details, std::istream &in)
 {
     // the pictures run on our own threads, one core each
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
@@ -40,7 +111,8 @@ int runRead(const std::vector<std::string> &pictures, int jobs, std::ostream &ou
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next++) < count;) {
-            vision::TReading reading = vision::readPictureFile(pictures[i]);
+            vision::TReading reading =
+                pictures[i] == "-" ? readStandardInput(in) : vision::readPictureFile(pictures[i]);
             const std::lock_guard lock(mutex);
             readings[i] = std::move(reading);
             done.notify_all();
@@ -56,7 +128,11 @@ int runRead(const std::vector<std::string> &pictures, int jobs, std::ostream &ou
         const vision::TReading reading = std::move(*readings[i]);
         readings[i].reset();
         lock.unlock();
+        if (details)
+            out << detailsLine(pictures[i], reading) << '\n' << std::flush;
         if (reading.status == vision::rsRead) {
+            if (details)
+                continue;
             out << reading.text() << '\n' << std::flush;
             continue;
         }
@@ -71,21 +147,25 @@ int readCommand(const std::vector<std::string> &words, std::ostream &out, std::o
 {
     std::vector<std::string> pictures;
     std::optional<int> jobs;
+    bool details = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string &word = words[i];
         if (word == "--help" || word == "-h") {
             out << readHelp;
             return 0;
         }
-        if (word == "--jobs" || word.starts_with("--jobs=")) {
-            const std::string value = word == "--jobs" ? (i + 1 < words.size() ? words[++i] : "") : word.substr(7);
+        if (word == "--details") {
+            details = true;
+        } else if (word == "--jobs" || word == "-j" || word.starts_with("--jobs=")) {
+            const std::string value =
+                word.starts_with("--jobs=") ? word.substr(7) : (i + 1 < words.size() ? words[++i] : "");
             const auto number = wholeNumber<int>(value);
             if (!number || *number < 1 || *number > mostJobs) {
                 err << "sudoku-melvane-cli: --jobs needs a whole number from 1 to " << mostJobs << '\n';
                 return 2;
             }
             jobs = *number;
-        } else if (word.starts_with("--")) {
+        } else if (word.starts_with("--") || (word.starts_with('-') && word != "-")) {
             err << "sudoku-melvane-cli: unknown option '" << word << "' for read (see --help)\n";
             return 2;
         } else {
@@ -96,7 +176,11 @@ int readCommand(const std::vector<std::string> &words, std::ostream &out, std::o
         err << "sudoku-melvane-cli: read needs a picture (see --help)\n";
         return 2;
     }
-    return runRead(pictures, jobs.value_or(availableProcessors()), out, err);
+    if (std::ranges::count(pictures, "-") > 1) {
+        err << "sudoku-melvane-cli: standard input (-) can be read once\n";
+        return 2;
+    }
+    return runRead(pictures, jobs.value_or(availableProcessors()), out, err, details, std::cin);
 }
 
 } // namespace sudoku::cli

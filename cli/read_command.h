@@ -2,6 +2,7 @@
 // per picture in the order given.
 #pragma once
 
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,10 +14,13 @@ extern const char *const readHelp;
 // Reads the pictures on `jobs` threads; prints each reading as an
 // 81-character line on `out`, or a line naming the picture and the reason
 // on `err`. Exit status: 2 when a picture could not be decoded, else 1 when
-// one held no puzzle that could be read, else 0.
-int runRead(const std::vector<std::string> &pictures, int jobs, std::ostream &out, std::ostream &err);
+// one held no puzzle that could be read, else 0. `details`: a JSON line per
+// picture on `out` in place of the line, the reason included. The picture
+// "-" is `in`'s bytes.
+int runRead(const std::vector<std::string> &pictures, int jobs, std::ostream &out, std::ostream &err,
+            bool details = false, std::istream &in = std::cin);
 
-// The words after "read": PICTURE... [--jobs N] [--help].
+// The words after "read": PICTURE... [--jobs N] [--details] [--help].
 int readCommand(const std::vector<std::string> &words, std::ostream &out, std::ostream &err);
 
 } // namespace sudoku::cli

@@ -1,6 +1,7 @@
 #include "io/puzzle_file.h"
 
 #include "game/puzzle_collection.h"
+#include "io/picture_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,11 +52,14 @@ std::vector<TBoard> readPuzzleCollection(const QString &path, QString *reason)
 }
 
 TDialogSettings TPuzzleFiles::dialogSettings(const QString &title, const QString &initialFolder,
-                                             const QString &defaultExtension, bool collections) const
+                                             const QString &defaultExtension, bool collections,
+                                             bool pictures) const
 {
     QString filter = QStringLiteral("SUDOKU file (*sdk)");
     if (collections)
         filter += QStringLiteral(";;puzzle collections (*.sdk *.txt *.sdm *.ss *.opensudoku)");
+    if (pictures)
+        filter += QStringLiteral(";;pictures of a puzzle (*.png *.jpg *.jpeg *.bmp *.webp)");
     return {title, initialFolder, filter, defaultExtension};
 }
 
@@ -85,12 +89,17 @@ TFileResult TPuzzleFiles::savePuzzle(const TBoard &board, TFileDialogs &dialogs)
     return result;
 }
 
-TFileResult TPuzzleFiles::openPuzzle(TBoard &board, TFileDialogs &dialogs, std::vector<TBoard> *collection)
+TFileResult TPuzzleFiles::openPuzzle(TBoard &board, TFileDialogs &dialogs, std::vector<TBoard> *collection,
+                                     QString *picture)
 {
     const QString path = dialogs.chooseOpenFile(
-        dialogSettings(QStringLiteral("spel openen"), arguments_.value(0), {}, true));
+        dialogSettings(QStringLiteral("spel openen"), arguments_.value(0), {}, true, picture != nullptr));
     if (path.isEmpty())
         return frCancelled;
+    if (picture && isPictureFileName(path)) {
+        *picture = path;
+        return frPicture;
+    }
     rememberFile(path);
     const TFileStatus status = loadPuzzleFile(nativePath(path), board);
     if (status == feNone) {

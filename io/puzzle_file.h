@@ -16,7 +16,8 @@
 
 namespace sudoku::io {
 
-enum TFileResult : std::uint8_t { frCancelled = 0, frDone = 1, frFailed = 2 };
+// frPicture: a picture was chosen, for the caller to read
+enum TFileResult : std::uint8_t { frCancelled = 0, frDone = 1, frFailed = 2, frPicture = 3 };
 
 // The puzzle files of the game library (game/puzzle_format.h) under names
 // as Qt gives them: reading refuses anything but a regular file without
@@ -60,8 +61,11 @@ public:
     TFileResult savePuzzle(const TBoard &board, TFileDialogs &dialogs);
     // A puzzle file is read as ever; any other file as a text collection,
     // whose first puzzle goes to `board` and all of whose puzzles go to
-    // `collection` when given (a puzzle file's one puzzle too).
-    TFileResult openPuzzle(TBoard &board, TFileDialogs &dialogs, std::vector<TBoard> *collection = nullptr);
+    // `collection` when given (a puzzle file's one puzzle too). With
+    // `picture` given, pictures are offered too, and a picture chosen comes
+    // back there (frPicture), unread.
+    TFileResult openPuzzle(TBoard &board, TFileDialogs &dialogs, std::vector<TBoard> *collection = nullptr,
+                           QString *picture = nullptr);
     // False when the command line names no file; throws TPuzzleFileError
     // when the named file cannot be read (board and name then unchanged).
     // A collection is read as with openPuzzle.
@@ -76,7 +80,8 @@ public:
 
 private:
     TDialogSettings dialogSettings(const QString &title, const QString &initialFolder,
-                                   const QString &defaultExtension, bool collections = false) const;
+                                   const QString &defaultExtension, bool collections = false,
+                                   bool pictures = false) const;
     void rememberFile(const QString &path);
 
     QStringList arguments_;

@@ -78,6 +78,10 @@ void TForm1::FormKeyDown(int key)
         if (key == vkEscape)
             stopPuzzleWork();
         return;
+    case TBusy::readingPicture:
+        if (key == vkEscape)
+            stopPictureReading();
+        return;
     case TBusy::closing:
         return;
     case TBusy::idle:

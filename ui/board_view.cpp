@@ -25,6 +25,14 @@ void TBoardView::gameChanged(const TGameChange &change)
     // a change of the board ends what was flagged until then
     if ((change.what & chBoard) && flaggedOnce_.any())
         flaggedOnce_.reset();
+    // a doubtful cell whose digit changed was checked; the cells drawn
+    // again below lose their frames
+    if (change.what & chNewPuzzle)
+        doubtful_.reset();
+    else if ((change.what & chBoard) && doubtful_.any())
+        for (int n = 1; n <= cellCount; ++n)
+            if (doubtful_[n] && game_.board().cell(n).digit != doubtfulDigit_[n])
+                doubtful_[n] = false;
     if (change.what & chShowOptions)
         drawAllCells();
     else if (change.what & (chBoard | chRedraw))
@@ -44,6 +52,15 @@ void TBoardView::setMistakes(const TCellSet &cells)
 {
     mistakes_ = cells;
     followHelps();
+}
+
+void TBoardView::setDoubtful(const TCellSet &cells)
+{
+    const TCellSet redraw = doubtful_ | cells;
+    doubtful_ = cells;
+    for (int n = 1; n <= cellCount; ++n)
+        doubtfulDigit_[n] = game_.board().cell(n).digit;
+    drawCells(redraw);
 }
 
 void TBoardView::flagUntilChange(const TCellSet &cells)
@@ -188,6 +205,8 @@ void TBoardView::paintCell(TCanvas &canvas, int n) const
         style.optionColour = palette_->strongOption;
         drawBoardCell(canvas, n, alone, true, style);
     }
+    if (doubtful_[n])
+        frameCell(canvas, n, palette_->doubtfulCell);
     if ((game_.mode() == mdNewGame || game_.mode() == mdPlay) && n == game_.cursor())
         frameCell(canvas, n, palette_->cursor);
     if (hoverShown(n))

@@ -37,6 +37,10 @@ public:
     void flagUntilChange(const TCellSet &cells);
     // the cells whose digits are drawn in the repeat colour
     TCellSet flaggedCells() const;
+    // Cells framed for the player to check (a picture's doubtful readings),
+    // each until its digit changes; a new puzzle ends them all.
+    void setDoubtful(const TCellSet &cells);
+    const TCellSet &doubtful() const { return doubtful_; }
 
     // The option under the mouse, framed while its cell can take it; 0 for
     // none.
@@ -90,6 +94,8 @@ private:
     THelps helps_;
     TCellSet mistakes_;
     TCellSet flaggedOnce_;
+    TCellSet doubtful_;
+    std::array<TByte, cellCount + 1> doubtfulDigit_{}; // the digit each was framed with
     // what the helps showed when the cells were last drawn
     TCellSet flagged_;
     int lit_ = 0;

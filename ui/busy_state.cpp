@@ -11,6 +11,7 @@ TVerdict verdict(TBusy busy, TByte mode, TInput input)
         return TVerdict::ignore;
     case TBusy::searching:
     case TBusy::makingPuzzle:
+    case TBusy::readingPicture:
         // the work beside the window has the board: only escape (handled
         // with the keys) and the option display reach it
         return input == TInput::optionDisplay ? TVerdict::run : TVerdict::ignore;

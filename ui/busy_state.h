@@ -14,12 +14,13 @@ enum class TBusy : TByte {
     hinting,      // a hint in play mode waits for the space bar, escape or a click
     searching,    // the solve search runs beside the window
     makingPuzzle, // a new puzzle or a check is worked out beside the window
+    readingPicture, // the givens of a picture are read beside the window
     closing,      // the window goes: nothing runs any more
 };
 
 enum class TInput : TByte {
     boardCommand,  // clear, origininal, org. player, reset, help, solve
-    puzzleCommand, // open, save, print, new puzzle, check, paste, drop, undo, redo
+    puzzleCommand, // open, save, print, new puzzle, check, paste, drop, undo, redo, a picture
     boardInput,    // typed digits, cursor keys, clicks and hover on the board
     modeChoice,    // the mode selector
     optionDisplay, // the "show options" box

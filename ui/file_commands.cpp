@@ -21,7 +21,12 @@ void TForm1::openBtnClick()
         return;
     TBoard puzzle = game_.board();
     std::vector<TBoard> puzzles;
-    const io::TFileResult result = files_.openPuzzle(puzzle, *dialogs_, &puzzles);
+    QString picture;
+    const io::TFileResult result = files_.openPuzzle(puzzle, *dialogs_, &puzzles, &picture);
+    if (result == io::frPicture) {
+        readPictureFile(picture);
+        return;
+    }
     // options are worked out again whatever came of it
     if (result == io::frDone)
         game_.loadPuzzle(puzzle);
@@ -39,6 +44,7 @@ void TForm1::openBtnClick()
         setPuzzleName({});
         break;
     case io::frCancelled:
+    case io::frPicture:
         break;
     }
 }
@@ -56,6 +62,7 @@ void TForm1::saveBtnClick()
         setStatus(saveFailedText);
         break;
     case io::frCancelled:
+    case io::frPicture:
         break;
     }
 }

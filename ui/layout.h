@@ -96,6 +96,14 @@ inline const QString keptElsewhereText = QStringLiteral("the game is kept by ano
 inline const QString gamePutAsideText = QStringLiteral("the kept game could not be read; it was put aside as ");
 inline const QString firstPuzzleText = QStringLiteral("the first puzzle of the file");
 inline const QString lastPuzzleText = QStringLiteral("the last puzzle of the file");
+inline const QString readingPictureText = QStringLiteral("reading the picture...    stop: <escape>");
+inline const QString readingStoppedText = QStringLiteral("reading the picture given up");
+// "27 givens read from photo.jpg", then ", 2 to check" and the reason when
+// the givens have no solution or several
+inline const QString givensReadText = QStringLiteral("%1 givens read from %2");
+inline const QString toCheckText = QStringLiteral(", %1 to check");
+inline const QString clipboardPictureText = QStringLiteral("the clipboard");
+inline const QString pictureRefusedText = QStringLiteral("cannot read the picture %1: %2");
 
 // The two web pages the program opens in the user's browser.
 inline const QString helpPageAddress = QStringLiteral("https://github.com/sudoku-melvane/sudoku-melvane#readme");

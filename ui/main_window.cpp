@@ -367,6 +367,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     busy_ = TBusy::closing;
     FormClose();
     endSolve();
+    pictureReader_.cancel();
     saveGameNow();
     event->accept();
 }

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "io/game_keeper.h"
+#include "io/picture_reader.h"
 #include "io/puzzle_file.h"
 #include "ui/board_drawing.h"
 #include "ui/board_view.h"
@@ -105,6 +106,15 @@ public:
     void finishPuzzleWork();
     void finishSolutionWork();
     void stopPuzzleWork();
+    // A picture's givens, read beside the window (open, drop, Ctrl+V):
+    // escape gives the reading up; finishPictureReading waits for it.
+    void readPictureFile(const QString &path);
+    void finishPictureReading();
+    void stopPictureReading();
+    bool readingPicture() const { return busy_ == TBusy::readingPicture; }
+    // the cells read least surely, framed until they change
+    TCellSet doubtfulCells() const { return boardView_.doubtful(); }
+    io::TPictureReader &pictureReader() { return pictureReader_; }
 
     // drawing: the board view draws the game's changes by itself
     static TRect cellRect(int n) { return TBoardView::cellRect(n); }
@@ -206,6 +216,12 @@ private:
     bool showOneDeduction(TBusy busy, const std::function<void()> &run);
     void pastePuzzle();
     void copyPuzzle();
+    // Ctrl+V with a picture on the clipboard; false when there is none
+    bool pastePicture();
+    void startPictureReading(const QString &source,
+                             const std::function<void(io::TPictureReader &, io::TPictureReader::TDone)> &read);
+    void pictureRead(const io::TPictureReading &reading, const QString &source);
+    io::TPictureReader pictureReader_;
 
     void buildControls();
     void takeFocusFromControls();

@@ -48,6 +48,7 @@ struct TPalette {
     TColour removedFrame;
     TColour trialDigit;
     TColour emptiedCell;
+    TColour doubtfulCell; // a picture's cell read unsurely
     // around the board and the mode selector
     TColour bevelShadow; // top and left edges
     TColour bevelLight;  // bottom and right edges
@@ -80,6 +81,7 @@ inline constexpr TPalette classicPalette{
     .removedFrame = clRed,
     .trialDigit = clRed,
     .emptiedCell = clRed,
+    .doubtfulCell = 0xE06000, // blue
     .bevelShadow = clBlack,
     .bevelLight = clGray,
     .numbers = clBlack,
@@ -112,6 +114,7 @@ inline constexpr TPalette darkPalette{
     .removedFrame = 0x5050FF,
     .trialDigit = 0xD0E040,  // turquoise
     .emptiedCell = 0x40D0FF, // yellow
+    .doubtfulCell = 0xFF7020, // blue
     .bevelShadow = 0x0A0A0A,
     .bevelLight = 0x5A5A5A,
     .numbers = 0xD0D0D0,

@@ -47,7 +47,14 @@ bool TForm1::loadPuzzleText(const QString &text)
     return true;
 }
 
-void TForm1::pastePuzzle() { loadPuzzleText(QApplication::clipboard()->text()); }
+void TForm1::pastePuzzle()
+{
+    const QString text = QApplication::clipboard()->text();
+    // a puzzle line first: a spreadsheet puts a picture of its cells beside it
+    if (!parsePuzzleText(text.toStdString(), true) && pastePicture())
+        return;
+    loadPuzzleText(text);
+}
 
 void TForm1::copyPuzzle()
 {
@@ -72,6 +79,10 @@ void TForm1::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
+    if (io::isPictureFileName(path)) {
+        readPictureFile(path);
+        return;
+    }
     const std::string name = QFile::encodeName(path).toStdString();
     std::string bytes;
     std::uint64_t size = 0;

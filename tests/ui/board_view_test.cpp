@@ -111,7 +111,7 @@ TEST(PaletteTest, DarkMarksStandApart)
         return std::hypot(channel(a, 0) - channel(b, 0), channel(a, 8) - channel(b, 8),
                           channel(a, 16) - channel(b, 16));
     };
-    const TColour marks[] = {p.foundOption, p.removedCross, p.emptiedCell, p.trialDigit};
+    const TColour marks[] = {p.foundOption, p.removedCross, p.emptiedCell, p.trialDigit, p.doubtfulCell};
     const TColour digits[] = {p.givenDigit, p.playerDigit, p.solveDigit, p.option};
     for (std::size_t i = 0; i < std::size(marks); ++i) {
         for (std::size_t j = i + 1; j < std::size(marks); ++j)

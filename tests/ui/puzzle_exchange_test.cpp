@@ -25,17 +25,7 @@ protected:
         QApplication::clipboard()->setText(text);
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
     }
-    void drop(const QString &path)
-    {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        // a drop goes to the widget that accepted the drag's entry
-        QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent event(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &event);
-    }
+    void drop(const QString &path) { dropFile(path); }
     void expectLoaded()
     {
         EXPECT_EQ(w().game().mode(), mdPlay);

@@ -3,6 +3,9 @@
 #include "game/puzzle_text.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +52,18 @@ void WindowTest::TearDown()
 }
 
 QImage WindowTest::windowImage() { return form->grab().toImage(); }
+
+void WindowTest::dropFile(const QString &path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    // a drop goes to the widget that accepted the drag's entry
+    QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent event(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &event);
+}
 
 int WindowTest::countBoardPixels(int x1, int y1, int x2, int y2, TColour colour) const
 {

@@ -56,6 +56,8 @@ protected:
     void moveOnBoard(int x, int y);
     void pressOnBoard(Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void key(Qt::Key key);
+    // a file dragged from the file manager and dropped on the window
+    void dropFile(const QString &path);
     void type(char character);
     // pump the event loop for a moment
     void settle();

@@ -13,6 +13,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -292,6 +293,37 @@ TEST_F(ReadCommand, PrintsTheReadingsInTheOrderOfThePictures)
     EXPECT_EQ(cli::readCommand(files, out, err), 0);
     EXPECT_EQ(out.str(), expected);
     EXPECT_EQ(err.str(), "");
+}
+
+// --details: the window's way of reading, one JSON line per picture, the
+// reason included; "-" is standard input
+TEST_F(ReadCommand, DetailsForTheWindow)
+{
+    const std::string text = write("text.png", "not a picture\n");
+    std::istringstream in(fileBytes(pictures + "image1.jpg"));
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::runRead({"-", text}, 2, out, err, true, in), 2);
+    std::istringstream lines(out.str());
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const auto photo = nlohmann::json::parse(line);
+    EXPECT_EQ(photo["picture"], "-");
+    EXPECT_EQ(photo["status"], "read");
+    EXPECT_EQ(photo["givens"], givensLine(*readGivensFile(pictures + "image1.dat")));
+    ASSERT_EQ(photo["confidence"].size(), 81u);
+    for (const auto &c : photo["confidence"])
+        EXPECT_TRUE(c.get<double>() >= 0 && c.get<double>() <= 1);
+    EXPECT_EQ(photo["corners"].size(), 4u);
+    ASSERT_TRUE(std::getline(lines, line));
+    const auto refused = nlohmann::json::parse(line);
+    EXPECT_EQ(refused["status"], "unreadable");
+    EXPECT_EQ(refused["reason"], "not a picture in a known format (PNG, JPEG, BMP, WebP)");
+    EXPECT_FALSE(refused.contains("givens"));
+    EXPECT_FALSE(std::getline(lines, line));
+    // standard input is one picture
+    std::ostringstream out2, err2;
+    EXPECT_EQ(cli::readCommand({"-", "-"}, out2, err2), 2);
+    EXPECT_EQ(err2.str(), "sudoku-melvane-cli: standard input (-) can be read once\n");
 }
 
 } // namespace

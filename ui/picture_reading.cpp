@@ -1,0 +1,96 @@
+// Puzzles from pictures: a picture file opened or dropped, or a picture on
+// the clipboard (as after a screenshot), is read beside the window by the
+// reading program. Its givens come in as a new puzzle in new game mode, one
+// step of history, with the cells read least surely framed for the player
+// to check; escape gives the reading up, and a picture that cannot be read
+// changes nothing.
+#include "ui/main_window.h"
+
+#include "ui/layout.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+
+namespace sudoku::ui {
+
+void TForm1::readPictureFile(const QString &path)
+{
+    if (!allowed(TInput::puzzleCommand))
+        return;
+    startPictureReading(QFileInfo(path).fileName(),
+                        [path](io::TPictureReader &reader, io::TPictureReader::TDone done) {
+                            reader.readFile(path, std::move(done));
+                        });
+}
+
+bool TForm1::pastePicture()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage())
+        return false;
+    if (!allowed(TInput::puzzleCommand))
+        return true;
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    // handed on as a PNG: the reading program decodes pictures itself
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        setStatus(pictureRefusedText.arg(clipboardPictureText, QStringLiteral("not a picture")));
+        return true;
+    }
+    startPictureReading(clipboardPictureText,
+                        [png](io::TPictureReader &reader, io::TPictureReader::TDone done) {
+                            reader.readBytes(png, std::move(done));
+                        });
+    return true;
+}
+
+void TForm1::startPictureReading(const QString &source,
+                                 const std::function<void(io::TPictureReader &, io::TPictureReader::TDone)> &read)
+{
+    busy_ = TBusy::readingPicture;
+    setStatus(readingPictureText);
+    read(pictureReader_, [this, source](const io::TPictureReading &reading) {
+        if (busy_ != TBusy::readingPicture)
+            return;
+        busy_ = TBusy::idle;
+        pictureRead(reading, source);
+    });
+}
+
+void TForm1::pictureRead(const io::TPictureReading &reading, const QString &source)
+{
+    if (!reading.hasGivens()) {
+        setStatus(pictureRefusedText.arg(source, reading.reason));
+        return;
+    }
+    game_.loadPuzzle(reading.puzzle());
+    setMode(mdNewGame);
+    setPuzzleName({});
+    const TCellSet doubtful = reading.doubtfulCells();
+    boardView_.setDoubtful(doubtful);
+    const int givens = int(std::ranges::count_if(reading.givens, [](std::uint8_t d) { return d != 0; }));
+    QString text = givensReadText.arg(givens).arg(source);
+    if (doubtful.any())
+        text += toCheckText.arg(doubtful.count());
+    if (reading.status == io::psInconsistent)
+        text += QStringLiteral(": ") + reading.reason;
+    setStatus(text);
+}
+
+void TForm1::stopPictureReading()
+{
+    if (busy_ != TBusy::readingPicture)
+        return;
+    pictureReader_.cancel();
+    busy_ = TBusy::idle;
+    setStatus(readingStoppedText);
+}
+
+void TForm1::finishPictureReading() { pictureReader_.waitForFinished(); }
+
+} // namespace sudoku::ui

@@ -21,6 +21,9 @@ constexpr int scoreCell = 20;
 // a candidate inside the largest grid-like one is weighed against it down to
 // this part of its area: a grid in a frame, not a box of the grid
 constexpr double nestedAreaPart = 0.55;
+// a grid grown from one of its boxes must have its middle this far inside
+// the picture (a part of the picture's size from the edge)
+constexpr double grownMiddleInside = 0.1;
 
 double quadArea(const TQuad &q)
 {
@@ -149,6 +152,43 @@ std::optional<TCandidate> candidateOf(const std::vector<cv::Point> &contour, dou
     return TCandidate{quad, area};
 }
 
+// The grid of which `box` would be the 3 x 3 box at (row, column), by the
+// box's own perspective: when the grid's outline runs off the picture or
+// into the text around it, a bold box inside is the largest outline found.
+TQuad grownFromBox(const TQuad &box, int row, int column)
+{
+    const cv::Point2f unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const cv::Mat transform = cv::getPerspectiveTransform(unit, box.data());
+    const float left = float(-column), top = float(-row);
+    const std::vector<cv::Point2f> corners = {{left, top}, {left + 3, top}, {left + 3, top + 3}, {left, top + 3}};
+    std::vector<cv::Point2f> grown;
+    cv::perspectiveTransform(corners, grown, transform);
+    return {grown[0], grown[1], grown[2], grown[3]};
+}
+
+// the chosen quad, or the grid it is a box of when that shows a grid's
+// lines more clearly
+TQuad wholeGrid(const cv::Mat &binary, const TQuad &chosen, double chosenScore)
+{
+    TQuad best = chosen;
+    double bestScore = chosenScore;
+    const cv::Rect2f inside(float(grownMiddleInside * binary.cols), float(grownMiddleInside * binary.rows),
+                            float((1 - 2 * grownMiddleInside) * binary.cols),
+                            float((1 - 2 * grownMiddleInside) * binary.rows));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const TQuad grown = grownFromBox(chosen, row, column);
+            if (!plausible(grown) || !inside.contains((grown[0] + grown[1] + grown[2] + grown[3]) * 0.25f))
+                continue;
+            const double score = gridLineScore(binary, grown);
+            if (score > bestScore) {
+                best = grown;
+                bestScore = score;
+            }
+        }
+    return best;
+}
+
 } // namespace
 
 std::optional<TQuad> findGrid(const cv::Mat &gray)
@@ -199,7 +239,7 @@ std::optional<TQuad> findGrid(const cv::Mat &gray)
     }
     if (!chosen)
         return std::nullopt;
-    TQuad quad = chosen->quad;
+    TQuad quad = wholeGrid(binary, chosen->quad, chosenScore);
     for (cv::Point2f &p : quad)
         p *= float(1 / scale);
     return quad;

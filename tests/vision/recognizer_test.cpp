@@ -82,6 +82,41 @@ TEST(PhotoReading, CornersFollowATurnedPhoto)
     EXPECT_LT(bottomLeft.y, bottomRight.y - 300);
 }
 
+TEST(PhotoReading, AGridWhoseOutlineTheEdgeCutsOff)
+{
+    // the picture cut through the grid's outer line on one side: the
+    // largest outline left is one of the bold boxes, which must not be
+    // taken for the grid
+    const std::string name = "image23";
+    const cv::Mat photo = cv::imread(pictures + name + ".jpg", cv::IMREAD_COLOR);
+    const std::string expected = givensLine(*readGivensFile(pictures + name + ".dat"));
+    const TReading whole = readImage(photo);
+    ASSERT_EQ(whole.text(), expected);
+    float top = 1e9f, left = 1e9f, bottom = 0;
+    for (const TPoint &corner : whole.corners) {
+        top = std::min(top, corner.y);
+        left = std::min(left, corner.x);
+        bottom = std::max(bottom, corner.y);
+    }
+    // a hundredth of the grid past its outer line
+    const int cutTop = int(top + 0.01f * (bottom - top)), cutLeft = int(left + 0.01f * (bottom - top));
+    const int cutBottom = int(bottom - 0.01f * (bottom - top));
+    const struct {
+        const char *side;
+        cv::Rect kept;
+    } cases[] = {
+        {"top", {0, cutTop, photo.cols, photo.rows - cutTop}},
+        {"left", {cutLeft, 0, photo.cols - cutLeft, photo.rows}},
+        {"bottom", {0, 0, photo.cols, cutBottom}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.side);
+        const TReading reading = readImage(photo(c.kept).clone());
+        EXPECT_EQ(reading.status, rsRead) << reading.reason;
+        EXPECT_EQ(reading.text(), expected);
+    }
+}
+
 TEST(PhotoReading, DecodedPixelsReadAsTheFile)
 {
     const cv::Mat image = cv::imread(pictures + "image10.jpg", cv::IMREAD_COLOR);

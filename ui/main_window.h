@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "ui/board_accessible.h"
 #include "io/game_keeper.h"
 #include "io/puzzle_file.h"
 #include "ui/board_drawing.h"
@@ -78,6 +79,8 @@ public:
     // of the analysis, and the waits for work done beside the window.
     void FormClose();
     void setMode(TByte newMode);
+    // as a click on the mode's line of the selector: refused while busy
+    void chooseMode(TByte newMode);
     void setCursor(int n);
     void enterDigit(int n, int d);
     void deleteDigit();
@@ -289,6 +292,8 @@ private:
     TGame game_;
     TBoardView boardView_;
     const TPalette *palette_ = &classicPalette;
+    // what a screen reader is told; after game_, whose listener it is
+    std::unique_ptr<TWindowAccess> access_;
 };
 
 // The window icon: a small board, drawn in code.

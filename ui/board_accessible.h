@@ -32,6 +32,8 @@ public:
     TWindowAccess &operator=(const TWindowAccess &) = delete;
 
     void gameChanged(const TGameChange &change);
+    // a deduction marked cell n: its description changed
+    void marked(int n);
     // the status line was set; unchanged text is announced again too, so
     // a refusal repeated is heard each time
     void statusSet(const QString &before);

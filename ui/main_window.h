@@ -224,7 +224,11 @@ private:
     QString collectionPlaceText() const;
 
     // TAnalysisView
-    void mark(const TMark &mark) override { boardView_.addMark(mark); }
+    void mark(const TMark &mark) override
+    {
+        boardView_.addMark(mark);
+        access_->marked(mark.cell);
+    }
     void showStatus(const std::string &text) override;
     TStepFlags &flags() override { return stepFlags; }
 

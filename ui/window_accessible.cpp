@@ -23,6 +23,9 @@ QAccessibleInterface *windowPartFactory(const QString &, QObject *object)
 {
     if (!object || !object->property(accessiblePartProperty).isValid())
         return nullptr;
+    // the window itself, a plain widget otherwise read as a filler
+    if (auto *window = dynamic_cast<TForm1 *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     auto *form = dynamic_cast<TForm1 *>(object->parent());
     if (!form)
         return nullptr;
@@ -175,16 +178,18 @@ QString TModeSelectorAccess::text(QAccessible::Text t) const
 TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
 {
     installAccessibleFactory();
-    for (QWidget *part : {static_cast<QWidget *>(form.PaintBox1), static_cast<QWidget *>(form.selectbox)}) {
-        part->setProperty(accessiblePartProperty, true);
+    for (QWidget *part : {static_cast<QWidget *>(&form), static_cast<QWidget *>(form.PaintBox1),
+                          static_cast<QWidget *>(form.selectbox)}) {
         // an interface asked for before the mark was set is made again
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(part);
-        if (iface && !dynamic_cast<TBoardAccess *>(iface) && !dynamic_cast<TModeSelectorAccess *>(iface))
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(part))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        part->setProperty(accessiblePartProperty, true);
     }
     form.logoImage->setAccessibleName(QStringLiteral("Sudoku Melvane logo"));
     form.logoImage->setAccessibleDescription(QStringLiteral("opens the home page"));
     form.clockLabel->setAccessibleName(QStringLiteral("time played"));
+    form.previousPuzzleBtn->setAccessibleName(QStringLiteral("previous puzzle"));
+    form.nextPuzzleBtn->setAccessibleName(QStringLiteral("next puzzle"));
     // the buttons that have a key name it in their tool tips; the others say
     // what they do and that they have none
     const std::pair<QWidget *, const char *> keyless[] = {
@@ -227,6 +232,14 @@ void TWindowAccess::gameChanged(const TGameChange &change)
         selector->modeChanged();
     if (change.what & (chCursor | chMode))
         board->cursorMoved(change.cursorFrom);
+}
+
+void TWindowAccess::marked(int n)
+{
+    if (auto *board = dynamic_cast<TBoardAccess *>(QAccessible::queryAccessibleInterface(form_.PaintBox1))) {
+        QAccessibleEvent event(board->cellInterface(n), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TWindowAccess::statusSet(const QString &before)

@@ -263,6 +263,14 @@ TEST_F(AccessibilityTest, MarksOfTheWaitingAnalysisAreDescribed)
                         for (const TMark &mark : w().boardView().marks())
                             described << board()->child(mark.cell - 1)->text(QAccessible::Description);
                         described.removeDuplicates();
+                        // and the reader was told the cells' descriptions changed
+                        for (const TMark &mark : w().boardView().marks()) {
+                            const QString name = cellName(mark.cell);
+                            const auto told = eventsOf(QAccessible::DescriptionChanged);
+                            EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                                                    [&](const TRecordedEvent &e) { return e.name == name; }))
+                                << mark.cell;
+                        }
                         EXPECT_EQ(described.join(QStringLiteral(" | ")).toStdString(),
                                   "option 1 removed, option 3 removed, option 4 removed, option 5 found, "
                                   "option 6 removed");
@@ -295,6 +303,7 @@ TEST_F(AccessibilityTest, PartsHaveNamesAndButtonsTheirKeys)
     QAccessibleInterface *logo = QAccessible::queryAccessibleInterface(w().logoImage);
     EXPECT_FALSE(logo->text(QAccessible::Name).isEmpty());
     EXPECT_EQ(board()->text(QAccessible::Name), QStringLiteral("board"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&w())->role(), QAccessible::Window);
     EXPECT_EQ(selector()->text(QAccessible::Name), QStringLiteral("mode"));
 }
 

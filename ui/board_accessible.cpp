@@ -244,7 +244,8 @@ void TBoardAccess::cursorMoved(int from)
         QAccessibleStateChangeEvent event(cellInterface(from), left);
         QAccessible::updateAccessibility(&event);
     }
-    if (cursorShown()) {
+    // a window in the background does not take the reader's focus
+    if (cursorShown() && form_->isActiveWindow()) {
         QAccessibleEvent event(cellInterface(form_->game().cursor()), QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/game.h"
-#include "ui/board_accessible.h"
 #include "io/game_keeper.h"
 #include "io/puzzle_file.h"
+#include "ui/board_accessible.h"
 #include "ui/board_drawing.h"
 #include "ui/board_view.h"
 #include "ui/busy_state.h"

@@ -28,6 +28,9 @@ QString modeAccessibleName(TByte mode);
 class TWindowAccess {
 public:
     explicit TWindowAccess(TForm1 &form);
+    // the board's and the selector's interfaces read the game: they go
+    // before it does
+    ~TWindowAccess();
     TWindowAccess(const TWindowAccess &) = delete;
     TWindowAccess &operator=(const TWindowAccess &) = delete;
 

@@ -175,16 +175,26 @@ QString TModeSelectorAccess::text(QAccessible::Text t) const
 
 // --- the window -------------------------------------------------------------------
 
+namespace {
+
+// The window's own interfaces on or off; the ones made before are dropped, so
+// the next question makes them anew.
+void markOwnParts(TForm1 &form, bool own)
+{
+    for (QWidget *part : {static_cast<QWidget *>(&form), static_cast<QWidget *>(form.PaintBox1),
+                          static_cast<QWidget *>(form.selectbox)}) {
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(part))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        part->setProperty(accessiblePartProperty, own ? QVariant(true) : QVariant());
+    }
+}
+
+} // namespace
+
 TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
 {
     installAccessibleFactory();
-    for (QWidget *part : {static_cast<QWidget *>(&form), static_cast<QWidget *>(form.PaintBox1),
-                          static_cast<QWidget *>(form.selectbox)}) {
-        // an interface asked for before the mark was set is made again
-        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(part))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-        part->setProperty(accessiblePartProperty, true);
-    }
+    markOwnParts(form, true);
     form.logoImage->setAccessibleName(QStringLiteral("Sudoku Melvane logo"));
     form.logoImage->setAccessibleDescription(QStringLiteral("opens the home page"));
     form.clockLabel->setAccessibleName(QStringLiteral("time played"));
@@ -211,6 +221,8 @@ TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
                             static_cast<QWidget *>(form.nextPuzzleBtn)})
         button->setAccessibleDescription(button->toolTip());
 }
+
+TWindowAccess::~TWindowAccess() { markOwnParts(form_, false); }
 
 void TWindowAccess::gameChanged(const TGameChange &change)
 {

@@ -6,6 +6,8 @@
 #include "ui/board_accessible.h"
 
 #include <QAccessible>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -125,6 +127,33 @@ TEST_F(AccessibilityTest, BoardIsANineByNineTableWithHeaders)
         EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
     }
     EXPECT_EQ(grid->cellAt(9, 0), nullptr);
+}
+
+TEST_F(AccessibilityTest, OpenedFileReadsCellByCell)
+{
+    // the puzzle file, 162 bytes: digit and given flag, column by column
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hidden.sdk"));
+    QByteArray record;
+    for (int column = 1; column <= 9; ++column)
+        for (int row = 1; row <= 9; ++row) {
+            const char c = hiddenSingle[cellAt(column, row) - 1];
+            record.append(char(c == '.' ? 0 : c - '0')).append(char(c == '.' ? 0 : 1));
+        }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(record);
+    file.close();
+    open({path});
+    for (int n = 1; n <= cellCount; ++n) {
+        const auto [column, row] = cellColumnRow(n);
+        const char c = hiddenSingle[n - 1];
+        const QString content = c == '.' ? QStringLiteral("empty") : QStringLiteral("%1, given").arg(c);
+        EXPECT_EQ(cellName(n), QStringLiteral("row %1, column %2: %3").arg(row).arg(column).arg(content)) << n;
+    }
+    QAccessibleInterface *group = selector();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(group->child(i)->state().checked, i == 0) << "new game is the mode after opening";
 }
 
 TEST_F(AccessibilityTest, CellsReadWhatTheBoardShows)

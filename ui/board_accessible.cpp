@@ -6,8 +6,6 @@
 
 #include <QStringList>
 
-#include <array>
-
 namespace sudoku::ui {
 
 namespace {

@@ -7,6 +7,7 @@
 #include "game/analysis/marks.h"
 #include "game/game.h"
 
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -14,6 +15,7 @@
 namespace sudoku::ui {
 
 class TForm1;
+class TBoardAccess;
 
 // the words a screen reader reads for cell n, e.g. "row 3, column 5: 7, given"
 QString cellAccessibleName(const TGame &game, int n);
@@ -25,7 +27,7 @@ QString modeAccessibleName(TByte mode);
 // Tells assistive technology what the window changed: the cells whose words
 // changed, the cursor's cell as the focus, the mode's radio button and the
 // status line. One per window; it names the window's picture-only parts.
-class TWindowAccess {
+class TWindowAccess : private QObject {
 public:
     explicit TWindowAccess(TForm1 &form);
     // the board's and the selector's interfaces read the game: they go
@@ -42,6 +44,10 @@ public:
     void statusSet(const QString &before);
 
 private:
+    // the window taking the keyboard focus hands it on to the cursor's cell
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    TBoardAccess *board() const;
+
     TForm1 &form_;
 };
 

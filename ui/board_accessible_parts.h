@@ -1,5 +1,5 @@
 // The accessible interfaces behind the board and the mode selector. The
-// window's factory makes the two widget interfaces; their parts (cells,
+// window's factory makes the widgets' interfaces; their parts (cells,
 // headers, the mode buttons) are registered by them and live as long as they
 // do.
 #pragma once

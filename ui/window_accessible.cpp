@@ -195,6 +195,7 @@ TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
 {
     installAccessibleFactory();
     markOwnParts(form, true);
+    form.installEventFilter(this);
     form.logoImage->setAccessibleName(QStringLiteral("Sudoku Melvane logo"));
     form.logoImage->setAccessibleDescription(QStringLiteral("opens the home page"));
     form.clockLabel->setAccessibleName(QStringLiteral("time played"));
@@ -224,10 +225,29 @@ TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
 
 TWindowAccess::~TWindowAccess() { markOwnParts(form_, false); }
 
+TBoardAccess *TWindowAccess::board() const
+{
+    return dynamic_cast<TBoardAccess *>(QAccessible::queryAccessibleInterface(form_.PaintBox1));
+}
+
+bool TWindowAccess::eventFilter(QObject *watched, QEvent *event)
+{
+    // after Qt's own focus event for the window, which it sends as it goes on
+    if (watched == &form_ && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (TBoardAccess *cells = board())
+                    cells->cursorMoved(0);
+            },
+            Qt::QueuedConnection);
+    return false;
+}
+
 void TWindowAccess::gameChanged(const TGameChange &change)
 {
     // cheap when no reader listens: the platform drops the events
-    auto *board = dynamic_cast<TBoardAccess *>(QAccessible::queryAccessibleInterface(form_.PaintBox1));
+    TBoardAccess *board = this->board();
     auto *selector = dynamic_cast<TModeSelectorAccess *>(QAccessible::queryAccessibleInterface(form_.selectbox));
     if (!board || !selector)
         return;
@@ -248,7 +268,7 @@ void TWindowAccess::gameChanged(const TGameChange &change)
 
 void TWindowAccess::marked(int n)
 {
-    if (auto *board = dynamic_cast<TBoardAccess *>(QAccessible::queryAccessibleInterface(form_.PaintBox1))) {
+    if (TBoardAccess *board = this->board()) {
         QAccessibleEvent event(board->cellInterface(n), QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }

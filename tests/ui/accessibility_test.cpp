@@ -6,7 +6,9 @@
 #include "ui/board_accessible.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -194,6 +196,13 @@ TEST_F(AccessibilityTest, CursorIsTheFocusAndMovesWithTheKeys)
         EXPECT_EQ(board()->focusChild(), board()->child(n - 1));
         recorded.clear();
     }
+    // the window taking the focus hands it on to the cursor's cell
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&w(), &focusIn);
+    settle();
+    const auto focus = eventsOf(QAccessible::Focus);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back().name, cellName(1));
     // the analysis draws no cursor: no cell is the focus while it waits
     bool waited = false;
     atEveryWait([this] { clickSelector(70); },

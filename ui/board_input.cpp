@@ -230,9 +230,7 @@ bool TForm1::commandKey(const QKeyEvent *event)
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
-        // as a click on the mode's line of the selector
-        if (allowed(TInput::modeChoice))
-            setMode(TByte(mdNewGame + (event->key() - Qt::Key_1)));
+        chooseMode(TByte(mdNewGame + (event->key() - Qt::Key_1)));
         return true;
     default:
         return false;

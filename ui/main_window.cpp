@@ -161,6 +161,8 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     clockTimer_.start();
     applySettings();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
+    access_ = std::make_unique<TWindowAccess>(*this);
+    game_.listen([this](const TGameChange &change) { access_->gameChanged(change); });
     // changes are written together, on disk within a second of the first
     saveTimer_.setSingleShot(true);
     saveTimer_.setInterval(750);
@@ -317,7 +319,13 @@ void TForm1::takeFocusFromControls()
     setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::setStatus(const QString &text) { msglabel->setText(text); }
+void TForm1::setStatus(const QString &text)
+{
+    const QString before = msglabel->text();
+    msglabel->setText(text);
+    if (access_)
+        access_->statusSet(before);
+}
 
 QString TForm1::status() const { return msglabel->text(); }
 
@@ -401,11 +409,12 @@ void TForm1::setMode(TByte newMode)
     }
 }
 
-void TForm1::selectboxMouseDown(int y)
+void TForm1::selectboxMouseDown(int y) { chooseMode(y < 30 ? mdNewGame : y < 60 ? mdPlay : mdAnalyse); }
+
+void TForm1::chooseMode(TByte newMode)
 {
-    if (!allowed(TInput::modeChoice))
-        return;
-    setMode(y < 30 ? mdNewGame : y < 60 ? mdPlay : mdAnalyse);
+    if (allowed(TInput::modeChoice))
+        setMode(newMode);
 }
 
 void TForm1::selectboxPaint()

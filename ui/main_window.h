@@ -6,6 +6,7 @@
 #include "io/game_keeper.h"
 #include "io/picture_reader.h"
 #include "io/puzzle_file.h"
+#include "ui/board_accessible.h"
 #include "ui/board_drawing.h"
 #include "ui/board_view.h"
 #include "ui/busy_state.h"
@@ -79,6 +80,8 @@ public:
     // of the analysis, and the waits for work done beside the window.
     void FormClose();
     void setMode(TByte newMode);
+    // as a click on the mode's line of the selector: refused while busy
+    void chooseMode(TByte newMode);
     void setCursor(int n);
     void enterDigit(int n, int d);
     void deleteDigit();
@@ -237,7 +240,11 @@ private:
     QString collectionPlaceText() const;
 
     // TAnalysisView
-    void mark(const TMark &mark) override { boardView_.addMark(mark); }
+    void mark(const TMark &mark) override
+    {
+        boardView_.addMark(mark);
+        access_->marked(mark.cell);
+    }
     void showStatus(const std::string &text) override;
     TStepFlags &flags() override { return stepFlags; }
 
@@ -305,6 +312,8 @@ private:
     TGame game_;
     TBoardView boardView_;
     const TPalette *palette_ = &classicPalette;
+    // what a screen reader is told; after game_, whose listener it is
+    std::unique_ptr<TWindowAccess> access_;
 };
 
 // The window icon: a small board, drawn in code.

@@ -1,0 +1,58 @@
+// The window as assistive technology reads it: the board as a 9 x 9 table
+// of cells named by what they show, the mode selector as three radio
+// buttons, the status line read out as it changes, and names for the parts
+// that are pictures only. The pictures stay as they are; this only tells.
+#pragma once
+
+#include "game/analysis/marks.h"
+#include "game/game.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+namespace sudoku::ui {
+
+class TForm1;
+class TBoardAccess;
+
+// the words a screen reader reads for cell n, e.g. "row 3, column 5: 7, given"
+QString cellAccessibleName(const TGame &game, int n);
+// the marks of a waiting deduction on cell n in words, e.g. "option 5 found"
+QString cellAccessibleMarks(const std::vector<TMark> &marks, int n);
+// "new game", "play", "analyse"
+QString modeAccessibleName(TByte mode);
+
+// Tells assistive technology what the window changed: the cells whose words
+// changed, the cursor's cell as the focus, the mode's radio button and the
+// status line. One per window; it names the window's picture-only parts.
+class TWindowAccess : private QObject {
+public:
+    explicit TWindowAccess(TForm1 &form);
+    // the board's and the selector's interfaces read the game: they go
+    // before it does
+    ~TWindowAccess();
+    TWindowAccess(const TWindowAccess &) = delete;
+    TWindowAccess &operator=(const TWindowAccess &) = delete;
+
+    void gameChanged(const TGameChange &change);
+    // a deduction marked cell n: its description changed
+    void marked(int n);
+    // the status line was set; unchanged text is announced again too, so
+    // a refusal repeated is heard each time
+    void statusSet(const QString &before);
+
+private:
+    // the window taking the keyboard focus hands it on to the cursor's cell
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    TBoardAccess *board() const;
+
+    TForm1 &form_;
+};
+
+// The interfaces of the board and the mode selector, for every window; once
+// per program is enough, more does no harm.
+void installAccessibleFactory();
+
+} // namespace sudoku::ui

@@ -77,8 +77,15 @@ QString TBoardCellAccess::text(QAccessible::Text t) const
         if (column_ == 0)
             return rowHeader(row_);
         return cellAccessibleName(form.game(), cell());
-    case QAccessible::Description:
-        return row_ == 0 || column_ == 0 ? QString() : cellAccessibleMarks(form.boardView().marks(), cell());
+    case QAccessible::Description: {
+        if (row_ == 0 || column_ == 0)
+            return {};
+        QString words = cellAccessibleMarks(form.boardView().marks(), cell());
+        // framed for the player to check: a picture's unsure reading
+        if (form.boardView().doubtful()[cell()])
+            words += QLatin1String(words.isEmpty() ? "" : ", ") + QStringLiteral("read unsurely, to check");
+        return words;
+    }
     default:
         return {};
     }

@@ -6,6 +6,7 @@
 
 #include "game/puzzle_text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -221,6 +222,12 @@ TEST_F(PictureReadingTest, DoubtfulCellsAreFramedUntilTheirDigitChanges)
     };
     EXPECT_GT(framed(5), 0);
     EXPECT_EQ(framed(2), 0);
+    // and a screen reader hears it
+    const auto description = [&](int n) {
+        return QAccessible::queryAccessibleInterface(w().PaintBox1)->child(n - 1)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description(5), QStringLiteral("read unsurely, to check"));
+    EXPECT_EQ(description(2), QString());
     // the player checks cell 5: deletes its digit and types the one it
     // should hold (4 is the one its row, column and group leave)
     w().setCursor(5);
@@ -229,6 +236,7 @@ TEST_F(PictureReadingTest, DoubtfulCellsAreFramedUntilTheirDigitChanges)
     expected[5] = false;
     EXPECT_EQ(w().doubtfulCells(), expected);
     EXPECT_EQ(framed(5), 0);
+    EXPECT_EQ(description(5), QString());
     EXPECT_GT(framed(1) + (w().game().cursor() == 1), 0);
     // a new puzzle ends them all
     loadGivens(photoLine);

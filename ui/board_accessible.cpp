@@ -80,11 +80,16 @@ QString TBoardCellAccess::text(QAccessible::Text t) const
     case QAccessible::Description: {
         if (row_ == 0 || column_ == 0)
             return {};
-        QString words = cellAccessibleMarks(form.boardView().marks(), cell());
+        QStringList words;
+        if (const QString marks = cellAccessibleMarks(form.boardView().marks(), cell()); !marks.isEmpty())
+            words << marks;
+        // a digit the helps or a check draw in the repeat colour
+        if (form.boardView().flaggedCells()[cell()])
+            words << (repeatedCells(form.game().board())[cell()] ? QStringLiteral("repeated") : QStringLiteral("wrong"));
         // framed for the player to check: a picture's unsure reading
         if (form.boardView().doubtful()[cell()])
-            words += QLatin1String(words.isEmpty() ? "" : ", ") + QStringLiteral("read unsurely, to check");
-        return words;
+            words << QStringLiteral("read unsurely, to check");
+        return words.join(QStringLiteral(", "));
     }
     default:
         return {};

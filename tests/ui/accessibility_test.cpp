@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFocusEvent>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -179,6 +180,22 @@ TEST_F(AccessibilityTest, CellsReadWhatTheBoardShows)
         w().optionbox->setChecked(c.options);
         EXPECT_EQ(cellName(c.cell).toStdString(), c.name);
     }
+}
+
+// a digit drawn in the repeat colour says why
+TEST_F(AccessibilityTest, MarkedDigitsSaySo)
+{
+    loadPuzzle();
+    w().setMode(mdPlay);
+    w().enterDigit(1, 7); // the group already holds a 7 in cell 11
+    const auto description = [&](int n) { return board()->child(n - 1)->text(QAccessible::Description); };
+    EXPECT_EQ(description(1), QString()) << "the help is off by default";
+    QSettings().setValue(QStringLiteral("markRepeats"), true);
+    w().applySettings();
+    EXPECT_EQ(description(1), QStringLiteral("repeated"));
+    EXPECT_EQ(description(11), QStringLiteral("repeated"));
+    EXPECT_EQ(description(2), QString());
+    QSettings().remove(QStringLiteral("markRepeats"));
 }
 
 TEST_F(AccessibilityTest, CursorIsTheFocusAndMovesWithTheKeys)

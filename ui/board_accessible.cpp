@@ -135,9 +135,24 @@ QAccessible::State TBoardCellAccess::state() const
 
 void *TBoardCellAccess::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TableCellInterface && row_ != 0 && column_ != 0)
+    if (row_ == 0 || column_ == 0)
+        return nullptr;
+    if (type == QAccessible::TableCellInterface)
         return static_cast<QAccessibleTableCellInterface *>(this);
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface *>(this);
     return nullptr;
+}
+
+QStringList TBoardCellAccess::actionNames() const
+{
+    return table_->cursorShown() ? QStringList{setFocusAction()} : QStringList{};
+}
+
+void TBoardCellAccess::doAction(const QString &actionName)
+{
+    if (actionName == setFocusAction())
+        table_->form().putCursorOn(cell());
 }
 
 QList<QAccessibleInterface *> TBoardCellAccess::columnHeaderCells() const

@@ -35,7 +35,8 @@ private:
 
 // A cell (row and column 1..9) or a header (row 0: a column's, column 0: a
 // row's).
-class TBoardCellAccess : public TLeafAccess, public QAccessibleTableCellInterface {
+// A cell's focus action puts the cursor on it, as a click on the cell does.
+class TBoardCellAccess : public TLeafAccess, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
 public:
     TBoardCellAccess(TBoardAccess &table, int row, int column);
 
@@ -56,6 +57,10 @@ public:
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     TBoardAccess *table_;

@@ -30,6 +30,12 @@ void TForm1::PaintBox1MouseMove(int x, int y)
         trackHover(x, y);
 }
 
+void TForm1::putCursorOn(int n)
+{
+    if (allowed(TInput::boardInput) && (game_.mode() == mdNewGame || game_.mode() == mdPlay))
+        setCursor(n);
+}
+
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     const int mode = game_.mode();
@@ -38,8 +44,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
     if (n == 0 || !allowed(TInput::boardInput))
         return;
     if (option == 0) {
-        if (mode == mdNewGame || mode == mdPlay)
-            setCursor(n);
+        putCursorOn(n);
         return;
     }
     if (mode == mdPlay && button == Qt::RightButton && (modifiers & Qt::ShiftModifier)

@@ -83,6 +83,9 @@ public:
     // as a click on the mode's line of the selector: refused while busy
     void chooseMode(TByte newMode);
     void setCursor(int n);
+    // the cursor put on cell n as a click on it does: in new game and play
+    // mode, when the board takes input
+    void putCursorOn(int n);
     void enterDigit(int n, int d);
     void deleteDigit();
     void addOption(int n, int d);

@@ -220,12 +220,21 @@ TEST_F(AccessibilityTest, CursorIsTheFocusAndMovesWithTheKeys)
     const auto focus = eventsOf(QAccessible::Focus);
     ASSERT_FALSE(focus.empty());
     EXPECT_EQ(focus.back().name, cellName(1));
-    // the analysis draws no cursor: no cell is the focus while it waits
+    // a cell's focus action puts the cursor on it, as a click does
+    QAccessibleActionInterface *action = board()->child(40 - 1)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::setFocusAction()});
+    action->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(w().game().cursor(), 40);
+    EXPECT_EQ(board()->focusChild(), board()->child(40 - 1));
+    // the analysis draws no cursor: no cell is the focus while it waits,
+    // and no cell offers to take it
     bool waited = false;
     atEveryWait([this] { clickSelector(70); },
                 [&](int, const QString &) {
                     waited = true;
                     EXPECT_EQ(board()->focusChild(), nullptr);
+                    EXPECT_TRUE(board()->child(2)->actionInterface()->actionNames().isEmpty());
                     w().FormClose();
                 });
     EXPECT_TRUE(waited);

@@ -71,6 +71,7 @@ public:
     // A collection is read as with openPuzzle.
     bool loadCommandLinePuzzle(TBoard &board, std::vector<TBoard> *collection = nullptr);
     bool commandLineNamesPuzzle() const { return arguments_.size() >= 2 && !arguments_[1].isEmpty(); }
+    QString commandLineFile() const { return arguments_.value(1); }
 
     const QString &lastFileName() const { return lastFileName_; }
     // the whole path of the file opened or saved last

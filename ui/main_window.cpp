@@ -336,15 +336,21 @@ void TForm1::FormCreate()
     takeFocusFromControls();
     setStatus(welcomeText);
     startKeeping();
+    // A picture named on the command line is read once the window runs;
+    // until its givens come, the game goes on where it stood.
+    const bool picture = files_.commandLineNamesPuzzle() && io::isPictureFileName(files_.commandLineFile());
+    if (picture)
+        QMetaObject::invokeMethod(
+            this, [this, path = files_.commandLineFile()] { readPictureFile(path); }, Qt::QueuedConnection);
     // started without a puzzle file: the game goes on where it stood
-    if (!files_.commandLineNamesPuzzle() && resumeSavedGame())
+    if ((!files_.commandLineNamesPuzzle() || picture) && resumeSavedGame())
         return;
     // the game starts with an empty board and an empty history
     TBoard puzzle = game_.board();
     std::vector<TBoard> puzzles;
     bool loaded = false;
     try {
-        loaded = files_.loadCommandLinePuzzle(puzzle, &puzzles);
+        loaded = !picture && files_.loadCommandLinePuzzle(puzzle, &puzzles);
     } catch (const io::TPuzzleFileError &error) {
         // the error report of the platform: a message box that does not hold
         // up start-up; the rest of the start-up is skipped

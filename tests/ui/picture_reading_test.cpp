@@ -176,6 +176,27 @@ TEST_F(PictureReadingTest, BadPicturesGetAMessageAndChangeNothing)
     }
 }
 
+// "sudoku-melvane photo.jpg": the picture is read once the window runs
+TEST_F(PictureReadingTest, APictureNamedOnTheCommandLine)
+{
+    const QString missing = folder.filePath(QStringLiteral("missing.jpg"));
+    for (const QString &path : {pictures + QStringLiteral("image1.jpg"), missing}) {
+        open({path});
+        settle();
+        w().finishPictureReading();
+        settle();
+        if (path == missing) {
+            EXPECT_TRUE(w().status().startsWith(QStringLiteral("cannot read the picture missing.jpg: ")))
+                << w().status().toStdString();
+            EXPECT_EQ(givens(), std::string(81, '.'));
+        } else {
+            EXPECT_EQ(givens(), photoLine);
+            EXPECT_EQ(w().game().mode(), mdNewGame);
+            EXPECT_EQ(w().status(), QStringLiteral("26 givens read from image1.jpg"));
+        }
+    }
+}
+
 TEST_F(PictureReadingTest, EscapeGivesTheReadingUp)
 {
     const TBoard before = w().game().board();

@@ -224,8 +224,9 @@ private:
     void copyPuzzle();
     // Ctrl+V with a picture on the clipboard; false when there is none
     bool pastePicture();
-    void startPictureReading(const QString &source,
-                             const std::function<void(io::TPictureReader &, io::TPictureReader::TDone)> &read);
+    // the window busy reading a picture from `source`; what the reader
+    // calls once the reading is done
+    io::TPictureReader::TDone pictureReadingStarted(const QString &source);
     void pictureRead(const io::TPictureReading &reading, const QString &source);
     io::TPictureReader pictureReader_;
 

@@ -21,10 +21,7 @@ void TForm1::readPictureFile(const QString &path)
 {
     if (!allowed(TInput::puzzleCommand))
         return;
-    startPictureReading(QFileInfo(path).fileName(),
-                        [path](io::TPictureReader &reader, io::TPictureReader::TDone done) {
-                            reader.readFile(path, std::move(done));
-                        });
+    pictureReader_.readFile(path, pictureReadingStarted(QFileInfo(path).fileName()));
 }
 
 bool TForm1::pastePicture()
@@ -42,24 +39,20 @@ bool TForm1::pastePicture()
         setStatus(pictureRefusedText.arg(clipboardPictureText, QStringLiteral("not a picture")));
         return true;
     }
-    startPictureReading(clipboardPictureText,
-                        [png](io::TPictureReader &reader, io::TPictureReader::TDone done) {
-                            reader.readBytes(png, std::move(done));
-                        });
+    pictureReader_.readBytes(png, pictureReadingStarted(clipboardPictureText));
     return true;
 }
 
-void TForm1::startPictureReading(const QString &source,
-                                 const std::function<void(io::TPictureReader &, io::TPictureReader::TDone)> &read)
+io::TPictureReader::TDone TForm1::pictureReadingStarted(const QString &source)
 {
     busy_ = TBusy::readingPicture;
     setStatus(readingPictureText);
-    read(pictureReader_, [this, source](const io::TPictureReading &reading) {
+    return [this, source](const io::TPictureReading &reading) {
         if (busy_ != TBusy::readingPicture)
             return;
         busy_ = TBusy::idle;
         pictureRead(reading, source);
-    });
+    };
 }
 
 void TForm1::pictureRead(const io::TPictureReading &reading, const QString &source)

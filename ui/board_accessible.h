@@ -21,8 +21,6 @@ class TBoardAccess;
 QString cellAccessibleName(const TGame &game, int n);
 // the marks of a waiting deduction on cell n in words, e.g. "option 5 found"
 QString cellAccessibleMarks(const std::vector<TMark> &marks, int n);
-// "new game", "play", "analyse"
-QString modeAccessibleName(TByte mode);
 
 // Tells assistive technology what the window changed: the cells whose words
 // changed, the cursor's cell as the focus, the mode's radio button and the

@@ -63,6 +63,8 @@ inline const QString titlePrefix = QStringLiteral("Sudoku-Melvane : ");
 inline const QString versionText = QStringLiteral("Sudoku Melvane V2.0");
 inline const QString welcomeText = QStringLiteral("welcome at the Sudoku-Melvane : ");
 inline const QString newGameText = QStringLiteral("new game");
+// the selector's lines, for the modes new game, play and analyse in turn
+inline const std::array<QString, 3> modeNames{newGameText, QStringLiteral("play"), QStringLiteral("analyse")};
 inline const QString nextMoveText = QStringLiteral("next move...");
 inline const QString gameSolvedText = QStringLiteral("game solved");
 inline const QString analyseEndedText = QStringLiteral("analyse ended");

@@ -444,14 +444,12 @@ void TForm1::selectboxPaint()
     }
     // each mode in the colour of the digits it writes
     const struct {
-        const char *text;
         TColour colour;
         int x, y;
-    } lines[] = {{"new game", p.givenDigit, 10, 10}, {"play", p.playerDigit, 35, 35},
-                 {"analyse", p.solveDigit, 25, 60}};
-    for (const auto &line : lines) {
-        canvas.font.colour = line.colour;
-        canvas.textOut(line.x, line.y, QString::fromLatin1(line.text));
+    } lines[] = {{p.givenDigit, 10, 10}, {p.playerDigit, 35, 35}, {p.solveDigit, 25, 60}};
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        canvas.font.colour = lines[i].colour;
+        canvas.textOut(lines[i].x, lines[i].y, modeNames[i]);
     }
     if (game_.mode() == mdNewGame)
         frameMode(5);

@@ -38,12 +38,6 @@ QAccessibleInterface *windowPartFactory(const QString &, QObject *object)
 
 } // namespace
 
-QString modeAccessibleName(TByte mode)
-{
-    return mode == mdNewGame ? QStringLiteral("new game") : mode == mdPlay ? QStringLiteral("play")
-                                                                         : QStringLiteral("analyse");
-}
-
 void installAccessibleFactory()
 {
     // installing twice would ask the factory twice for every widget
@@ -62,7 +56,7 @@ QString TModeButtonAccess::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return modeAccessibleName(mode_);
+        return modeNames[mode_ - mdNewGame];
     case QAccessible::Accelerator:
         return QStringLiteral("Ctrl+%1").arg(mode_ - mdNewGame + 1);
     default:

@@ -1,31 +1,43 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and then starts the program or runs all
-# tests.
-#   sudo ./setup.sh run [PUZZLE.sdk]   build and start the program
-#   sudo ./setup.sh test               build and run every test: the sanitizer
-#                                      stage (fuzzing, random events), then the suites
-#   sudo ./setup.sh sanitize           the sanitizer stage alone (with a
-#                                      ThreadSanitizer run of the tool's batches)
+# Installs what is missing, builds, and then starts the program or runs the
+# tests. Each command installs only the Debian packages it needs.
+#   sudo ./setup.sh run [PUZZLE.sdk]   build the programs and start the window
+#   sudo ./setup.sh test               build and run every test suite (build/)
+#   sudo ./setup.sh sanitize           the sanitizer stage: fuzzing and random
+#                                      events under AddressSanitizer (build-asan/),
+#                                      the tool's batches under ThreadSanitizer (build-tsan/)
 #   sudo ./setup.sh package            build the Debian package into build/ and check it
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation qqwing desktop-file-utils shared-mime-info clang libclang-rt-14-dev
-          poppler-utils dpkg-dev file lintian appstream man-db groff-base bash-completion
-          libcli11-dev nlohmann-json3-dev libopencv-dev
-          qt6-base-private-dev xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi)
+# the programs: compiler, Qt, the four OpenCV modules the picture reader
+# uses, the tool's argument and JSON libraries; Arial is Liberation Sans
+run_packages=(build-essential cmake ninja-build ccache qt6-base-dev fonts-liberation
+              libcli11-dev nlohmann-json3-dev libopencv-core-dev libopencv-imgproc-dev
+              libopencv-imgcodecs-dev libopencv-objdetect-dev)
+# the suites: GoogleTest, Qt's private headers for the accessibility tests,
+# the checkers of the install tree, poppler for the PDF pages, and a private
+# X server, session bus and AT-SPI bus for the X11 and screen reader tests
+test_packages=(libgtest-dev libgmock-dev qt6-base-private-dev desktop-file-utils
+               shared-mime-info appstream man-db groff-base bash-completion poppler-utils
+               xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi)
+# the sanitizer builds use clang and its sanitizer and fuzzer runtimes
+sanitize_packages=(clang libclang-rt-14-dev)
+# the package: CPack's dpkg tools and lintian
+package_packages=(dpkg-dev file lintian)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing() {
+  local p missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
 
 # build as the user who called sudo, so the build folders stay theirs
 as_user=()
@@ -34,9 +46,23 @@ if [[ $EUID -eq 0 && -n "${SUDO_USER:-}" && "${SUDO_USER}" != root ]]; then
 fi
 jobs=$(nproc)
 
+# configure FOLDER CMAKE-ARGUMENTS...: a new folder is made with Ninja, one
+# made before keeps its generator
+configure() {
+  local folder=$1 generator=()
+  shift
+  [[ -f $folder/CMakeCache.txt ]] || generator=(-G Ninja)
+  "${as_user[@]}" cmake -S . -B "$folder" "${generator[@]}" "$@" >/dev/null
+}
+
+# build [TARGET...]: the Release build in build/, with the suites when the
+# tests run; the timing tools are left out (see the README's benchmarks)
 build() {
-  "${as_user[@]}" cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-  "${as_user[@]}" cmake --build build -j "$jobs"
+  local tests=OFF targets=()
+  [[ $command == test ]] && tests=ON
+  configure build -DCMAKE_BUILD_TYPE=Release -DSUDOKU_BUILD_TESTS=$tests -DSUDOKU_BUILD_BENCHMARKS=OFF
+  (($#)) && targets=(--target "$@")
+  "${as_user[@]}" cmake --build build -j "$jobs" "${targets[@]}"
 }
 
 # AddressSanitizer and UndefinedBehaviorSanitizer (and the standard
@@ -45,9 +71,9 @@ build() {
 sanitize() {
   local fuzz_seconds=10 monkey_events=5000
   if [[ -n "${CI:-}" ]]; then fuzz_seconds=40; monkey_events=20000; fi
-  "${as_user[@]}" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DSUDOKU_SANITIZE=ON -DSUDOKU_FUZZ=ON \
-    -DSUDOKU_BUILD_BENCHMARKS=OFF >/dev/null
+    -DSUDOKU_BUILD_BENCHMARKS=OFF
   "${as_user[@]}" cmake --build build-asan -j "$jobs" --target puzzle_fuzzer search_fuzzer cli_fuzzer saved_game_fuzzer picture_fuzzer monkey
   local target corpus
   for target in puzzle search cli saved_game picture; do
@@ -75,8 +101,8 @@ sanitize() {
 # its ordered loop, then short batches on four jobs, which must print what
 # one job prints.
 thread_sanitize() {
-  "${as_user[@]}" cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DSUDOKU_TSAN=ON -DSUDOKU_BUILD_BENCHMARKS=OFF >/dev/null
+  configure build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DSUDOKU_TSAN=ON -DSUDOKU_BUILD_BENCHMARKS=OFF
   "${as_user[@]}" cmake --build build-tsan -j "$jobs" --target sudoku-melvane-cli parallel_batch_tests
   local tsan="halt_on_error=1 exitcode=66" cli=./build-tsan/bin/sudoku-melvane-cli
   echo "ThreadSanitizer: the ordered loop and parallel batches"
@@ -103,10 +129,10 @@ thread_sanitize() {
 # by lintian. Games keep their programs in /usr/games.
 package() {
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-  "${as_user[@]}" cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release \
+  configure build-deb -DCMAKE_BUILD_TYPE=Release \
     -DSUDOKU_BUILD_TESTS=OFF -DSUDOKU_BUILD_BENCHMARKS=OFF -DCMAKE_INSTALL_BINDIR=games \
     "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-    "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+    "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
   "${as_user[@]}" cmake --build build-deb -j "$jobs" --target sudoku-melvane sudoku-melvane-cli manual_pages
   rm -f build-deb/*.deb
   ( cd build-deb && "${as_user[@]}" cpack )
@@ -119,22 +145,26 @@ package() {
   echo "package: build/${deb#./}"
 }
 
-case "${1:-run}" in
+command=${1:-run}
+case "$command" in
   run)
     shift || true
-    build
+    install_missing "${run_packages[@]}"
+    build sudoku-melvane sudoku-melvane-cli
     exec "${as_user[@]}" ./build/bin/sudoku-melvane "$@"
     ;;
   test)
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
     build
-    sanitize
     cd build
     QT_QPA_PLATFORM=offscreen "${as_user[@]}" ctest --output-on-failure -j "$jobs"
     ;;
   sanitize)
+    install_missing "${run_packages[@]}" "${test_packages[@]}" "${sanitize_packages[@]}"
     sanitize
     ;;
   package)
+    install_missing "${run_packages[@]}" "${package_packages[@]}"
     package
     ;;
   *)

@@ -17,11 +17,24 @@ std::string sourceName(const std::string &source)
     return source == "-" ? "standard input" : "'" + source + "'";
 }
 
-TBatchItem stopItem(std::string message)
+// A file that gave no puzzles, or no more: a row of its own with its name
+// and the reason, and the batch goes on with the next argument.
+TBatchItem fileErrorItem(const std::string &source, const std::string &reason)
 {
     TBatchItem item;
-    item.message = std::move(message);
-    item.stop = true;
+    item.place = {source, 0, ""};
+    item.error = "cannot read the file: " + reason;
+    item.message = "cannot read " + sourceName(source) + ": " + reason;
+    return item;
+}
+
+// an argument that is neither a puzzle nor a file: a row as a bad line gets
+TBatchItem notPuzzleItem(const std::string &argument)
+{
+    TBatchItem item;
+    item.place = {"", 0, argument};
+    item.error = "neither a puzzle file nor 81 characters of '1'-'9', '0' and '.'";
+    item.message = "'" + argument + "' is " + item.error;
     return item;
 }
 
@@ -49,7 +62,7 @@ TBatchInput::~TBatchInput()
 bool TBatchInput::next(TBatchItem &item)
 {
     while (ready_.empty()) {
-        if (stopped_ || interrupted())
+        if (interrupted())
             return false;
         if (lines_)
             readLines(ready_);
@@ -60,7 +73,6 @@ bool TBatchInput::next(TBatchItem &item)
     }
     item = std::move(ready_.front());
     ready_.pop_front();
-    stopped_ = item.stop;
     return true;
 }
 
@@ -89,10 +101,9 @@ void TBatchInput::openNext(std::deque<TBatchItem> &ready)
         if (const auto board = parsePuzzleText(argument))
             ready.push_back(puzzleItem("", 0, *board));
         else if (looksLikeFileName(argument))
-            ready.push_back(stopItem("cannot read '" + argument + "': " + fileErrorText(feMissing)));
+            ready.push_back(fileErrorItem(argument, fileErrorText(feMissing)));
         else
-            ready.push_back(stopItem("'" + argument
-                                     + "' is neither a puzzle file nor 81 characters of '1'-'9', '0' and '.'"));
+            ready.push_back(notPuzzleItem(argument));
         return;
     }
     std::string start;
@@ -110,7 +121,7 @@ void TBatchInput::openNext(std::deque<TBatchItem> &ready)
             lines_.emplace(fd_, writer_);
     }
     if (status != feNone)
-        ready.push_back(stopItem("cannot read '" + argument + "': " + fileErrorText(status)));
+        ready.push_back(fileErrorItem(argument, fileErrorText(status)));
 }
 
 void TBatchInput::readLines(std::deque<TBatchItem> &ready)
@@ -126,11 +137,8 @@ void TBatchInput::readLines(std::deque<TBatchItem> &ready)
         ready.push_back(itemOf(entry));
     if (more)
         return;
-    if (lines_->failed()) {
-        TBatchItem item;
-        item.message = "cannot read " + sourceName(source_) + ": " + systemReason(lines_->error());
-        ready.push_back(std::move(item));
-    }
+    if (lines_->failed())
+        ready.push_back(fileErrorItem(source_, systemReason(lines_->error())));
     lines_.reset();
     if (fd_ > STDIN_FILENO)
         ::close(fd_);

@@ -24,7 +24,6 @@ struct TBatchItem {
     std::optional<TBoard> board;
     std::string error;   // the reason, for a row
     std::string message; // the whole message, for standard error
-    bool stop = false;   // an argument that is no puzzle and no file: the batch ends here
 };
 
 // The items of the arguments, one at a time, in constant memory.
@@ -51,7 +50,6 @@ private:
     std::optional<TLineReader> lines_;
     TCollectionReader collection_;
     std::deque<TBatchItem> ready_;
-    bool stopped_ = false;
 };
 
 // How many puzzles the files among the arguments hold, for the progress

@@ -1,15 +1,36 @@
 #include "cli/batch_format.h"
 
+#include <algorithm>
+
 namespace sudoku::cli {
 
 namespace {
 
-// a CSV field, quoted when it holds a separator, a quote or a line end
+constexpr auto replaceInvalid = nlohmann::ordered_json::error_handler_t::replace;
+
+// Text as a JSON row carries it: bytes that are no UTF-8 replaced by U+FFFD
+// the way the JSON writer replaces them, and NUL, which a CSV reader may
+// take for the end of its string, replaced too.
+std::string replacedText(std::string text)
+{
+    if (std::ranges::all_of(text, [](char ch) { return ch != '\0' && static_cast<unsigned char>(ch) < 0x80; }))
+        return text;
+    // the JSON writer's own replacement, read back
+    text = nlohmann::ordered_json::parse(nlohmann::ordered_json(text).dump(-1, ' ', false, replaceInvalid))
+               .get<std::string>();
+    std::string replaced;
+    for (const char ch : text)
+        replaced += ch == '\0' ? std::string("\xEF\xBF\xBD") : std::string(1, ch);
+    return replaced;
+}
+
+// a CSV field as RFC 4180 writes it: quoted when it holds a separator, a
+// quote or a line end, a quote doubled
 std::string csvField(const nlohmann::ordered_json &value)
 {
     if (value.is_null())
         return {};
-    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    const std::string text = value.is_string() ? replacedText(value.get<std::string>()) : value.dump();
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
@@ -22,7 +43,7 @@ std::string csvField(const nlohmann::ordered_json &value)
 // a reason to stop
 std::string jsonLine(const nlohmann::ordered_json &object)
 {
-    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return object.dump(-1, ' ', false, replaceInvalid);
 }
 
 } // namespace

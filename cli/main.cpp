@@ -61,7 +61,7 @@ const std::string batchOptionsHelp =
     "                    output in the same order as with --jobs 1\n"
     "  -f, --format F    text (default), csv (a header row, then one row per puzzle\n"
     "                    with its file, line and givens) or json (one object a line);\n"
-    "                    a bad input line gets its own row with the error\n"
+    "                    a bad input line or file gets its own row with the error\n"
     "  -o, --output FILE write to FILE, which is replaced only when the output is whole\n"
     "  -q, --quiet       no progress line (shown for long batches when standard error\n"
     "                    is a terminal and the answers go elsewhere)\n";
@@ -86,8 +86,9 @@ const std::string solveHelp = std::string(
     "puzzle as soon as it is solved. In a file, empty lines and lines starting with\n"
     "'#' are passed over, and anything after a puzzle's 81 characters is its name.\n"
     "A line that is not a puzzle is reported on standard error with its file and\n"
-    "line; the others go on, and the exit status is 2. A file that cannot be read\n"
-    "ends the batch in its place.\n"
+    "line, and a file that cannot be read (missing, a folder, a FIFO, no permission)\n"
+    "with its name and the reason; each gets its own row in CSV and JSON, the batch\n"
+    "goes on with the next line or file, and the exit status is 2.\n"
     ) + batchOptionsHelp;
 
 const std::string explainHelp =
@@ -109,8 +110,8 @@ const std::string rateHelp = std::string(
     "analysis cannot finish). The score, from 1.0 to 12.0, orders puzzles finer: the\n"
     "hardest step of a walk that always takes the easiest deduction available.\n"
     "The puzzles come from the arguments in turn: puzzle lines, files of puzzles and\n"
-    "'-' (standard input), one rating line each as soon as it is rated. A bad line is\n"
-    "reported as with solve.\n"
+    "'-' (standard input), one rating line each as soon as it is rated. A bad line or\n"
+    "file is reported as with solve.\n"
     ) + batchOptionsHelp;
 
 const std::string generateHelp = std::string(
@@ -165,12 +166,18 @@ int analyse(const TArguments &args, TLineWriter &out)
     return 0;
 }
 
+// --quiet hides the progress line always
+bool progressShown(const TArguments &args)
+{
+    return !args.has("--quiet") && TProgress::shownHere(!args.value("--output"));
+}
+
 int batch(const TArguments &args, TLineWriter &out, const TRowFormat &format, const TAnswerOf &answer)
 {
     const int jobs = jobsArgument(args);
     // the files are counted only for a progress line that is shown
-    const bool wanted = !args.has("--quiet") && TProgress::shownHere();
-    TProgress progress(wanted, wanted ? countPuzzles(args.positional) : 0);
+    const bool shown = progressShown(args);
+    TProgress progress(shown, shown ? countPuzzles(args.positional) : 0);
     return runBatch(args.positional, jobs, format, out, progress, answer);
 }
 
@@ -341,7 +348,7 @@ int generatePuzzles(const TArguments &args, TLineWriter &out)
     };
     if (const auto header = format.header())
         out.line(*header);
-    TProgress progress(!args.has("--quiet"), count);
+    TProgress progress(progressShown(args), count);
     long next = 0;
     // the seeds of --score are tried in turn, so one job
     return runItems(wanted ? 1 : jobs, [&](TTask &task) {

@@ -1,6 +1,7 @@
 #include "cli/progress.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sudoku::cli {
@@ -13,14 +14,16 @@ constexpr std::chrono::milliseconds updateEvery{250};
 
 } // namespace
 
-bool TProgress::shownHere()
+bool TProgress::shownHere(bool answersOnStandardOutput)
 {
-    // answers on the same terminal would run into the line: they show the
-    // progress themselves
-    return ::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1;
+    if (::isatty(STDERR_FILENO) != 1)
+        return false;
+    if (!answersOnStandardOutput || ::isatty(STDOUT_FILENO) != 1)
+        return true;
+    // answers on another terminal leave this one free
+    struct stat out {}, err {};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && ::fstat(STDERR_FILENO, &err) == 0 && out.st_rdev != err.st_rdev;
 }
-
-TProgress::TProgress(bool wanted, long total) : shown_(wanted && shownHere()), total_(total) {}
 
 void TProgress::step()
 {

@@ -9,15 +9,16 @@ namespace sudoku::cli {
 
 class TProgress {
 public:
-    // shown only when `wanted` and standard error is a terminal (and the
-    // answers go elsewhere)
-    TProgress(bool wanted, long total);
+    // `shown`: as shownHere tells, unless the user wants no progress
+    TProgress(bool shown, long total) : shown_(shown), total_(total) {}
     ~TProgress() { clear(); }
     TProgress(const TProgress &) = delete;
     TProgress &operator=(const TProgress &) = delete;
 
-    // whether a progress line can be shown where the outputs go
-    static bool shownHere();
+    // Whether a progress line can be shown: standard error is a terminal,
+    // and the answers do not go to that same terminal, where they would run
+    // into the line. `answersOnStandardOutput` is false with --output.
+    static bool shownHere(bool answersOnStandardOutput);
 
     void step();
     // takes the line away, before a message and at the end

@@ -2,6 +2,7 @@
 
 #include "cli/parallel_batch.h"
 #include "game/whole_number.h"
+#include "vision/picture_decoding.h"
 #include "vision/recognizer.h"
 
 #include <nlohmann/json.hpp>
@@ -27,7 +28,8 @@ const char *const readHelp =
     "81-character line, '.' for an empty cell, in the order of the pictures. The\n"
     "reading is checked with the solver: the givens must have one solution. A picture\n"
     "that cannot be decoded, holds no grid, or whose digits could not be read into a\n"
-    "puzzle with one solution gives a line on standard error instead; the others are\n"
+    "puzzle with one solution gives a line on standard error instead, and so does a\n"
+    "FIFO, a device or a folder (\"not a regular file\", at once); the others are\n"
     "still read. Exit status 2 when a picture could not be decoded, else 1 when a\n"
     "picture gave no puzzle. --jobs N reads N pictures at a time (default: the\n"
     "processors the tool may use). PICTURE - is read from standard input.\n"
@@ -38,10 +40,6 @@ const char *const readHelp =
     "solver check; the window reads pictures this way.\n";
 
 namespace {
-
-// more than any picture on standard input needs; the header check refuses
-// what would decode to too many pixels anyway
-constexpr std::size_t largestPictureInput = 256u << 20;
 
 const char *statusName(vision::TReadStatus status)
 {
@@ -87,9 +85,10 @@ vision::TReading readStandardInput(std::istream &in)
     char block[1 << 16];
     while (in.read(block, sizeof block) || in.gcount() > 0) {
         bytes.insert(bytes.end(), block, block + in.gcount());
-        if (bytes.size() > largestPictureInput) {
+        // refused as a file of the same bytes is
+        if (bytes.size() > vision::mostPictureBytes) {
             vision::TReading refused;
-            refused.reason = "too large to be a picture";
+            refused.reason = vision::tooManyBytesText;
             return refused;
         }
     }

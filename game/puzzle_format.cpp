@@ -307,13 +307,29 @@ TFileStatus TWholeFileWriter::open(const std::string &path)
     return feNone;
 }
 
+namespace {
+
+// The rename is an entry of the folder: until the folder is on the disk
+// too, a power cut may bring the old file back.
+void syncFolderOf(const std::string &path)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    const TFd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        ::fsync(fd.get());
+}
+
+} // namespace
+
 TFileStatus TWholeFileWriter::commit()
 {
     bool ok = ::fsync(fd_) == 0;
     ok = ::close(std::exchange(fd_, -1)) == 0 && ok;
     ok = ok && ::rename(temporary_.c_str(), target_.c_str()) == 0;
-    if (ok)
+    if (ok) {
+        syncFolderOf(target_);
         return feNone;
+    }
     const int error = errno;
     ::unlink(temporary_.c_str());
     return errorOf(error);

@@ -3,11 +3,24 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace sudoku::io {
 
 QString lockPath(const QString &path) { return path + QStringLiteral(".lock"); }
 
-TGameKeeper::TGameKeeper(QString path) : path_(std::move(path)) {}
+TSaveProblem saveProblemOf(TFileStatus status)
+{
+    if (status == feNone)
+        return spNone;
+    if (status == fePermission || (status == feSystem && status.systemError == EROFS))
+        return spReadOnly;
+    if (status == feSystem && (status.systemError == ENOSPC || status.systemError == EDQUOT))
+        return spNoSpace;
+    return spOther;
+}
+
+TGameKeeper::TGameKeeper(QString path) : path_(std::move(path)), lock_(lockPath(path_)) {}
 
 TGameKeeper::~TGameKeeper()
 {
@@ -25,16 +38,17 @@ TKeeping TGameKeeper::start()
     if (path_.isEmpty())
         return keeping_ = kpNone;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    lock_ = std::make_unique<QLockFile>(lockPath(path_));
-    if (lock_->tryLock(0)) {
+    switch (lock_.tryLock()) {
+    case lkTaken:
         removeCutOffWrites(path_);
         return keeping_ = kpKeeping;
-    }
-    if (lock_->error() == QLockFile::LockFailedError)
+    case lkHeld:
         return keeping_ = kpElsewhere;
+    case lkNoPlace:
+        break;
+    }
     // no lock can be made where the game cannot be written either: the
     // first save then tells the player so
-    lock_.reset();
     return keeping_ = kpKeeping;
 }
 
@@ -86,10 +100,12 @@ void TGameKeeper::wait()
     changed_.wait(lock, [this] { return !waiting_ && !writing_; });
 }
 
-bool TGameKeeper::lastWriteWorked() const
+bool TGameKeeper::lastWriteWorked() const { return lastProblem() == spNone; }
+
+TSaveProblem TGameKeeper::lastProblem() const
 {
     std::lock_guard lock(mutex_);
-    return lastWorked_;
+    return lastProblem_;
 }
 
 void TGameKeeper::whenWritten(QObject *context, std::function<void()> written)
@@ -119,12 +135,13 @@ void TGameKeeper::work()
                 spare_.swap(copy);
         }
         lock.unlock();
-        const bool worked = writeSavedGame(path_, *snapshot);
+        TFileStatus status;
+        writeSavedGame(path_, *snapshot, &status);
         lock.lock();
         if (!spare_)
             spare_.swap(snapshot);
         writing_ = false;
-        lastWorked_ = worked;
+        lastProblem_ = saveProblemOf(status);
         if (context_ && written_)
             QMetaObject::invokeMethod(context_, written_, Qt::QueuedConnection);
         changed_.notify_all();

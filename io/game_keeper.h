@@ -6,13 +6,14 @@
 // begun gives way to a newer one.
 //
 // One window keeps the game of a data folder: a lock file beside the kept
-// file (a lock left by a process that died is taken over). A window that
-// finds the lock held keeps nothing, and touches none of the files.
+// file (see TKeeperLock; a lock left by a process that is gone is taken
+// over). A window that finds the lock held keeps nothing, and touches none
+// of the files.
 #pragma once
 
+#include "io/keeper_lock.h"
 #include "io/saved_game_file.h"
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -33,6 +34,15 @@ enum TKeeping : TByte {
     kpKeeping,
     kpElsewhere,   // another window keeps the game of this folder
 };
+
+// why the newest write failed, in the player's terms
+enum TSaveProblem : TByte {
+    spNone = 0,
+    spNoSpace,  // the device is full (or the user's quota)
+    spReadOnly, // the folder cannot be written
+    spOther,
+};
+TSaveProblem saveProblemOf(TFileStatus status);
 
 class TGameKeeper {
 public:
@@ -61,6 +71,8 @@ public:
     void wait();
     // whether the newest write that ended worked (true before the first)
     bool lastWriteWorked() const;
+    // why it did not
+    TSaveProblem lastProblem() const;
     // `written` runs on the thread of `context` after each write; the
     // context outlives the keeper (the window that holds it)
     void whenWritten(QObject *context, std::function<void()> written);
@@ -70,7 +82,7 @@ private:
 
     const QString path_;
     TKeeping keeping_ = kpNone;
-    std::unique_ptr<QLockFile> lock_;
+    TKeeperLock lock_;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -80,7 +92,7 @@ private:
     std::optional<TSavedGame> spare_;
     bool writing_ = false;
     bool stopping_ = false;
-    bool lastWorked_ = true;
+    TSaveProblem lastProblem_ = spNone;
     QObject *context_ = nullptr;
     std::function<void()> written_;
     std::thread worker_; // started with the first snapshot

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QProcess>
 #include <QTimer>
 
@@ -90,6 +91,16 @@ bool isPictureFileName(const QString &path)
     static const QStringList pictures{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                                       QStringLiteral("bmp"), QStringLiteral("webp")};
     return pictures.contains(QFileInfo(path).suffix().toLower());
+}
+
+std::optional<QByteArray> encodedPicture(const QMimeData &data)
+{
+    static const QStringList types{QStringLiteral("image/png"), QStringLiteral("image/jpeg"),
+                                   QStringLiteral("image/bmp"), QStringLiteral("image/webp")};
+    for (const QString &type : types)
+        if (data.hasFormat(type))
+            return data.data(type);
+    return std::nullopt;
 }
 
 QString TPictureReader::defaultProgram()

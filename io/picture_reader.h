@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QMimeData;
 class QProcess;
 
 namespace sudoku::io {
@@ -46,6 +47,11 @@ std::optional<TPictureReading> parsePictureReading(const QByteArray &line);
 
 // The file names the window takes for pictures.
 bool isPictureFileName(const QString &path);
+
+// The picture on a clipboard (or in a drop) as a file of it holds it, when
+// it offers the encoded bytes (PNG, JPEG, BMP, WebP): read as they are, they
+// get the reasons the same file gets when opened.
+std::optional<QByteArray> encodedPicture(const QMimeData &data);
 
 class TPictureReader {
 public:

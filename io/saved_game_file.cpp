@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace sudoku::io {
@@ -80,11 +81,15 @@ TResumeResult readSavedGame(const QString &path, TSavedGame &game, QString *putA
     return rrDamaged;
 }
 
-bool writeSavedGame(const QString &path, const TSavedGame &game)
+bool writeSavedGame(const QString &path, const TSavedGame &game, TFileStatus *failure)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    return writeWholeFile(QFile::encodeName(path).toStdString(), savedGameText(game)) == feNone;
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString(), error);
+    const TFileStatus status = error ? TFileStatus(feSystem, error.value())
+                                     : writeWholeFile(QFile::encodeName(path).toStdString(), savedGameText(game));
+    if (failure)
+        *failure = status;
+    return status == feNone;
 }
 
 void removeCutOffWrites(const QString &path)

@@ -3,6 +3,7 @@
 // is neither lost nor tried again.
 #pragma once
 
+#include "game/puzzle_format.h"
 #include "game/saved_game.h"
 
 #include <QString>
@@ -26,8 +27,9 @@ QString damagedPath(const QString &path, int number = 0);
 // On rrDamaged, `putAsideAs` (when given) is the path the file was moved to,
 // or empty when it could not be moved.
 TResumeResult readSavedGame(const QString &path, TSavedGame &game, QString *putAsideAs = nullptr);
-// creates the folder when needed; false when the game could not be written
-bool writeSavedGame(const QString &path, const TSavedGame &game);
+// creates the folder when needed; false when the game could not be
+// written, with the reason in `failure` when given
+bool writeSavedGame(const QString &path, const TSavedGame &game, TFileStatus *failure = nullptr);
 
 // Removes what writes of the saved game that were cut off by a kill left
 // beside it: temporary files of its own names (saved-game.XXXXXX) that hold

@@ -79,13 +79,19 @@ void TForm1::saveGameNow()
 
 void TForm1::savingDone()
 {
-    if (keeper_.lastWriteWorked()) {
+    const io::TSaveProblem problem = keeper_.lastProblem();
+    if (problem == io::spNone) {
+        // the player who was told it failed hears that it works again
+        if (savingFailed_ && busy_ != TBusy::closing)
+            setStatus(gameSavedAgainText);
         savingFailed_ = false;
     } else if (!savingFailed_) {
         // the saving is lost, not the game: play goes on
         savingFailed_ = true;
         if (busy_ != TBusy::closing)
-            setStatus(gameNotSavedText);
+            setStatus(gameNotSavedText + (problem == io::spNoSpace    ? noSpaceText
+                                          : problem == io::spReadOnly ? readOnlyFolderText
+                                                                      : QString()));
     }
 }
 

@@ -27,10 +27,16 @@ void TForm1::readPictureFile(const QString &path)
 bool TForm1::pastePicture()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage())
+    const auto encoded = data ? io::encodedPicture(*data) : std::nullopt;
+    if (!encoded && (!data || !data->hasImage()))
         return false;
     if (!allowed(TInput::puzzleCommand))
         return true;
+    // the bytes a file of the picture would hold: the reasons of an open
+    if (encoded) {
+        pictureReader_.readBytes(*encoded, pictureReadingStarted(clipboardPictureText));
+        return true;
+    }
     const QImage image = qvariant_cast<QImage>(data->imageData());
     // handed on as a PNG: the reading program decodes pictures itself
     QByteArray png;

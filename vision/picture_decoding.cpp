@@ -1,11 +1,14 @@
 #include "vision/picture_decoding.h"
 
+#include "game/puzzle_format.h"
 #include "vision/picture_header.h"
 
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace sudoku::vision {
@@ -16,14 +19,32 @@ namespace {
 // while their longer side stays above this: enough for the digits, and
 // much quicker than decoding every pixel
 constexpr int reducedSide = 1600;
-// files larger than this are not read at all
-constexpr std::uintmax_t mostFileBytes = 256u << 20;
 
 TDecoded failure(std::string problem)
 {
     TDecoded decoded;
     decoded.problem = std::move(problem);
     return decoded;
+}
+
+// a regular file's bytes, or why not
+std::string readWhole(int fd, std::vector<std::uint8_t> &bytes)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return "cannot read the file";
+    if (std::uintmax_t(st.st_size) > mostPictureBytes)
+        return tooManyBytesText;
+    bytes.resize(std::size_t(st.st_size));
+    for (std::size_t got = 0; got < bytes.size();) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return "cannot read the file";
+        got += std::size_t(n);
+    }
+    return {};
 }
 
 } // namespace
@@ -63,18 +84,17 @@ TDecoded decodePicture(const std::uint8_t *data, std::size_t size, std::int64_t 
 
 TDecoded decodePictureFile(const std::string &path, std::int64_t maxPixels)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return failure("cannot open the file");
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return failure("cannot read the file");
-    if (std::uintmax_t(size) > mostFileBytes)
-        return failure("the file is too large");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char *>(bytes.data()), size))
-        return failure("cannot read the file");
+    // a FIFO or a device (an endless /dev/zero) is refused before it is
+    // read, and its open cannot wait
+    TFileStatus status;
+    const int fd = openRegularFile(path, status);
+    if (fd < 0)
+        return failure(status == feNotRegular ? fileErrorText(status) : "cannot open the file");
+    std::vector<std::uint8_t> bytes;
+    const std::string problem = readWhole(fd, bytes);
+    ::close(fd);
+    if (!problem.empty())
+        return failure(problem);
     return decodePicture(bytes.data(), bytes.size(), maxPixels);
 }
 

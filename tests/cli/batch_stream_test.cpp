@@ -200,14 +200,16 @@ TEST(ParallelBatch, GenerateMakesTheSamePuzzlesOnEveryNumberOfJobs)
     }
 }
 
-TEST(ParallelBatch, RatingArgumentsStopAtTheFirstBadOneInItsPlace)
+// a file that cannot be read is reported in its place and the batch goes on
+TEST(ParallelBatch, RatingArgumentsReportABadOneInItsPlaceAndGoOn)
 {
     const std::vector<std::string> args{"rate", puzzles[0], puzzles[1], "/nonexistent/puzzle.sdk", puzzles[0]};
     const TRun one = runTool([&] { auto a = args; a.insert(a.end(), {"--jobs", "1"}); return a; }(), "");
     const TRun three = runTool([&] { auto a = args; a.insert(a.end(), {"--jobs", "3"}); return a; }(), "");
     EXPECT_EQ(one.status, 2);
     EXPECT_EQ(three.status, 2);
-    EXPECT_EQ(std::count(one.transcript.begin(), one.transcript.end(), '\n'), 3) << one.transcript;
+    EXPECT_EQ(std::count(one.transcript.begin(), one.transcript.end(), '\n'), 4) << one.transcript;
+    EXPECT_TRUE(one.transcript.ends_with("no such file\nseveral solutions\n")) << one.transcript;
     EXPECT_EQ(three.transcript, one.transcript);
 }
 

@@ -209,4 +209,67 @@ TEST_F(CollectionsTest, AnInterruptLeavesWholeLines)
     EXPECT_GT(interrupted, 12) << "most runs are interrupted before they end";
 }
 
+// A file that cannot be read (missing, a folder, a FIFO) is reported with
+// its name and the reason, gets a row of its own in CSV and JSON, and the
+// batch goes on with the next file; the exit status tells of it.
+TEST_F(CollectionsTest, ABadFileIsReportedAndTheBatchGoesOn)
+{
+    const std::string good = write("a.txt", hard + "\n");
+    const std::string fifo = path("fifo.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(path("folder.txt").c_str(), 0700), 0);
+    const struct {
+        std::string file, reason;
+    } cases[] = {
+        {path("missing.txt"), "no such file"},
+        {path("folder.txt"), "not a regular file"},
+        {fifo, "not a regular file"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const TRun text = runTool({"solve", good, c.file, good});
+        EXPECT_EQ(text.status, 2);
+        EXPECT_EQ(text.out, hardSolution + "\n" + hardSolution + "\n");
+        EXPECT_EQ(text.err, "sudoku-melvane-cli: cannot read '" + c.file + "': " + c.reason + "\n");
+        for (const char *jobs : {"1", "2"}) {
+            const TRun csv = runTool({"rate", good, c.file, good, "-f", "csv", "-j", jobs});
+            EXPECT_EQ(csv.status, 2);
+            const auto rows = linesOf(csv.out);
+            ASSERT_EQ(rows.size(), 4u) << csv.out;
+            EXPECT_EQ(rows[2], c.file + ",,,,,,,,,,cannot read the file: " + c.reason);
+            EXPECT_TRUE(rows[3].starts_with(good + ",1," + hard)) << rows[3];
+            EXPECT_NE(csv.err.find("cannot read '" + c.file + "': " + c.reason), std::string::npos) << csv.err;
+
+            const TRun json = runTool({"solve", good, c.file, good, "-f", "json", "-j", jobs});
+            EXPECT_EQ(json.status, 2);
+            const auto objects = linesOf(json.out);
+            ASSERT_EQ(objects.size(), 3u) << json.out;
+            const auto row = nlohmann::json::parse(objects[1]);
+            EXPECT_EQ(row["file"], c.file);
+            EXPECT_EQ(row["error"], "cannot read the file: " + c.reason);
+            EXPECT_FALSE(row.contains("solution"));
+            EXPECT_EQ(nlohmann::json::parse(objects[2])["solution"], hardSolution);
+        }
+    }
+}
+
+// CSV as RFC 4180 writes it: a field with a comma, a quote or a line break
+// quoted, its quotes doubled; bytes that are no UTF-8, and NUL, replaced as
+// JSON replaces them.
+TEST_F(CollectionsTest, CsvFieldsAreQuotedAndCleanAsJson)
+{
+    const std::string bad("1\xff" "2\0" "3,\"4", 8);
+    // a comment line first: a NUL in a file's first bytes makes it a puzzle record
+    const std::string file = write("a,\"b\".txt", "# " + std::string(200, '-') + "\n" + bad + "\n");
+    const TRun csv = runTool({"rate", file, "-f", "csv"});
+    const TRun json = runTool({"rate", file, "-f", "json"});
+    const auto rows = linesOf(csv.out);
+    ASSERT_EQ(rows.size(), 2u) << csv.out;
+    const std::string replaced = "1\xEF\xBF\xBD" "2";
+    EXPECT_EQ(nlohmann::json::parse(json.out)["puzzle"], replaced + std::string("\0" "3,\"4", 5))
+        << "JSON replaces the byte that is no UTF-8 and escapes the NUL";
+    EXPECT_EQ(rows[1], "\"" + dir.string() + "/a,\"\"b\"\".txt\",2,\"" + replaced + "\xEF\xBF\xBD" "3,\"\"4\",,,,,,,,"
+                           "\"not a puzzle (81 characters of '1'-'9', '0' and '.')\"");
+}
+
 } // namespace

@@ -279,4 +279,20 @@ TEST_F(CliFileTest, ImportRefusesWhatItMustNotReplace)
     EXPECT_EQ(back.out, puzzle + "\n") << "an upper-case .SDK is a puzzle file too";
 }
 
+// read refuses what is not a regular file at once, with the words of the
+// other commands, and goes on with the next picture.
+TEST_F(CliFileTest, ReadRefusesWhatIsNotARegularFile)
+{
+    ASSERT_EQ(::mkfifo(path("fifo.png").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", path("zero.png"));
+    fs::create_directory(path("folder.png"));
+    for (const std::string picture : {path("fifo.png"), path("zero.png"), path("folder.png"), std::string("/dev/zero")}) {
+        const auto start = std::chrono::steady_clock::now();
+        const TRun run = runTool({"read", picture, "-"});
+        EXPECT_EQ(run.status, 2) << picture;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "sudoku-melvane-cli: " + picture + ": not a regular file\n");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << picture << ": not at once";
+    }
+}
+
 } // namespace

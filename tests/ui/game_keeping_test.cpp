@@ -6,6 +6,7 @@
 #include "game/puzzle_text.h"
 #include "io/game_keeper.h"
 #include "io/saved_game_file.h"
+#include "tests/io/fsync_spy.h"
 
 #include <QDir>
 #include <QFile>
@@ -410,6 +411,27 @@ TEST_F(GameKeepingTest, AnUnwritableFolderIsToldOnce)
     w().saveGameNow();
     EXPECT_EQ(w().game().board().cell(2).digit, 6);
     EXPECT_EQ(w().status(), QStringLiteral("playing"));
+}
+
+// A save that fails says why, once; the next one that works says so.
+TEST_F(GameKeepingTest, ASaveThatFailsSaysWhyAndWhenItWorksAgain)
+{
+    type('5');
+    sudoku::test::fsyncSpy().full = true;
+    w().saveGameNow();
+    sudoku::test::fsyncSpy().full = false;
+    EXPECT_EQ(w().status(), QStringLiteral("the game cannot be saved: no space left on the device"));
+    w().setCursor(2);
+    type('6');
+    w().saveGameNow();
+    EXPECT_EQ(w().status(), QStringLiteral("the game is saved again"));
+    TSavedGame onDisk;
+    ASSERT_EQ(io::readSavedGame(savedGamePath, onDisk), io::rrResumed);
+    EXPECT_EQ(onDisk.state.board.cell(2).digit, 6);
+    w().setStatus(QStringLiteral("playing"));
+    type('7');
+    w().saveGameNow();
+    EXPECT_EQ(w().status(), QStringLiteral("playing")) << "said once";
 }
 
 } // namespace

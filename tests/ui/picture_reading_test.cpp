@@ -10,11 +10,15 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace sudoku::ui::test {
 namespace {
@@ -298,6 +302,61 @@ TEST_F(PictureReadingTest, WhatTheReadingProgramReports)
     readAndWait(pictures + QStringLiteral("image1.jpg"));
     EXPECT_TRUE(w().status().startsWith(QStringLiteral("cannot read the picture image1.jpg: cannot start the picture reader")));
     EXPECT_EQ(givens(), photoLine);
+}
+
+// A picture pasted as a file's bytes gets the reason that file gets when
+// opened, whatever the reason; what is no regular file is refused at once.
+TEST_F(PictureReadingTest, APastedPictureGetsTheReasonOfItsFile)
+{
+    QImage page(160, 120, QImage::Format_Grayscale8);
+    page.fill(230);
+    QByteArray huge; // a 30,000 x 30,000 picture, by its header
+    {
+        QBuffer buffer(&huge);
+        buffer.open(QIODevice::WriteOnly);
+        page.save(&buffer, "PNG");
+    }
+    huge.replace(16, 8, QByteArray("\0\0\x75\x30\0\0\x75\x30", 8));
+    const struct {
+        const char *name, *type;
+        QByteArray bytes;
+        const char *reason; // the start of it
+    } cases[] = {
+        {"huge.png", "image/png", huge, "the picture is too large (30000 x 30000 pixels"},
+        {"cut.jpg", "image/jpeg", fileBytes(pictures + QStringLiteral("image1.jpg")).left(3000), ""},
+        {"empty.png", "image/png", {}, "the file is empty"},
+        {"text.bmp", "image/bmp", "not a picture\n", "not a picture in a known format"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        readAndWait(write(name, c.bytes));
+        const QString opened = w().status();
+        ASSERT_TRUE(opened.startsWith(pictureRefusedText.arg(name, QString::fromLatin1(c.reason))))
+            << opened.toStdString();
+        auto *data = new QMimeData;
+        data->setData(QString::fromLatin1(c.type), c.bytes);
+        QApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
+        w().finishPictureReading();
+        settle();
+        const QString reason = opened.mid(pictureRefusedText.arg(name, QString()).size());
+        EXPECT_EQ(w().status(), pictureRefusedText.arg(clipboardPictureText, reason));
+    }
+
+    // a FIFO no program writes to, and an endless device under a picture's name
+    const QString fifo = folder.filePath(QStringLiteral("fifo.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = folder.filePath(QStringLiteral("zero.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    for (const QString &path : {fifo, zero}) {
+        SCOPED_TRACE(path.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        readAndWait(path);
+        EXPECT_EQ(w().status(), pictureRefusedText.arg(QFileInfo(path).fileName(), QStringLiteral("not a regular file")));
+        EXPECT_LT(clock.elapsed(), 10'000) << "refused at once";
+    }
 }
 
 } // namespace

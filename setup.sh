@@ -14,7 +14,8 @@ packages=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchm
           fonts-liberation qqwing desktop-file-utils shared-mime-info clang libclang-rt-14-dev
           poppler-utils dpkg-dev file lintian appstream man-db groff-base bash-completion
           libcli11-dev nlohmann-json3-dev libopencv-dev
-          qt6-base-private-dev xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi)
+          qt6-base-private-dev xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -53,6 +53,9 @@ TEST(LanguageChoice, FirstWantedLanguageWithATranslation)
 class LanguageTest : public ::testing::Test {
 protected:
     void TearDown() override { QSettings().remove(QLatin1String(languageKey)); }
+    // the text as the test run's own language gives it, English but for
+    // SUDOKU_TEST_LANGUAGE
+    const QString untranslated = lookIn();
 };
 
 TEST_F(LanguageTest, CarriesTwelveTranslations)
@@ -72,7 +75,7 @@ TEST_F(LanguageTest, DesktopLanguageTranslatesProgramAndQt)
         EXPECT_EQ(lookIn(), "Suchen in:");
     }
     // gone with it
-    EXPECT_EQ(lookIn(), "Look in:");
+    EXPECT_EQ(lookIn(), untranslated);
 }
 
 TEST_F(LanguageTest, EveryLanguageHasQtsOwnTexts)
@@ -103,11 +106,11 @@ TEST_F(LanguageTest, EmptySettingFollowsTheDesktop)
 
 TEST_F(LanguageTest, ProgramsOwnEnglishLoadsNothing)
 {
-    const auto expectEnglish = [](const TLanguage &language) {
+    const auto expectEnglish = [this](const TLanguage &language) {
         EXPECT_EQ(language.name(), "");
         EXPECT_FALSE(language.programTranslated());
         EXPECT_FALSE(language.qtTranslated());
-        EXPECT_EQ(lookIn(), "Look in:");
+        EXPECT_EQ(lookIn(), untranslated);
     };
     expectEnglish(TLanguage({"C"}));
     QSettings().setValue(QLatin1String(languageKey), "C");

@@ -3,6 +3,7 @@
 #include "game/version.h"
 #include "io/saved_game_file.h"
 #include "ui/file_dialogs.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/printing.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sudoku-melvane"));
     QApplication::setOrganizationName(QStringLiteral("sudoku-melvane"));
+    const sudoku::ui::TLanguage language; // after the names: it reads the settings file
     QApplication::setWindowIcon(sudoku::ui::programIcon());
     sudoku::ui::TForm1 form(QApplication::arguments(), std::make_unique<sudoku::ui::TQtFileDialogs>(),
                             sudoku::io::defaultSavedGamePath());

@@ -1,5 +1,6 @@
 # Installs into a scratch prefix and checks the desktop integration:
-# cmake -DBUILD=... -DPREFIX=... -DVALIDATE=... -DAPPSTREAM_ID=... -P check_install.cmake
+# cmake -DBUILD=... -DPREFIX=... -DVALIDATE=... -DAPPSTREAM_ID=... -DLANGUAGES=de,fr,...
+#       -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
@@ -20,6 +21,25 @@ execute_process(COMMAND ${VALIDATE} ${PREFIX}/share/applications/sudoku-melvane.
 if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
   message(FATAL_ERROR "desktop entry does not validate: ${out}${err}")
 endif()
+# the launcher's name, comment and keywords in every language of the window,
+# each comment a translation rather than the English one
+file(READ ${PREFIX}/share/applications/sudoku-melvane.desktop entry)
+string(REPLACE "," ";" languages "${LANGUAGES}")
+if(NOT languages)
+  message(FATAL_ERROR "no languages given")
+endif()
+string(REGEX MATCH "\nComment=([^\n]*)" found "${entry}")
+set(english_comment "${CMAKE_MATCH_1}")
+foreach(language ${languages})
+  foreach(key Name GenericName Comment Keywords)
+    if(NOT entry MATCHES "\n${key}\\[${language}\\]=([^\n]+)")
+      message(FATAL_ERROR "desktop entry: no ${key}[${language}]")
+    endif()
+    if(key STREQUAL "Comment" AND CMAKE_MATCH_1 STREQUAL english_comment)
+      message(FATAL_ERROR "desktop entry: Comment[${language}] is the English comment")
+    endif()
+  endforeach()
+endforeach()
 file(READ ${PREFIX}/share/applications/mimeapps.list defaults)
 if(NOT defaults MATCHES "application/x-sudoku-melvane=sudoku-melvane.desktop")
   message(FATAL_ERROR "no default application for puzzle files")

@@ -3,7 +3,7 @@
 # and against what the tool itself says. The validators run where they are
 # installed (./setup.sh installs them all).
 # cmake -DPREFIX=... -DSOURCE=... -DVERSION=... -DRELEASE_DATE=... -DAPPSTREAM_ID=...
-#       -DGZIP=... [-DAPPSTREAMCLI=...] [-DMAN=...] [-DLEXGROG=...] [-DBASH=...] -P check_metadata.cmake
+#       -DLANGUAGES=de,fr,... -DGZIP=... [-DAPPSTREAMCLI=...] [-DMAN=...] [-DLEXGROG=...] [-DBASH=...] -P check_metadata.cmake
 cmake_policy(VERSION 3.25)
 set(failures 0)
 set(skipped "")
@@ -78,6 +78,23 @@ foreach(image ${images})
   string(REGEX REPLACE ".*/main/(docs/[^<]*)</image>" "\\1" path "${image}")
   if(NOT EXISTS ${SOURCE}/${path})
     fail("AppStream: screenshot ${path} is not in the project")
+  endif()
+endforeach()
+# the name, summary, keywords and description in every language of the window
+string(REPLACE "," ";" languages "${LANGUAGES}")
+if(NOT languages)
+  fail("AppStream: no languages given")
+endif()
+string(REGEX MATCH "<summary>([^<]*)</summary>" english "${xml}")
+set(english ${CMAKE_MATCH_1})
+foreach(language ${languages})
+  foreach(element name summary keyword p li)
+    if(NOT xml MATCHES "<${element} xml:lang=\"${language}\">[^<]+</${element}>")
+      fail("AppStream: no ${element} in ${language}")
+    endif()
+  endforeach()
+  if(xml MATCHES "<summary xml:lang=\"${language}\">${english}</summary>")
+    fail("AppStream: the summary in ${language} is the English one")
   endif()
 endforeach()
 if(APPSTREAMCLI)

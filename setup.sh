@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation qqwing desktop-file-utils shared-mime-info clang libclang-rt-14-dev
           poppler-utils dpkg-dev file lintian appstream man-db groff-base bash-completion
-          libcli11-dev nlohmann-json3-dev libopencv-dev
+          libcli11-dev nlohmann-json3-dev libopencv-dev libjpeg-dev
           qt6-base-private-dev xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi)
 
 missing=()

@@ -1,5 +1,6 @@
 #include "vision/picture_decoding.h"
 
+#include "vision/jpeg_scan_check.h"
 #include "vision/picture_header.h"
 
 #include <opencv2/imgcodecs.hpp>
@@ -18,6 +19,7 @@ namespace {
 constexpr int reducedSide = 1600;
 // files larger than this are not read at all
 constexpr std::uintmax_t mostFileBytes = 256u << 20;
+const char *const cutShort = "the file is cut short";
 
 TDecoded failure(std::string problem)
 {
@@ -33,6 +35,12 @@ TDecoded decodePicture(const std::uint8_t *data, std::size_t size, std::int64_t 
     const TPictureHeader header = readPictureHeader(data, size);
     if (!header.problem.empty())
         return failure(header.problem);
+    // a file that does not end as its format ends is still read when it is a
+    // JPEG whose image data is all there: phones leave the end marker out or
+    // pad after it (the other formats' decoders refuse such a file anyway)
+    const bool endless = !header.complete;
+    if (endless && (header.format != pfJpeg || !jpegDataWhole(data, size)))
+        return failure(cutShort);
     if (header.width * header.height > maxPixels)
         return failure("the picture is too large (" + std::to_string(header.width) + " x "
                        + std::to_string(header.height) + " pixels, at most "
@@ -50,8 +58,15 @@ TDecoded decodePicture(const std::uint8_t *data, std::size_t size, std::int64_t 
     }
     TDecoded decoded;
     try {
-        const cv::Mat bytes(1, int(size), CV_8U, const_cast<std::uint8_t *>(data));
-        decoded.gray = cv::imdecode(bytes, flags);
+        if (endless && header.format == pfJpeg) {
+            // the decoder stops short of the last rows when the end marker is missing
+            std::vector<std::uint8_t> ended(data, data + size);
+            ended.insert(ended.end(), {0xFF, 0xD9});
+            decoded.gray = cv::imdecode(ended, flags);
+        } else {
+            const cv::Mat bytes(1, int(size), CV_8U, const_cast<std::uint8_t *>(data));
+            decoded.gray = cv::imdecode(bytes, flags);
+        }
     } catch (const cv::Exception &) {
         decoded.gray.release();
     }

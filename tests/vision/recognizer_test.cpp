@@ -287,6 +287,38 @@ TEST_F(ReadCommand, RefusesBadPicturesWithAReasonAndReadsTheRest)
     EXPECT_NE(err.str().find("cannot open the file"), std::string::npos);
 }
 
+// a JPEG is read whenever its image data is all there, however it ends;
+// only one whose data ends inside the picture is cut short
+TEST_F(ReadCommand, ReadsAJpegWhoseImageDataIsWhole)
+{
+    const std::string photo = fileBytes(pictures + "image10.jpg");
+    const std::string expected = givensLine(*readGivensFile(pictures + "image10.dat"));
+    const std::string noEnd = fileBytes(pictures + "image10_no_end.jpg");
+    ASSERT_EQ(noEnd, photo.substr(0, photo.size() - 2));
+    struct TCase {
+        const char *name;
+        std::string bytes;
+        bool read;
+    } const cases[] = {
+        {"no end marker", noEnd, true},
+        {"padding after the end marker", photo + std::string(20000, '\0'), true},
+        {"no end marker, padding", noEnd + std::string(20000, '\xff'), true},
+        {"image data cut near its end", photo.substr(0, photo.size() - 300), false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out, err;
+        const int status = cli::readCommand({write("photo.jpg", c.bytes)}, out, err);
+        if (c.read) {
+            EXPECT_EQ(status, 0) << err.str();
+            EXPECT_EQ(out.str(), expected + "\n");
+        } else {
+            EXPECT_EQ(status, 2);
+            EXPECT_NE(err.str().find("the file is cut short"), std::string::npos) << err.str();
+        }
+    }
+}
+
 TEST_F(ReadCommand, TheToolStartsTheReadingProgram)
 {
     // the tool hands "read" to a program of its own: the same lines, messages and status

@@ -154,6 +154,46 @@ TEST_F(CleanPictures, WindowScreenshotsAtBothScalesWithAndWithoutOptions)
             }
 }
 
+// a grid whose givens have no solution or several is still a reading: the
+// tool prints it, says why on standard error and exits with 1
+TEST_F(CleanPictures, PrintsAReadingWithoutOneSolution)
+{
+    std::string several = puzzle;
+    for (int n = 0, removed = 0; n < 81 && removed < 5; ++n)
+        if (several[n] != '.')
+            several[n] = '.', ++removed;
+    std::string none = puzzle;
+    none[0] = '5'; // a second 5 in the top row
+    const struct {
+        const char *what;
+        const std::string &line;
+        int solutions;
+        const char *reason;
+    } cases[] = {
+        {"several solutions", several, 2, "the digits read have several solutions"},
+        {"no solution", none, 0, "the digits read have no solution"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<std::uint8_t, 81> givens{};
+        for (int n = 0; n < 81; ++n)
+            givens[n] = std::uint8_t(c.line[n] == '.' ? 0 : c.line[n] - '0');
+        ASSERT_EQ(std::min(solutionCount(givens), 2), c.solutions);
+        const std::string png = path("window.png");
+        ASSERT_TRUE(run(std::string("QT_QPA_PLATFORM=offscreen ") + SUDOKU_SCREENSHOT + " " + quoted(png) + " "
+                        + quoted(c.line) + " --givens-only"));
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::readCommand({png}, out, err), 1);
+        EXPECT_EQ(out.str(), c.line + "\n");
+        EXPECT_EQ(err.str(), "sudoku-melvane-cli: " + png + ": " + c.reason + "\n");
+        std::ostringstream details, detailsErr;
+        EXPECT_EQ(cli::readCommand({png, "--details"}, details, detailsErr), 1);
+        const auto object = nlohmann::json::parse(details.str());
+        EXPECT_EQ(object["status"], "inconsistent");
+        EXPECT_EQ(object["givens"], c.line);
+    }
+}
+
 TEST_F(CleanPictures, PdfPagesAtSeveralResolutions)
 {
     const std::string pdf = path("puzzle.pdf");
@@ -268,7 +308,7 @@ TEST_F(ReadCommand, RefusesBadPicturesWithAReasonAndReadsTheRest)
         {"text.png", "81 characters would be a puzzle, not a picture\n", 2, "not a picture in a known format"},
         {"huge.png", huge, 2, "the picture is too large (30000 x 30000 pixels"},
         {"animated.png", animated, 2, "an animated picture"},
-        {"blank.png", png, 1, "no grid found"},
+        {"blank.png", png, 2, "no grid found"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.name);

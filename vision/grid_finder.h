@@ -16,8 +16,9 @@ using TQuad = std::array<cv::Point2f, 4>; // top left, top right, bottom right, 
 std::optional<TQuad> findGrid(const cv::Mat &gray);
 
 // how much the inside of `quad` looks like a 9 x 9 grid: about 0 for none,
-// up to 1 for clean lines
-double gridLineScore(const cv::Mat &binary, const TQuad &quad);
+// up to 1 for clean lines; with `bands` > 1, its lines are looked for in
+// that many bands across the grid, each on its own (lines a curved page bends)
+double gridLineScore(const cv::Mat &binary, const TQuad &quad, int bands = 1);
 
 // the quad's inside mapped to a square of `side` pixels, with `margin`
 // pixels of what lies around it on each side

@@ -154,6 +154,22 @@ TEST_F(CleanPictures, WindowScreenshotsAtBothScalesWithAndWithoutOptions)
             }
 }
 
+// the window in each of its themes: the dark one draws light digits on a
+// dark board, which is read from the picture's negative
+TEST_F(CleanPictures, WindowScreenshotsInEachTheme)
+{
+    for (const char *theme : {"classic", "dark"})
+        for (const char *options : {" --givens-only", " --givens-only --show-options", ""}) {
+            SCOPED_TRACE(std::string(theme) + options);
+            const std::string png = path("window.png");
+            ASSERT_TRUE(run(std::string("QT_QPA_PLATFORM=offscreen ") + SUDOKU_SCREENSHOT + " " + quoted(png) + " "
+                            + quoted(secondPuzzle) + " --theme " + theme + options));
+            const TReading reading = readPictureFile(png);
+            EXPECT_EQ(reading.status, rsRead) << reading.reason;
+            EXPECT_EQ(reading.text(), secondPuzzle);
+        }
+}
+
 // a grid whose givens have no solution or several is still a reading: the
 // tool prints it, says why on standard error and exits with 1
 TEST_F(CleanPictures, PrintsAReadingWithoutOneSolution)

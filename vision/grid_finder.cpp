@@ -207,9 +207,9 @@ TQuad refinedGrid(const cv::Mat &binary, TQuad quad, double &score, int bands)
 }
 
 // the chosen quad, or the grid it is a box of when that shows a grid's
-// lines more clearly; the likeliest few of those are refined first, as the
-// box's outline makes them inexact
-TQuad wholeGrid(const cv::Mat &binary, const TQuad &chosen, double chosenScore, int bands)
+// lines more clearly; with `refine`, the likeliest few of those are refined
+// first, as the box's outline makes them inexact
+TQuad wholeGrid(const cv::Mat &binary, const TQuad &chosen, double chosenScore, int bands, bool refine)
 {
     const cv::Rect2f inside(float(grownMiddleInside * binary.cols), float(grownMiddleInside * binary.rows),
                             float((1 - 2 * grownMiddleInside) * binary.cols),
@@ -221,14 +221,14 @@ TQuad wholeGrid(const cv::Mat &binary, const TQuad &chosen, double chosenScore, 
             if (plausible(grown) && inside.contains((grown[0] + grown[1] + grown[2] + grown[3]) * 0.25f))
                 grids.emplace_back(gridLineScore(binary, grown, bands), grown);
         }
-    std::sort(grids.begin(), grids.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::stable_sort(grids.begin(), grids.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     TQuad best = chosen;
     double bestScore = chosenScore;
-    for (std::size_t i = 0; i < std::min<std::size_t>(grids.size(), refinedGrids); ++i) {
+    for (std::size_t i = 0; i < std::min<std::size_t>(grids.size(), refine ? refinedGrids : 1); ++i) {
         if (grids[i].first <= chosenScore)
             break;
         double score = grids[i].first;
-        const TQuad refined = refinedGrid(binary, grids[i].second, score, bands);
+        const TQuad refined = refine ? refinedGrid(binary, grids[i].second, score, bands) : grids[i].second;
         if (score > bestScore) {
             best = refined;
             bestScore = score;
@@ -239,7 +239,8 @@ TQuad wholeGrid(const cv::Mat &binary, const TQuad &chosen, double chosenScore, 
 
 // the largest candidate that looks like a grid inside, or one not much
 // smaller within it whose lines stand clearer where a grid's lines would
-std::optional<TQuad> chosenGrid(const cv::Mat &binary, const std::vector<TCandidate> &candidates, int bands)
+std::optional<TQuad> chosenGrid(const cv::Mat &binary, const std::vector<TCandidate> &candidates, int bands,
+                                bool refine)
 {
     const TCandidate *chosen = nullptr;
     double chosenScore = 0, largest = 0;
@@ -258,12 +259,12 @@ std::optional<TQuad> chosenGrid(const cv::Mat &binary, const std::vector<TCandid
     }
     if (!chosen)
         return std::nullopt;
-    return wholeGrid(binary, chosen->quad, chosenScore, bands);
+    return wholeGrid(binary, chosen->quad, chosenScore, bands, refine);
 }
 
 } // namespace
 
-std::optional<TQuad> findGrid(const cv::Mat &gray)
+std::optional<TQuad> findGrid(const cv::Mat &gray, bool refineGrown)
 {
     const double scale = std::min(1.0, double(searchSide) / std::max(gray.cols, gray.rows));
     cv::Mat small;
@@ -295,7 +296,7 @@ std::optional<TQuad> findGrid(const cv::Mat &gray)
     std::optional<TQuad> quad;
     for (const int bands : {1, curvedBands})
         if (!quad)
-            quad = chosenGrid(binary, candidates, bands);
+            quad = chosenGrid(binary, candidates, bands, refineGrown);
     if (!quad)
         return std::nullopt;
     for (cv::Point2f &p : *quad)

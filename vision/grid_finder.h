@@ -12,8 +12,11 @@ namespace sudoku::vision {
 
 using TQuad = std::array<cv::Point2f, 4>; // top left, top right, bottom right, bottom left
 
-// the grid's corners in `gray`'s pixels, or nothing
-std::optional<TQuad> findGrid(const cv::Mat &gray);
+// the grid's corners in `gray`'s pixels, or nothing; `refineGrown` moves
+// the corners of a grid grown from one of its boxes to where its lines show
+// clearest (for grids whose bold lines are much thicker than the thin ones,
+// as a dark board draws them)
+std::optional<TQuad> findGrid(const cv::Mat &gray, bool refineGrown = false);
 
 // how much the inside of `quad` looks like a 9 x 9 grid: about 0 for none,
 // up to 1 for clean lines; with `bands` > 1, its lines are looked for in

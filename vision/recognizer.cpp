@@ -133,7 +133,7 @@ TReading readGray(const cv::Mat &picture, double reduction, const TReadOptions &
     auto quad = findGrid(picture);
     if (!quad) {
         cv::bitwise_not(picture, negative);
-        quad = findGrid(negative);
+        quad = findGrid(negative, true);
         if (quad && !lightOnDark(negative, *quad))
             gray = negative;
         else

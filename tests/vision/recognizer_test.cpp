@@ -68,6 +68,21 @@ TEST(PhotoReading, ReadsTheFixturesExactly)
     }
 }
 
+// photos of another collection, never used to train or tune the reader: a
+// page that curves (its grid's lines show only a third at a time) and a
+// book turned by a third of a right angle
+TEST(PhotoReading, ReadsPhotosOfAnotherBook)
+{
+    for (const char *name : {"book_curved", "book_turned"}) {
+        SCOPED_TRACE(name);
+        const auto expected = readGivensFile(pictures + name + ".dat");
+        ASSERT_TRUE(expected);
+        const TReading reading = readPictureFile(pictures + name + ".jpg");
+        EXPECT_EQ(reading.status, rsRead) << reading.reason;
+        EXPECT_EQ(reading.text(), givensLine(*expected));
+    }
+}
+
 TEST(PhotoReading, CornersFollowATurnedPhoto)
 {
     // the photo is taken sideways, the puzzle's top row along the picture's

@@ -56,9 +56,10 @@ std::string turnedJpeg(const std::string &png, const std::string &out)
     return out;
 }
 
-TEST(PhotoReading, ReadsTheFixturesExactly)
+// each photo NAME.jpg reads as the givens in NAME.dat
+void expectPhotosReadExactly(std::initializer_list<const char *> names)
 {
-    for (const char *name : {"image1", "image10", "image143", "image165", "image196", "image1031"}) {
+    for (const char *name : names) {
         SCOPED_TRACE(name);
         const auto expected = readGivensFile(pictures + name + ".dat");
         ASSERT_TRUE(expected);
@@ -68,19 +69,17 @@ TEST(PhotoReading, ReadsTheFixturesExactly)
     }
 }
 
+TEST(PhotoReading, ReadsTheFixturesExactly)
+{
+    expectPhotosReadExactly({"image1", "image10", "image143", "image165", "image196", "image1031"});
+}
+
 // photos of another collection, never used to train or tune the reader: a
 // page that curves (its grid's lines show only a third at a time) and a
 // book turned by a third of a right angle
 TEST(PhotoReading, ReadsPhotosOfAnotherBook)
 {
-    for (const char *name : {"book_curved", "book_turned"}) {
-        SCOPED_TRACE(name);
-        const auto expected = readGivensFile(pictures + name + ".dat");
-        ASSERT_TRUE(expected);
-        const TReading reading = readPictureFile(pictures + name + ".jpg");
-        EXPECT_EQ(reading.status, rsRead) << reading.reason;
-        EXPECT_EQ(reading.text(), givensLine(*expected));
-    }
+    expectPhotosReadExactly({"book_curved", "book_turned"});
 }
 
 TEST(PhotoReading, CornersFollowATurnedPhoto)

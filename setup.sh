@@ -11,12 +11,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # the programs: compiler, Qt, the four OpenCV modules the picture reader
-# uses, the tool's argument and JSON libraries, Qt's translation tools and
+# uses and libjpeg, which tells a JPEG without its end marker from one cut
+# short, the tool's argument and JSON libraries, Qt's translation tools and
 # its own translations; Arial is Liberation Sans, and Noto CJK draws Chinese
 # and Japanese
 run_packages=(build-essential cmake ninja-build ccache qt6-base-dev fonts-liberation
               libcli11-dev nlohmann-json3-dev libopencv-core-dev libopencv-imgproc-dev
-              libopencv-imgcodecs-dev libopencv-objdetect-dev
+              libopencv-imgcodecs-dev libopencv-objdetect-dev libjpeg-dev
               qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk)
 # the suites: GoogleTest, Qt's private headers for the accessibility tests,
 # the checkers of the install tree, poppler for the PDF pages, and a private

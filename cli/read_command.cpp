@@ -26,13 +26,14 @@ const char *const readHelp =
     "Reads the givens of the puzzle in each picture (PNG, JPEG, BMP or WebP: a\n"
     "screenshot, a scan or a photo of a printed grid) and prints them as one\n"
     "81-character line, '.' for an empty cell, in the order of the pictures. The\n"
-    "reading is checked with the solver: the givens must have one solution. A picture\n"
-    "that cannot be decoded, holds no grid, or whose digits could not be read into a\n"
-    "puzzle with one solution gives a line on standard error instead, and so does a\n"
-    "FIFO, a device or a folder (\"not a regular file\", at once); the others are\n"
-    "still read. Exit status 2 when a picture could not be decoded, else 1 when a\n"
-    "picture gave no puzzle. --jobs N reads N pictures at a time (default: the\n"
-    "processors the tool may use). PICTURE - is read from standard input.\n"
+    "reading is checked with the solver: when its givens have no solution or several\n"
+    "it is printed all the same, with the reason on standard error. A picture that\n"
+    "cannot be decoded or holds no grid gives a line on standard error instead, and\n"
+    "so does a FIFO, a device or a folder (\"not a regular file\", at once); the\n"
+    "others are still read. Exit status 2 when a picture could not be decoded or\n"
+    "held no grid, else 1 when a reading has no solution or several, else 0.\n"
+    "--jobs N reads N pictures at a time (default: the processors the tool may\n"
+    "use). PICTURE - is read from standard input.\n"
     "--details prints one JSON object per picture instead, with its \"status\" (read,\n"
     "unreadable, no grid, inconsistent), \"reason\", \"givens\", each cell's\n"
     "\"confidence\" (0 to 1, row by row), the grid's \"corners\" in the picture (top\n"
@@ -127,17 +128,18 @@ int runRead(const std::vector<std::string> &pictures, int jobs, std::ostream &ou
         const vision::TReading reading = std::move(*readings[i]);
         readings[i].reset();
         lock.unlock();
+        // a grid's digits are printed whatever their solutions: the reader
+        // mends a doubtful reading more easily than it types one
+        const bool found = reading.status == vision::rsRead || reading.status == vision::rsInconsistent;
         if (details)
             out << detailsLine(pictures[i], reading) << '\n' << std::flush;
-        if (reading.status == vision::rsRead) {
-            if (details)
-                continue;
+        else if (found)
             out << reading.text() << '\n' << std::flush;
+        if (reading.status == vision::rsRead)
             continue;
-        }
         out.flush();
         err << "sudoku-melvane-cli: " << pictures[i] << ": " << reading.reason << std::endl;
-        status = reading.status == vision::rsUnreadable ? 2 : std::max(status, 1);
+        status = std::max(status, found ? 1 : 2);
     }
     return status;
 }

@@ -18,12 +18,19 @@ constexpr double leastAreaPart = 0.02;
 constexpr double leastLineScore = 0.2;
 constexpr int mostCandidates = 8;
 constexpr int scoreCell = 20;
+// the grid's lines are looked for across the whole grid, then, when no
+// candidate shows them, in each third of it
+constexpr int curvedBands = 3;
 // a candidate inside the largest grid-like one is weighed against it down to
 // this part of its area: a grid in a frame, not a box of the grid
 constexpr double nestedAreaPart = 0.55;
 // a grid grown from one of its boxes must have its middle this far inside
 // the picture (a part of the picture's size from the edge)
 constexpr double grownMiddleInside = 0.1;
+// the first step by which a grown grid's corners move, as a part of its side
+constexpr float refineStep = 0.02f;
+// how many of the grids grown from a box are refined
+constexpr std::size_t refinedGrids = 3;
 
 double quadArea(const TQuad &q)
 {
@@ -116,13 +123,21 @@ cv::Mat warpGrid(const cv::Mat &gray, const TQuad &quad, int side, int interpola
     return warped;
 }
 
-double gridLineScore(const cv::Mat &binary, const TQuad &quad)
+double gridLineScore(const cv::Mat &binary, const TQuad &quad, int bands)
 {
     const cv::Mat warped = warpGrid(binary, quad, 9 * scoreCell, cv::INTER_LINEAR);
-    cv::Mat columns, rows;
-    cv::reduce(warped, columns, 0, cv::REDUCE_AVG, CV_32F);
-    cv::reduce(warped, rows, 1, cv::REDUCE_AVG, CV_32F);
-    return std::min(profileScore(columns.reshape(1, 1)), profileScore(rows.reshape(1, 1))) / 255.0;
+    // with bands > 1 each band of the grid on its own: a curved page bends
+    // the lines too much for one profile across the whole grid to show them
+    double across = 0, down = 0;
+    const int band = warped.rows / bands;
+    for (int b = 0; b < bands; ++b) {
+        cv::Mat columns, rows;
+        cv::reduce(warped.rowRange(b * band, (b + 1) * band), columns, 0, cv::REDUCE_AVG, CV_32F);
+        cv::reduce(warped.colRange(b * band, (b + 1) * band), rows, 1, cv::REDUCE_AVG, CV_32F);
+        across += profileScore(columns.reshape(1, 1)) / bands;
+        down += profileScore(rows.reshape(1, 1)) / bands;
+    }
+    return std::min(across, down) / 255.0;
 }
 
 namespace {
@@ -166,32 +181,90 @@ TQuad grownFromBox(const TQuad &box, int row, int column)
     return {grown[0], grown[1], grown[2], grown[3]};
 }
 
-// the chosen quad, or the grid it is a box of when that shows a grid's
-// lines more clearly
-TQuad wholeGrid(const cv::Mat &binary, const TQuad &chosen, double chosenScore)
+// A grid grown from a box is only as exact as the box's outline, which runs
+// inside the bold lines: each corner moves, by halving steps, to where the
+// grid's lines show clearest.
+TQuad refinedGrid(const cv::Mat &binary, TQuad quad, double &score, int bands)
 {
-    TQuad best = chosen;
-    double bestScore = chosenScore;
+    const float side = float(std::hypot(quad[2].x - quad[0].x, quad[2].y - quad[0].y) / std::sqrt(2.0));
+    for (float step = side * refineStep; step >= 0.5f; step /= 2)
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (cv::Point2f &corner : quad)
+                for (const cv::Point2f shift : {cv::Point2f(step, 0), cv::Point2f(-step, 0), cv::Point2f(0, step),
+                                                cv::Point2f(0, -step)}) {
+                    corner += shift;
+                    const double tried = gridLineScore(binary, quad, bands);
+                    if (tried > score + 1e-6) {
+                        score = tried;
+                        moved = true;
+                    } else {
+                        corner -= shift;
+                    }
+                }
+        }
+    return quad;
+}
+
+// the chosen quad, or the grid it is a box of when that shows a grid's
+// lines more clearly; with `refine`, the likeliest few of those are refined
+// first, as the box's outline makes them inexact
+TQuad wholeGrid(const cv::Mat &binary, const TQuad &chosen, double chosenScore, int bands, bool refine)
+{
     const cv::Rect2f inside(float(grownMiddleInside * binary.cols), float(grownMiddleInside * binary.rows),
                             float((1 - 2 * grownMiddleInside) * binary.cols),
                             float((1 - 2 * grownMiddleInside) * binary.rows));
+    std::vector<std::pair<double, TQuad>> grids;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             const TQuad grown = grownFromBox(chosen, row, column);
-            if (!plausible(grown) || !inside.contains((grown[0] + grown[1] + grown[2] + grown[3]) * 0.25f))
-                continue;
-            const double score = gridLineScore(binary, grown);
-            if (score > bestScore) {
-                best = grown;
-                bestScore = score;
-            }
+            if (plausible(grown) && inside.contains((grown[0] + grown[1] + grown[2] + grown[3]) * 0.25f))
+                grids.emplace_back(gridLineScore(binary, grown, bands), grown);
         }
+    std::stable_sort(grids.begin(), grids.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    TQuad best = chosen;
+    double bestScore = chosenScore;
+    for (std::size_t i = 0; i < std::min<std::size_t>(grids.size(), refine ? refinedGrids : 1); ++i) {
+        if (grids[i].first <= chosenScore)
+            break;
+        double score = grids[i].first;
+        const TQuad refined = refine ? refinedGrid(binary, grids[i].second, score, bands) : grids[i].second;
+        if (score > bestScore) {
+            best = refined;
+            bestScore = score;
+        }
+    }
     return best;
+}
+
+// the largest candidate that looks like a grid inside, or one not much
+// smaller within it whose lines stand clearer where a grid's lines would
+std::optional<TQuad> chosenGrid(const cv::Mat &binary, const std::vector<TCandidate> &candidates, int bands,
+                                bool refine)
+{
+    const TCandidate *chosen = nullptr;
+    double chosenScore = 0, largest = 0;
+    for (const TCandidate &candidate : candidates) {
+        if (largest > 0 && candidate.area < nestedAreaPart * largest)
+            break;
+        const double score = gridLineScore(binary, candidate.quad, bands);
+        if (score < leastLineScore)
+            continue;
+        if (largest == 0)
+            largest = candidate.area;
+        if (score > chosenScore) {
+            chosen = &candidate;
+            chosenScore = score;
+        }
+    }
+    if (!chosen)
+        return std::nullopt;
+    return wholeGrid(binary, chosen->quad, chosenScore, bands, refine);
 }
 
 } // namespace
 
-std::optional<TQuad> findGrid(const cv::Mat &gray)
+std::optional<TQuad> findGrid(const cv::Mat &gray, bool refineGrown)
 {
     const double scale = std::min(1.0, double(searchSide) / std::max(gray.cols, gray.rows));
     cv::Mat small;
@@ -220,27 +293,13 @@ std::optional<TQuad> findGrid(const cv::Mat &gray)
     std::sort(candidates.begin(), candidates.end(), [](const auto &a, const auto &b) { return a.area > b.area; });
     if (candidates.size() > mostCandidates)
         candidates.resize(mostCandidates);
-    // the largest that looks like a grid inside, or one not much smaller
-    // within it whose lines stand clearer where a grid's lines would
-    const TCandidate *chosen = nullptr;
-    double chosenScore = 0, largest = 0;
-    for (const TCandidate &candidate : candidates) {
-        if (largest > 0 && candidate.area < nestedAreaPart * largest)
-            break;
-        const double score = gridLineScore(binary, candidate.quad);
-        if (score < leastLineScore)
-            continue;
-        if (largest == 0)
-            largest = candidate.area;
-        if (score > chosenScore) {
-            chosen = &candidate;
-            chosenScore = score;
-        }
-    }
-    if (!chosen)
+    std::optional<TQuad> quad;
+    for (const int bands : {1, curvedBands})
+        if (!quad)
+            quad = chosenGrid(binary, candidates, bands, refineGrown);
+    if (!quad)
         return std::nullopt;
-    TQuad quad = wholeGrid(binary, chosen->quad, chosenScore);
-    for (cv::Point2f &p : quad)
+    for (cv::Point2f &p : *quad)
         p *= float(1 / scale);
     return quad;
 }

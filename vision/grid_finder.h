@@ -12,12 +12,16 @@ namespace sudoku::vision {
 
 using TQuad = std::array<cv::Point2f, 4>; // top left, top right, bottom right, bottom left
 
-// the grid's corners in `gray`'s pixels, or nothing
-std::optional<TQuad> findGrid(const cv::Mat &gray);
+// the grid's corners in `gray`'s pixels, or nothing; `refineGrown` moves
+// the corners of a grid grown from one of its boxes to where its lines show
+// clearest (for grids whose bold lines are much thicker than the thin ones,
+// as a dark board draws them)
+std::optional<TQuad> findGrid(const cv::Mat &gray, bool refineGrown = false);
 
 // how much the inside of `quad` looks like a 9 x 9 grid: about 0 for none,
-// up to 1 for clean lines
-double gridLineScore(const cv::Mat &binary, const TQuad &quad);
+// up to 1 for clean lines; with `bands` > 1, its lines are looked for in
+// that many bands across the grid, each on its own (lines a curved page bends)
+double gridLineScore(const cv::Mat &binary, const TQuad &quad, int bands = 1);
 
 // the quad's inside mapped to a square of `side` pixels, with `margin`
 // pixels of what lies around it on each side

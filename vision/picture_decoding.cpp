@@ -1,6 +1,7 @@
 #include "vision/picture_decoding.h"
 
 #include "game/puzzle_format.h"
+#include "vision/jpeg_scan_check.h"
 #include "vision/picture_header.h"
 
 #include <opencv2/imgcodecs.hpp>
@@ -19,6 +20,7 @@ namespace {
 // while their longer side stays above this: enough for the digits, and
 // much quicker than decoding every pixel
 constexpr int reducedSide = 1600;
+const char *const cutShort = "the file is cut short";
 
 TDecoded failure(std::string problem)
 {
@@ -54,6 +56,12 @@ TDecoded decodePicture(const std::uint8_t *data, std::size_t size, std::int64_t 
     const TPictureHeader header = readPictureHeader(data, size);
     if (!header.problem.empty())
         return failure(header.problem);
+    // a file that does not end as its format ends is still read when it is a
+    // JPEG whose image data is all there: phones leave the end marker out or
+    // pad after it (the other formats' decoders refuse such a file anyway)
+    const bool endless = !header.complete;
+    if (endless && (header.format != pfJpeg || !jpegDataWhole(data, size)))
+        return failure(cutShort);
     if (header.width * header.height > maxPixels)
         return failure("the picture is too large (" + std::to_string(header.width) + " x "
                        + std::to_string(header.height) + " pixels, at most "
@@ -71,8 +79,15 @@ TDecoded decodePicture(const std::uint8_t *data, std::size_t size, std::int64_t 
     }
     TDecoded decoded;
     try {
-        const cv::Mat bytes(1, int(size), CV_8U, const_cast<std::uint8_t *>(data));
-        decoded.gray = cv::imdecode(bytes, flags);
+        if (endless && header.format == pfJpeg) {
+            // the decoder stops short of the last rows when the end marker is missing
+            std::vector<std::uint8_t> ended(data, data + size);
+            ended.insert(ended.end(), {0xFF, 0xD9});
+            decoded.gray = cv::imdecode(ended, flags);
+        } else {
+            const cv::Mat bytes(1, int(size), CV_8U, const_cast<std::uint8_t *>(data));
+            decoded.gray = cv::imdecode(bytes, flags);
+        }
     } catch (const cv::Exception &) {
         decoded.gray.release();
     }

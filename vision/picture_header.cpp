@@ -157,8 +157,6 @@ TPictureHeader readPictureHeader(const std::uint8_t *data, std::size_t size)
     }
     if (header.problem.empty() && (header.width <= 0 || header.height <= 0))
         header.problem = "the picture has no size";
-    else if (header.problem.empty() && !header.complete)
-        header.problem = "the file is cut short";
     else if (header.problem.empty() && header.animated)
         header.problem = "an animated picture (give one frame of it)";
     return header;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace sudoku::vision {
 
@@ -20,6 +21,8 @@ namespace {
 constexpr float leastChoice = 1e-4f;
 // how much surer a turned grid must read to be taken instead of the upright one
 constexpr double upsideDownMargin = 1.1;
+// about the part of a grid's inside its lines and digits cover
+constexpr double inkPart = 0.03;
 
 TReading failure(TReadStatus status, std::string reason)
 {
@@ -87,12 +90,58 @@ TReading checkedReading(const std::array<TCellChoices, 81> &choices, TReading re
     return reading;
 }
 
-// `gray` is the picture reduced by `reduction`
-TReading readGray(const cv::Mat &gray, double reduction, const TReadOptions &options)
+// whether the grid at `quad` is drawn light on dark, as a dark theme draws
+// it: its lines and digits stand out brighter from the board's usual grey
+// than anything stands out darker (a dimly lit page is dark too, but its
+// ink is darker still)
+bool lightOnDark(const cv::Mat &gray, const TQuad &quad)
 {
-    if (gray.cols < 9 * 5 || gray.rows < 9 * 5)
+    // only the pixels inside the picture: a grid the picture's edge cuts
+    // off would count the edge's pixels many times
+    constexpr int side = 9 * 24;
+    const cv::Point2f square[4] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
+    const cv::Mat transform = cv::getPerspectiveTransform(quad.data(), square);
+    cv::Mat inside, within;
+    cv::warpPerspective(gray, inside, transform, {side, side});
+    cv::warpPerspective(cv::Mat(gray.size(), CV_8U, cv::Scalar(255)), within, transform, {side, side},
+                        cv::INTER_NEAREST, cv::BORDER_CONSTANT, cv::Scalar(0));
+    std::vector<std::uint8_t> values;
+    for (int y = 0; y < inside.rows; ++y)
+        for (int x = 0; x < inside.cols; ++x)
+            if (within.at<std::uint8_t>(y, x))
+                values.push_back(inside.at<std::uint8_t>(y, x));
+    if (values.empty())
+        return false;
+    auto quantile = [&](double part) {
+        const auto at = values.begin() + std::ptrdiff_t(part * double(values.size() - 1));
+        std::nth_element(values.begin(), at, values.end());
+        return int(*at);
+    };
+    const int middle = quantile(0.5), dark = quantile(inkPart), light = quantile(1 - inkPart);
+    return light - middle > middle - dark;
+}
+
+// `picture` is the picture reduced by `reduction`
+TReading readGray(const cv::Mat &picture, double reduction, const TReadOptions &options)
+{
+    if (picture.cols < 9 * 5 || picture.rows < 9 * 5)
         return failure(rsNoGrid, "the picture is too small to hold a grid");
-    const auto quad = findGrid(gray);
+    // the cells are read as dark ink on light paper; a grid drawn light on
+    // dark is read from the picture's negative, and looked for there when
+    // its lines do not show in the picture itself
+    cv::Mat gray = picture, negative;
+    auto quad = findGrid(picture);
+    if (!quad) {
+        cv::bitwise_not(picture, negative);
+        quad = findGrid(negative, true);
+        if (quad && !lightOnDark(negative, *quad))
+            gray = negative;
+        else
+            quad.reset();
+    } else if (lightOnDark(picture, *quad)) {
+        cv::bitwise_not(picture, negative);
+        gray = negative;
+    }
     if (cancelled(options))
         return failure(rsCancelled, "reading given up");
     if (!quad)

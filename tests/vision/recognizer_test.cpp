@@ -56,9 +56,10 @@ std::string turnedJpeg(const std::string &png, const std::string &out)
     return out;
 }
 
-TEST(PhotoReading, ReadsTheFixturesExactly)
+// each photo NAME.jpg reads as the givens in NAME.dat
+void expectPhotosReadExactly(std::initializer_list<const char *> names)
 {
-    for (const char *name : {"image1", "image10", "image143", "image165", "image196", "image1031"}) {
+    for (const char *name : names) {
         SCOPED_TRACE(name);
         const auto expected = readGivensFile(pictures + name + ".dat");
         ASSERT_TRUE(expected);
@@ -66,6 +67,19 @@ TEST(PhotoReading, ReadsTheFixturesExactly)
         EXPECT_EQ(reading.status, rsRead) << reading.reason;
         EXPECT_EQ(reading.text(), givensLine(*expected));
     }
+}
+
+TEST(PhotoReading, ReadsTheFixturesExactly)
+{
+    expectPhotosReadExactly({"image1", "image10", "image143", "image165", "image196", "image1031"});
+}
+
+// photos of another collection, never used to train or tune the reader: a
+// page that curves (its grid's lines show only a third at a time) and a
+// book turned by a third of a right angle
+TEST(PhotoReading, ReadsPhotosOfAnotherBook)
+{
+    expectPhotosReadExactly({"book_curved", "book_turned"});
 }
 
 TEST(PhotoReading, CornersFollowATurnedPhoto)
@@ -152,6 +166,62 @@ TEST_F(CleanPictures, WindowScreenshotsAtBothScalesWithAndWithoutOptions)
                 EXPECT_EQ(reading.text(), line) << reading.reason;
                 EXPECT_EQ(readPictureFile(turnedJpeg(png, path("window.jpg"))).text(), line);
             }
+}
+
+// the window in each of its themes: the dark one draws light digits on a
+// dark board, which is read from the picture's negative
+TEST_F(CleanPictures, WindowScreenshotsInEachTheme)
+{
+    for (const char *theme : {"classic", "dark"})
+        for (const char *options : {" --givens-only", " --givens-only --show-options", ""}) {
+            SCOPED_TRACE(std::string(theme) + options);
+            const std::string png = path("window.png");
+            ASSERT_TRUE(run(std::string("QT_QPA_PLATFORM=offscreen ") + SUDOKU_SCREENSHOT + " " + quoted(png) + " "
+                            + quoted(secondPuzzle) + " --theme " + theme + options));
+            const TReading reading = readPictureFile(png);
+            EXPECT_EQ(reading.status, rsRead) << reading.reason;
+            EXPECT_EQ(reading.text(), secondPuzzle);
+        }
+}
+
+// a grid whose givens have no solution or several is still a reading: the
+// tool prints it, says why on standard error and exits with 1
+TEST_F(CleanPictures, PrintsAReadingWithoutOneSolution)
+{
+    std::string several = puzzle;
+    for (int n = 0, removed = 0; n < 81 && removed < 5; ++n)
+        if (several[n] != '.')
+            several[n] = '.', ++removed;
+    std::string none = puzzle;
+    none[0] = '5'; // a second 5 in the top row
+    const struct {
+        const char *what;
+        const std::string &line;
+        int solutions;
+        const char *reason;
+    } cases[] = {
+        {"several solutions", several, 2, "the digits read have several solutions"},
+        {"no solution", none, 0, "the digits read have no solution"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<std::uint8_t, 81> givens{};
+        for (int n = 0; n < 81; ++n)
+            givens[n] = std::uint8_t(c.line[n] == '.' ? 0 : c.line[n] - '0');
+        ASSERT_EQ(std::min(solutionCount(givens), 2), c.solutions);
+        const std::string png = path("window.png");
+        ASSERT_TRUE(run(std::string("QT_QPA_PLATFORM=offscreen ") + SUDOKU_SCREENSHOT + " " + quoted(png) + " "
+                        + quoted(c.line) + " --givens-only"));
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::readCommand({png}, out, err), 1);
+        EXPECT_EQ(out.str(), c.line + "\n");
+        EXPECT_EQ(err.str(), "sudoku-melvane-cli: " + png + ": " + c.reason + "\n");
+        std::ostringstream details, detailsErr;
+        EXPECT_EQ(cli::readCommand({png, "--details"}, details, detailsErr), 1);
+        const auto object = nlohmann::json::parse(details.str());
+        EXPECT_EQ(object["status"], "inconsistent");
+        EXPECT_EQ(object["givens"], c.line);
+    }
 }
 
 TEST_F(CleanPictures, PdfPagesAtSeveralResolutions)
@@ -268,7 +338,7 @@ TEST_F(ReadCommand, RefusesBadPicturesWithAReasonAndReadsTheRest)
         {"text.png", "81 characters would be a puzzle, not a picture\n", 2, "not a picture in a known format"},
         {"huge.png", huge, 2, "the picture is too large (30000 x 30000 pixels"},
         {"animated.png", animated, 2, "an animated picture"},
-        {"blank.png", png, 1, "no grid found"},
+        {"blank.png", png, 2, "no grid found"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,6 +355,38 @@ TEST_F(ReadCommand, RefusesBadPicturesWithAReasonAndReadsTheRest)
     std::ostringstream out, err;
     EXPECT_EQ(cli::readCommand({path("missing.png")}, out, err), 2);
     EXPECT_NE(err.str().find("cannot open the file"), std::string::npos);
+}
+
+// a JPEG is read whenever its image data is all there, however it ends;
+// only one whose data ends inside the picture is cut short
+TEST_F(ReadCommand, ReadsAJpegWhoseImageDataIsWhole)
+{
+    const std::string photo = fileBytes(pictures + "image10.jpg");
+    const std::string expected = givensLine(*readGivensFile(pictures + "image10.dat"));
+    const std::string noEnd = fileBytes(pictures + "image10_no_end.jpg");
+    ASSERT_EQ(noEnd, photo.substr(0, photo.size() - 2));
+    struct TCase {
+        const char *name;
+        std::string bytes;
+        bool read;
+    } const cases[] = {
+        {"no end marker", noEnd, true},
+        {"padding after the end marker", photo + std::string(20000, '\0'), true},
+        {"no end marker, padding", noEnd + std::string(20000, '\xff'), true},
+        {"image data cut near its end", photo.substr(0, photo.size() - 300), false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out, err;
+        const int status = cli::readCommand({write("photo.jpg", c.bytes)}, out, err);
+        if (c.read) {
+            EXPECT_EQ(status, 0) << err.str();
+            EXPECT_EQ(out.str(), expected + "\n");
+        } else {
+            EXPECT_EQ(status, 2);
+            EXPECT_NE(err.str().find("the file is cut short"), std::string::npos) << err.str();
+        }
+    }
 }
 
 TEST_F(ReadCommand, TheToolStartsTheReadingProgram)

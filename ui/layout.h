@@ -12,6 +12,9 @@ namespace sudoku::ui {
 
 inline constexpr int clientWidth = 755;
 inline constexpr int clientHeight = 724;
+// The layout shrinks to this zoom at the least: 604x580, which a 1366x768
+// screen holds with a title bar and a panel, its smallest text 10 pixels.
+inline constexpr double smallestZoom = 0.8;
 
 struct TPlace {
     int left, top, width, height;

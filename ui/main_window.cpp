@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <cmath>
+
 namespace sudoku::ui {
 
 namespace {
@@ -142,8 +144,8 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
       boardView_(game_, *PaintBox1)
 {
     setWindowTitle(creationCaption);
-    // the layout's size, which the window can grow from
-    setMinimumSize(clientWidth, clientHeight);
+    // the layout's size, which the window can grow from and shrink from
+    setMinimumSize(int(std::ceil(clientWidth * smallestZoom)), int(std::ceil(clientHeight * smallestZoom)));
     resize(clientWidth, clientHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -476,10 +478,13 @@ void TForm1::paintEvent(QPaintEvent *)
     image.setDevicePixelRatio(ratio);
     image.fill(background);
     FormPaint(image);
+    // pixel for pixel at the zoomed size (the image's own ratio would draw
+    // it at the layout's size, the numbers and bevel of zoom 1)
+    const QRectF picture(origin_, QSizeF(image.size()) / devicePixelRatioF());
     QPainter painter(this);
-    if (origin_ != QPoint(0, 0) || size() != image.deviceIndependentSize().toSize())
+    if (picture != QRectF(rect()))
         painter.fillRect(rect(), background);
-    painter.drawImage(origin_, image);
+    painter.drawImage(picture, image);
 }
 
 // The bevel around the board and the numbers of its rows and columns.
@@ -511,6 +516,8 @@ void TForm1::FormPaint(QImage &image)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // the pointer is wherever the resize left it: no option stays framed
+    boardView_.setHover(0, 0);
     placeControls();
 }
 
@@ -518,7 +525,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
 // place relative to the board, and the whole stands in the window's middle.
 void TForm1::placeControls()
 {
-    zoom_ = std::max(1.0, std::min(qreal(width()) / clientWidth, qreal(height()) / clientHeight));
+    zoom_ = std::max(smallestZoom, std::min(qreal(width()) / clientWidth, qreal(height()) / clientHeight));
     origin_ = QPoint(int((width() - clientWidth * zoom_) / 2), int((height() - clientHeight * zoom_) / 2));
     auto at = [this](int v) { return int(std::lround(v * zoom_)); };
     for (const TPlacedControl &control : placedControls_) {
@@ -535,6 +542,10 @@ void TForm1::placeControls()
             QFont font = control.widget->font();
             font.setPixelSize(at(control.fontHeight));
             control.widget->setFont(font);
+            // a text's width does not scale exactly with its font: the
+            // version takes what it needs
+            if (control.widget == Label5 && Label5->sizeHint().width() > Label5->width())
+                Label5->resize(Label5->sizeHint().width(), Label5->height());
         }
     }
     logoImage->setPixmap(logoPixmap(devicePixelRatioF(), zoom_));

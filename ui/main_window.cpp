@@ -80,7 +80,7 @@ void colourCaptions(QWidget *window, const TPalette &palette)
 }
 
 // drawn in logical coordinates at the screen's ratio, so it is sharp there
-QPixmap logoPixmap(qreal ratio, qreal zoom = 1)
+QPixmap logoPixmap(const TPalette &palette, qreal ratio, qreal zoom = 1)
 {
     QImage image(QSize(logoPlace.width, logoPlace.height) * ratio * zoom, QImage::Format_ARGB32);
     image.setDevicePixelRatio(ratio);
@@ -91,14 +91,14 @@ QPixmap logoPixmap(qreal ratio, qreal zoom = 1)
     painter.setPen(Qt::NoPen);
     // a small 3x3 grid of squares followed by the name
     for (int i = 0; i < 9; ++i) {
-        painter.setBrush(i == 4 ? toQColor(clFuchsia) : toQColor(clMaroon));
+        painter.setBrush(i == 4 ? toQColor(palette.logoCentre) : toQColor(palette.logo));
         painter.drawRect(1 + (i % 3) * 6, 1 + (i / 3) * 6, 5, 5);
     }
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(toQColor(clMaroon));
+    painter.setPen(toQColor(palette.logo));
     painter.drawText(QRect(21, 0, 58, 19), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Melvane"));
     return QPixmap::fromImage(image);
 }
@@ -176,7 +176,7 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     // another screen, another ratio: the logo is drawn again for it (the
     // paint boxes notice by themselves)
     connect(windowHandle(), &QWindow::screenChanged, this,
-            [this] { logoImage->setPixmap(logoPixmap(devicePixelRatioF(), zoom_)); });
+            [this] { logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), zoom_)); });
     FormCreate();
 }
 
@@ -187,6 +187,8 @@ TForm1::~TForm1()
     saveGameNow();
     endSolve();
     endPuzzleWork();
+    // the application's colours go with the window that set them
+    useApplicationPalette(classicPalette);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -208,7 +210,7 @@ void TForm1::buildControls()
     helpBtn = pushButton(this, QStringLiteral("help"), helpBtnPlace, cpHelp);
 
     logoImage = placed(new TImage(this), logoPlace);
-    logoImage->setPixmap(logoPixmap(devicePixelRatioF()));
+    logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF()));
 
     Label5 = new QLabel(versionText, this);
     Label5->setFont(controlFont(12, false));
@@ -548,14 +550,17 @@ void TForm1::placeControls()
                 Label5->resize(Label5->sizeHint().width(), Label5->height());
         }
     }
-    logoImage->setPixmap(logoPixmap(devicePixelRatioF(), zoom_));
+    logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), zoom_));
     update();
 }
 
 void TForm1::usePalette(const TPalette &palette)
 {
     palette_ = &palette;
-    setPalette(palette.ownWindowColours ? widgetPalette(palette) : QApplication::palette());
+    // dialogs, message boxes and tooltips in the window's colours too
+    useApplicationPalette(palette);
+    setPalette(palette.ownWindowColours ? widgetPalette(palette) : desktopPalette());
+    logoImage->setPixmap(logoPixmap(palette, devicePixelRatioF(), zoom_));
     colourCaptions(this, palette);
     boardView_.setPalette(palette);
     selectbox->rebuild();

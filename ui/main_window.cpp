@@ -2,6 +2,7 @@
 // mode switch and the mode selector.
 #include "ui/main_window.h"
 
+#include "ui/help_window.h"
 #include "ui/layout.h"
 
 #include "game/rating.h"
@@ -152,7 +153,8 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     QFont defaultFont(QStringLiteral("MS Sans Serif"));
     defaultFont.setPixelSize(11);
     setFont(defaultFont);
-    openAddress = [](const QString &address) { QDesktopServices::openUrl(QUrl(address)); };
+    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    openAddress = [this](const QString &address) { openThroughDesktop(address); };
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     buildControls();
@@ -573,6 +575,12 @@ void TForm1::helpBtnClick()
     if (busyGuard())
         return;
     openAddress(helpPageAddress);
+}
+
+void TForm1::openThroughDesktop(const QString &address)
+{
+    if (!openAddressOrHelp(this, address, openUrl))
+        setStatus(cannotOpenText.arg(address));
 }
 
 void TForm1::logoImageClick()

@@ -146,6 +146,11 @@ package() {
   "${as_user[@]}" cp "build-deb/$deb" build/
   echo "lintian build/${deb#./}"
   "${as_user[@]}" lintian --fail-on error "build/${deb#./}"
+  # the handbook that "help" opens when offline
+  if ! dpkg-deb -c "build/${deb#./}" | grep -q '/usr/share/sudoku-melvane/handbook.html$'; then
+    echo "the package lacks the handbook" >&2
+    exit 1
+  fi
   echo "package: build/${deb#./}"
 }
 

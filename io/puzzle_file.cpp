@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace sudoku::io {
 
@@ -55,11 +56,18 @@ TDialogSettings TPuzzleFiles::dialogSettings(const QString &title, const QString
                                              const QString &defaultExtension, bool collections,
                                              bool pictures) const
 {
+    const QString puzzlePatterns = QStringLiteral("*.sdk *.txt *.sdm *.ss *.opensudoku");
+    const QString picturePatterns = QStringLiteral("*.png *.jpg *.jpeg *.bmp *.webp");
     QString filter = QStringLiteral("SUDOKU file (*sdk)");
     if (collections)
-        filter += QStringLiteral(";;puzzle collections (*.sdk *.txt *.sdm *.ss *.opensudoku)");
+        filter += QStringLiteral(";;puzzle collections (%1)").arg(puzzlePatterns);
     if (pictures)
-        filter += QStringLiteral(";;pictures of a puzzle (*.png *.jpg *.jpeg *.bmp *.webp)");
+        filter += QStringLiteral(";;pictures of a puzzle (%1)").arg(picturePatterns);
+    // the first filter shows everything the window can open
+    if (collections && pictures)
+        filter.prepend(QStringLiteral("all puzzles and pictures (%1 %2);;").arg(puzzlePatterns, picturePatterns));
+    else if (collections)
+        filter.prepend(QStringLiteral("all puzzles (%1);;").arg(puzzlePatterns));
     return {title, initialFolder, filter, defaultExtension};
 }
 
@@ -73,6 +81,16 @@ void TPuzzleFiles::rememberFile(const QString &path)
     const QFileInfo file(path);
     lastFileName_ = file.fileName();
     lastFolder_ = file.absolutePath();
+    openFolder_ = lastFolder_;
+}
+
+QString TPuzzleFiles::openFolder() const
+{
+    if (!openFolder_.isEmpty())
+        return openFolder_;
+    // never the program's own folder: a player keeps puzzles among documents
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 TFileResult TPuzzleFiles::savePuzzle(const TBoard &board, TFileDialogs &dialogs)
@@ -93,10 +111,12 @@ TFileResult TPuzzleFiles::openPuzzle(TBoard &board, TFileDialogs &dialogs, std::
                                      QString *picture)
 {
     const QString path = dialogs.chooseOpenFile(
-        dialogSettings(QStringLiteral("spel openen"), arguments_.value(0), {}, true, picture != nullptr));
+        dialogSettings(QStringLiteral("spel openen"), openFolder(), {}, true, picture != nullptr));
     if (path.isEmpty())
         return frCancelled;
     if (picture && isPictureFileName(path)) {
+        // the next open starts among the pictures too
+        openFolder_ = QFileInfo(path).absolutePath();
         *picture = path;
         return frPicture;
     }

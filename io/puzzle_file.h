@@ -78,6 +78,9 @@ public:
     QString lastFilePath() const;
     // the name of a resumed game's file
     void setLastFileName(QString name) { lastFileName_ = std::move(name); }
+    // where the open dialog starts: the folder of the file opened or saved
+    // last, else the user's documents folder
+    QString openFolder() const;
 
 private:
     TDialogSettings dialogSettings(const QString &title, const QString &initialFolder,
@@ -88,6 +91,7 @@ private:
     QStringList arguments_;
     QString lastFileName_;
     QString lastFolder_; // of the puzzle file opened or saved last
+    QString openFolder_; // of the file opened or saved last, a picture too
 };
 
 } // namespace sudoku::io

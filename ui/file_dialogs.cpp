@@ -16,13 +16,12 @@ QString TQtFileDialogs::ask(const io::TDialogSettings &settings, bool save)
     dialog.setNameFilter(settings.filter);
     if (!settings.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(settings.defaultExtension);
-    if (!lastChosen_.isEmpty()) {
-        dialog.selectFile(lastChosen_);
-    } else {
-        // the initial folder: a folder, or the one holding the file named
-        const QFileInfo program(settings.initialFolder);
-        dialog.setDirectory(program.isDir() ? program.absoluteFilePath() : program.absolutePath());
-    }
+    // the initial folder: a folder, or the one holding the file named; the
+    // name chosen last time is proposed again there
+    const QFileInfo folder(settings.initialFolder);
+    dialog.setDirectory(folder.isDir() ? folder.absoluteFilePath() : folder.absolutePath());
+    if (!lastChosen_.isEmpty())
+        dialog.selectFile(QFileInfo(lastChosen_).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     lastChosen_ = dialog.selectedFiles().constFirst();

@@ -35,7 +35,7 @@ void TForm1::applySettings()
 {
     helps_ = readHelps();
     game_.setKeepOptionEdits(helps_.keepOptionEdits);
-    const TPalette &palette = paletteForTheme(readTheme(), QApplication::palette());
+    const TPalette &palette = paletteForTheme(readTheme(), desktopPalette());
     if (&palette != palette_)
         usePalette(palette);
     boardView_.setHelps(helps_);

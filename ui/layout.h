@@ -12,6 +12,9 @@ namespace sudoku::ui {
 
 inline constexpr int clientWidth = 755;
 inline constexpr int clientHeight = 724;
+// The layout shrinks to this zoom at the least: 604x580, which a 1366x768
+// screen holds with a title bar and a panel, its smallest text 10 pixels.
+inline constexpr double smallestZoom = 0.8;
 
 struct TPlace {
     int left, top, width, height;
@@ -108,10 +111,13 @@ inline const QString readingStoppedText = QStringLiteral("reading the picture gi
 inline const QString givensReadText = QStringLiteral("%1 givens read from %2");
 inline const QString toCheckText = QStringLiteral(", %1 to check");
 inline const QString clipboardPictureText = QStringLiteral("the clipboard");
+inline const QString cannotOpenText = QStringLiteral("cannot open %1");
+inline const QString helpWindowTitle = QStringLiteral("Sudoku Melvane help");
 inline const QString pictureRefusedText = QStringLiteral("cannot read the picture %1: %2");
 
-// The two web pages the program opens in the user's browser.
-inline const QString helpPageAddress = QStringLiteral("https://github.com/sudoku-melvane/sudoku-melvane#readme");
+// The handbook, installed in share/sudoku-melvane/ and built into the
+// program (ui/help_window.h), and the home page the logo opens.
+inline const QString helpPageAddress = QStringLiteral("handbook.html");
 inline const QString homePageAddress = QStringLiteral("https://github.com/sudoku-melvane");
 
 } // namespace sudoku::ui

@@ -2,6 +2,7 @@
 // mode switch and the mode selector.
 #include "ui/main_window.h"
 
+#include "ui/help_window.h"
 #include "ui/layout.h"
 
 #include "game/rating.h"
@@ -17,6 +18,8 @@
 #include <QSettings>
 #include <QUrl>
 #include <QWindow>
+
+#include <cmath>
 
 namespace sudoku::ui {
 
@@ -78,7 +81,7 @@ void colourCaptions(QWidget *window, const TPalette &palette)
 }
 
 // drawn in logical coordinates at the screen's ratio, so it is sharp there
-QPixmap logoPixmap(qreal ratio, qreal zoom = 1)
+QPixmap logoPixmap(const TPalette &palette, qreal ratio, qreal zoom = 1)
 {
     QImage image(QSize(logoPlace.width, logoPlace.height) * ratio * zoom, QImage::Format_ARGB32);
     image.setDevicePixelRatio(ratio);
@@ -89,14 +92,14 @@ QPixmap logoPixmap(qreal ratio, qreal zoom = 1)
     painter.setPen(Qt::NoPen);
     // a small 3x3 grid of squares followed by the name
     for (int i = 0; i < 9; ++i) {
-        painter.setBrush(i == 4 ? toQColor(clFuchsia) : toQColor(clMaroon));
+        painter.setBrush(i == 4 ? toQColor(palette.logoCentre) : toQColor(palette.logo));
         painter.drawRect(1 + (i % 3) * 6, 1 + (i / 3) * 6, 5, 5);
     }
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(toQColor(clMaroon));
+    painter.setPen(toQColor(palette.logo));
     painter.drawText(QRect(21, 0, 58, 19), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Melvane"));
     return QPixmap::fromImage(image);
 }
@@ -142,15 +145,16 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
       boardView_(game_, *PaintBox1)
 {
     setWindowTitle(creationCaption);
-    // the layout's size, which the window can grow from
-    setMinimumSize(clientWidth, clientHeight);
+    // the layout's size, which the window can grow from and shrink from
+    setMinimumSize(int(std::ceil(clientWidth * smallestZoom)), int(std::ceil(clientHeight * smallestZoom)));
     resize(clientWidth, clientHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     QFont defaultFont(QStringLiteral("MS Sans Serif"));
     defaultFont.setPixelSize(11);
     setFont(defaultFont);
-    openAddress = [](const QString &address) { QDesktopServices::openUrl(QUrl(address)); };
+    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    openAddress = [this](const QString &address) { openThroughDesktop(address); };
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     buildControls();
@@ -174,7 +178,7 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     // another screen, another ratio: the logo is drawn again for it (the
     // paint boxes notice by themselves)
     connect(windowHandle(), &QWindow::screenChanged, this,
-            [this] { logoImage->setPixmap(logoPixmap(devicePixelRatioF(), zoom_)); });
+            [this] { logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), zoom_)); });
     FormCreate();
 }
 
@@ -185,6 +189,8 @@ TForm1::~TForm1()
     saveGameNow();
     endSolve();
     endPuzzleWork();
+    // the application's colours go with the window that set them
+    useApplicationPalette(classicPalette);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -206,7 +212,7 @@ void TForm1::buildControls()
     helpBtn = pushButton(this, QStringLiteral("help"), helpBtnPlace, cpHelp);
 
     logoImage = placed(new TImage(this), logoPlace);
-    logoImage->setPixmap(logoPixmap(devicePixelRatioF()));
+    logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF()));
 
     Label5 = new QLabel(versionText, this);
     Label5->setFont(controlFont(12, false));
@@ -476,10 +482,13 @@ void TForm1::paintEvent(QPaintEvent *)
     image.setDevicePixelRatio(ratio);
     image.fill(background);
     FormPaint(image);
+    // pixel for pixel at the zoomed size (the image's own ratio would draw
+    // it at the layout's size, the numbers and bevel of zoom 1)
+    const QRectF picture(origin_, QSizeF(image.size()) / devicePixelRatioF());
     QPainter painter(this);
-    if (origin_ != QPoint(0, 0) || size() != image.deviceIndependentSize().toSize())
+    if (picture != QRectF(rect()))
         painter.fillRect(rect(), background);
-    painter.drawImage(origin_, image);
+    painter.drawImage(picture, image);
 }
 
 // The bevel around the board and the numbers of its rows and columns.
@@ -511,6 +520,8 @@ void TForm1::FormPaint(QImage &image)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // the pointer is wherever the resize left it: no option stays framed
+    boardView_.setHover(0, 0);
     placeControls();
 }
 
@@ -518,7 +529,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
 // place relative to the board, and the whole stands in the window's middle.
 void TForm1::placeControls()
 {
-    zoom_ = std::max(1.0, std::min(qreal(width()) / clientWidth, qreal(height()) / clientHeight));
+    zoom_ = std::max(smallestZoom, std::min(qreal(width()) / clientWidth, qreal(height()) / clientHeight));
     origin_ = QPoint(int((width() - clientWidth * zoom_) / 2), int((height() - clientHeight * zoom_) / 2));
     auto at = [this](int v) { return int(std::lround(v * zoom_)); };
     for (const TPlacedControl &control : placedControls_) {
@@ -535,16 +546,23 @@ void TForm1::placeControls()
             QFont font = control.widget->font();
             font.setPixelSize(at(control.fontHeight));
             control.widget->setFont(font);
+            // a text's width does not scale exactly with its font: the
+            // version takes what it needs
+            if (control.widget == Label5 && Label5->sizeHint().width() > Label5->width())
+                Label5->resize(Label5->sizeHint().width(), Label5->height());
         }
     }
-    logoImage->setPixmap(logoPixmap(devicePixelRatioF(), zoom_));
+    logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), zoom_));
     update();
 }
 
 void TForm1::usePalette(const TPalette &palette)
 {
     palette_ = &palette;
-    setPalette(palette.ownWindowColours ? widgetPalette(palette) : QApplication::palette());
+    // dialogs, message boxes and tooltips in the window's colours too
+    useApplicationPalette(palette);
+    setPalette(palette.ownWindowColours ? widgetPalette(palette) : desktopPalette());
+    logoImage->setPixmap(logoPixmap(palette, devicePixelRatioF(), zoom_));
     colourCaptions(this, palette);
     boardView_.setPalette(palette);
     selectbox->rebuild();
@@ -557,6 +575,12 @@ void TForm1::helpBtnClick()
     if (busyGuard())
         return;
     openAddress(helpPageAddress);
+}
+
+void TForm1::openThroughDesktop(const QString &address)
+{
+    if (!openAddressOrHelp(this, address, openUrl))
+        setStatus(cannotOpenText.arg(address));
 }
 
 void TForm1::logoImageClick()

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -74,6 +75,11 @@ public:
 
     // opens a web address; the desktop's browser unless a test replaces it
     std::function<void(const QString &)> openAddress;
+    // the desktop's opener behind openAddress: false when it cannot open
+    std::function<bool(const QUrl &)> openUrl;
+    // opens through openUrl, the handbook in a help window when it cannot;
+    // a failure says so in the status line
+    void openThroughDesktop(const QString &address);
 
     // The window's inputs as the tests and tools drive them: the mode,
     // the cursor and digits as the board's input makes them, the stepping

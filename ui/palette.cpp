@@ -1,5 +1,8 @@
 #include "ui/palette.h"
 
+#include <QApplication>
+#include <QToolTip>
+
 #include <cmath>
 
 namespace sudoku::ui {
@@ -63,10 +66,42 @@ QPalette widgetPalette(const TPalette &palette)
     p.setColor(QPalette::Dark, button.darker(150));
     p.setColor(QPalette::Shadow, Qt::black);
     p.setColor(QPalette::PlaceholderText, toQColor(palette.option));
+    // links of the help window, light enough for the dark base
+    p.setColor(QPalette::Link, toQColor(palette.givenDigit));
+    p.setColor(QPalette::LinkVisited, toQColor(palette.solveDigit));
+    p.setColor(QPalette::BrightText, toQColor(palette.boardBackground));
     p.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(palette.option));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(palette.option));
     p.setColor(QPalette::Disabled, QPalette::Text, toQColor(palette.option));
     return p;
+}
+
+const QPalette &desktopPalette()
+{
+    static const QPalette desktop = QApplication::palette();
+    return desktop;
+}
+
+const QPalette &desktopToolTipPalette()
+{
+    static const QPalette desktop = QToolTip::palette();
+    return desktop;
+}
+
+void useApplicationPalette(const TPalette &palette)
+{
+    // both taken before the first change
+    const QPalette &desktop = desktopPalette();
+    const QPalette &desktopTips = desktopToolTipPalette();
+    if (!palette.ownWindowColours) {
+        QApplication::setPalette(desktop);
+        QToolTip::setPalette(desktopTips);
+        return;
+    }
+    const QPalette own = widgetPalette(palette);
+    QApplication::setPalette(own);
+    // a tooltip has a palette of its own, not the application's
+    QToolTip::setPalette(own);
 }
 
 } // namespace sudoku::ui

@@ -55,6 +55,8 @@ struct TPalette {
     TColour numbers;
     TColour selectorBackground;
     TColour modeFrame;
+    TColour logo;       // the logo's name and its grid's squares
+    TColour logoCentre; // the grid's middle square
     // the window; a palette that follows the desktop leaves these alone
     bool ownWindowColours;
     TColour windowBackground;
@@ -87,6 +89,8 @@ inline constexpr TPalette classicPalette{
     .numbers = clBlack,
     .selectorBackground = clWhite,
     .modeFrame = clGray,
+    .logo = clMaroon,
+    .logoCentre = clFuchsia,
     .ownWindowColours = false,
     .windowBackground = 0xF0F0F0,
     .buttonBackground = 0xF0F0F0,
@@ -120,6 +124,8 @@ inline constexpr TPalette darkPalette{
     .numbers = 0xD0D0D0,
     .selectorBackground = 0x1E1E1E,
     .modeFrame = 0xA8A8A8,
+    .logo = 0x8C8CFF,       // light maroon, 5.9:1 against the window
+    .logoCentre = 0xFF80FF,
     .ownWindowColours = true,
     .windowBackground = 0x2B2B2B,
     .buttonBackground = 0x3C3C3C,
@@ -137,5 +143,12 @@ double contrastRatio(TColour a, TColour b);
 const TPalette &paletteForTheme(const QString &theme, const QPalette &desktop);
 // The widgets' own palette for a palette that brings its window colours.
 QPalette widgetPalette(const TPalette &palette);
+// The desktop's palettes for widgets and for tooltips, as they were before
+// the program first changed them.
+const QPalette &desktopPalette();
+const QPalette &desktopToolTipPalette();
+// The whole application in the palette's colours: dialogs, message boxes
+// and tooltips too. A palette that follows the desktop gives the desktop's.
+void useApplicationPalette(const TPalette &palette);
 
 } // namespace sudoku::ui

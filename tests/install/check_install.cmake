@@ -11,7 +11,8 @@ foreach(f bin/sudoku-melvane bin/sudoku-melvane-cli share/applications/sudoku-me
           share/applications/mimeapps.list
           share/metainfo/${APPSTREAM_ID}.metainfo.xml share/man/man6/sudoku-melvane.6.gz
           share/man/man6/sudoku-melvane-cli.6.gz share/bash-completion/completions/sudoku-melvane-cli
-          share/doc/sudoku-melvane/copyright share/doc/sudoku-melvane/changelog.gz)
+          share/doc/sudoku-melvane/copyright share/doc/sudoku-melvane/changelog.gz
+          share/sudoku-melvane/handbook.html)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -48,6 +49,14 @@ file(READ ${PREFIX}/share/mime/packages/sudoku-melvane.xml mime)
 if(NOT mime MATCHES "<glob pattern=\"\\*\\.sdk\"/>")
   message(FATAL_ERROR "the puzzle file type does not match *.sdk")
 endif()
+# the handbook that "help" opens: the playing section and the keys
+file(READ ${PREFIX}/share/sudoku-melvane/handbook.html handbook)
+foreach(part "<title>" "id=\"keys\"" "Ctrl+H" "origininal" "show options")
+  string(FIND "${handbook}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the handbook lacks ${part}")
+  endif()
+endforeach()
 # installing twice adds the default once
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET)
 file(STRINGS ${PREFIX}/share/applications/mimeapps.list lines REGEX "x-sudoku-melvane")

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,56 @@ TEST_F(PuzzleFileTest, SaveDialogOpensInThePuzzlesFolder)
     dialogs.answer.clear();
     files.savePuzzle(board, dialogs);
     EXPECT_EQ(dialogs.last.initialFolder, dir.path());
+}
+
+// The open dialog never starts in the program's folder: before any file in
+// the documents folder, then where the last puzzle was opened or saved.
+TEST_F(PuzzleFileTest, OpenDialogStartsWhereThePuzzlesAre)
+{
+    dialogs.answer.clear();
+    files.openPuzzle(board, dialogs);
+    EXPECT_EQ(dialogs.last.initialFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+    ASSERT_TRUE(QDir().mkpath(path("saved")));
+    dialogs.answer = path("saved/round.sdk");
+    ASSERT_EQ(files.savePuzzle(board, dialogs), frDone);
+    dialogs.answer.clear();
+    files.openPuzzle(board, dialogs);
+    EXPECT_EQ(dialogs.last.initialFolder, path("saved"));
+
+    ASSERT_TRUE(QDir().mkpath(path("opened")));
+    writeBytes(path("opened/start.sdk"), QByteArray(162, '\0'));
+    TPuzzleFiles started({QStringLiteral("/opt/sudoku/sudoku-melvane"), path("opened/start.sdk")});
+    ASSERT_TRUE(started.loadCommandLinePuzzle(board));
+    started.openPuzzle(board, dialogs);
+    EXPECT_EQ(dialogs.last.initialFolder, path("opened"));
+
+    // a picture chosen: the next open starts beside it
+    QString picture;
+    dialogs.answer = path("saved/photo.jpg");
+    ASSERT_EQ(started.openPuzzle(board, dialogs, nullptr, &picture), frPicture);
+    dialogs.answer.clear();
+    started.openPuzzle(board, dialogs, nullptr, &picture);
+    EXPECT_EQ(dialogs.last.initialFolder, path("saved"));
+}
+
+// The open dialog's first filter shows all it can open; the puzzle file's
+// own filter follows it.
+TEST_F(PuzzleFileTest, OpenDialogFiltersAllFirst)
+{
+    dialogs.answer.clear();
+    QString picture;
+    files.openPuzzle(board, dialogs, nullptr, &picture);
+    const QStringList filters = dialogs.last.filter.split(QStringLiteral(";;"));
+    ASSERT_EQ(filters.size(), 4);
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("all puzzles and pictures (*.sdk "))) << filters[0].toStdString();
+    for (const char *pattern : {"*.sdm", "*.opensudoku", "*.png", "*.jpg", "*.webp"})
+        EXPECT_TRUE(filters[0].contains(QLatin1String(pattern))) << pattern;
+    EXPECT_EQ(filters[1], QStringLiteral("SUDOKU file (*sdk)"));
+    EXPECT_TRUE(filters[2].startsWith(QStringLiteral("puzzle collections")));
+    EXPECT_TRUE(filters[3].startsWith(QStringLiteral("pictures of a puzzle")));
+    files.openPuzzle(board, dialogs);
+    EXPECT_TRUE(dialogs.last.filter.startsWith(QStringLiteral("all puzzles (*.sdk "))) << dialogs.last.filter.toStdString();
 }
 
 // The window saves under the tool's rules: a file nobody may write is
@@ -364,7 +415,7 @@ TEST_F(PuzzleFileTest, TextCollections)
     dialogs.answer = path("two.txt");
     ASSERT_EQ(files.openPuzzle(board, dialogs), frDone);
     EXPECT_EQ(board.cell(1).digit, 5);
-    EXPECT_TRUE(dialogs.last.filter.startsWith(QStringLiteral("SUDOKU file (*sdk);;")));
+    EXPECT_TRUE(dialogs.last.filter.contains(QStringLiteral(";;SUDOKU file (*sdk);;")));
 }
 
 } // namespace

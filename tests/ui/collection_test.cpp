@@ -67,7 +67,8 @@ TEST_F(CollectionTest, ForwardAndBackWithTheKeysAndTheButtons)
     EXPECT_FALSE(w().nextPuzzleBtn->isVisible());
     const QString file = writeThree();
     openFile(file);
-    EXPECT_TRUE(dialogs->lastSettings.filter.startsWith(QStringLiteral("SUDOKU file (*sdk);;")));
+    EXPECT_TRUE(dialogs->lastSettings.filter.startsWith(QStringLiteral("all puzzles and pictures (")));
+    EXPECT_TRUE(dialogs->lastSettings.filter.contains(QStringLiteral(";;SUDOKU file (*sdk);;")));
     EXPECT_TRUE(dialogs->lastSettings.filter.contains(QStringLiteral("*.sdm")));
     EXPECT_EQ(w().status(), QStringLiteral("opened : three.sdm"));
     EXPECT_EQ(w().windowTitle(), title("three.sdm (1/3)"));

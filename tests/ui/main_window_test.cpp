@@ -12,8 +12,9 @@ using MainWindowTest = WindowTest;
 TEST_F(MainWindowTest, FixedClientAreaAndControlPlaces)
 {
     EXPECT_EQ(w().size(), QSize(clientWidth, clientHeight));
-    // it opens at the layout's size and never gets smaller
-    EXPECT_EQ(w().minimumSize(), QSize(clientWidth, clientHeight));
+    // it opens at the layout's size and gets smaller only to what a
+    // 1366x768 screen holds (window_scaling_test.cpp)
+    EXPECT_EQ(w().minimumSize(), QSize(604, 580));
     const struct {
         QWidget *control;
         TPlace place;

@@ -5,6 +5,7 @@
 #include "game/search/solver.h"
 #include "game/seed_pool.h"
 #include "game/transform.h"
+#include "game/units.h"
 
 #include <array>
 #include <vector>
@@ -20,15 +21,11 @@ std::array<TByte, 82> solutionGrid(TDraw &draw)
     std::array<std::array<int, 9>, 82> order{};
     std::array<int, 82> tried{};
     std::array<TOptionSet, regionCount> used{};
-    auto units = [](int n) {
-        const auto [c, r] = cellColumnRow(n);
-        return std::array<int, 3>{r - 1, 9 + c - 1, 18 + groupOf(n) - 1};
-    };
     int n = 1;
     order[1] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     draw.shuffle(order[1]);
     while (n <= cellCount) {
-        const auto u = units(n);
+        const auto &u = units.housesOf[std::size_t(n - 1)];
         if (grid[std::size_t(n)] != 0) { // take back the digit tried last
             for (const int unit : u)
                 used[std::size_t(unit)] &= TOptionSet(~optionBit(grid[std::size_t(n)]));

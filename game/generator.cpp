@@ -5,6 +5,7 @@
 #include "game/search/solver.h"
 #include "game/seed_pool.h"
 #include "game/transform.h"
+#include "game/techniques/candidate_grid.h"
 #include "game/units.h"
 
 #include <array>
@@ -67,38 +68,10 @@ TBoard givensBoard(const std::array<TByte, 82> &grid, const std::array<bool, 82>
 
 // Whether naked and hidden singles alone fill the board: exactly the
 // puzzles that the analysis solves with subset findings of size 1.
-bool singlesSolve(TBoard board)
+bool singlesSolve(const TBoard &board)
 {
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (int n = 1; n <= cellCount; ++n) {
-            TCell &cell = board.cell(n);
-            if (cell.digit == 0 && optionCount(cell.options) == 1) {
-                cell.digit = TByte(std::countr_zero(unsigned(cell.options)));
-                strikePeers(board, n, cell.options);
-                progress = true;
-            }
-        }
-        for (int r = 1; r <= regionCount; ++r)
-            for (int d = 1; d <= 9; ++d) {
-                int only = 0, places = 0;
-                for (int p = 1; p <= 9 && places < 2; ++p) {
-                    const TCell &cell = board.cell(regionCell(r, p));
-                    if (cell.digit == d)
-                        places = 2;
-                    else if (cell.digit == 0 && (cell.options & optionBit(d)))
-                        only = regionCell(r, p), ++places;
-                }
-                if (places == 1 && board.cell(only).options != optionBit(d)) {
-                    board.cell(only).options = optionBit(d);
-                    progress = true;
-                }
-            }
-    }
-    for (int n = 1; n <= cellCount; ++n)
-        if (board.cell(n).digit == 0)
-            return false;
-    return true;
+    TCandidateGrid grid = TCandidateGrid::fromDigits(board);
+    return propagateSingles(grid) && grid.solved();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/board.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace sudoku {
@@ -67,6 +68,41 @@ struct TUnits {
 // The standard board's houses, built by the compiler: read-only, shared by
 // every thread.
 inline constexpr TUnits units;
+
+// A set of cells 0..80 as bits.
+class TCellBits {
+public:
+    constexpr TCellBits() = default;
+    constexpr TCellBits(std::uint64_t low, std::uint64_t high) : w_{low, high} {}
+    static constexpr TCellBits peersOf(int i) { return {units.peerBits[i][0], units.peerBits[i][1]}; }
+    constexpr void set(int i) { w_[i >> 6] |= std::uint64_t(1) << (i & 63); }
+    constexpr void reset(int i) { w_[i >> 6] &= ~(std::uint64_t(1) << (i & 63)); }
+    constexpr bool test(int i) const { return (w_[i >> 6] >> (i & 63)) & 1; }
+    constexpr bool any() const { return (w_[0] | w_[1]) != 0; }
+    constexpr int count() const { return std::popcount(w_[0]) + std::popcount(w_[1]); }
+    constexpr int first() const { return w_[0] ? std::countr_zero(w_[0]) : 64 + std::countr_zero(w_[1]); }
+    constexpr TCellBits operator&(TCellBits o) const { return {w_[0] & o.w_[0], w_[1] & o.w_[1]}; }
+    constexpr TCellBits operator|(TCellBits o) const { return {w_[0] | o.w_[0], w_[1] | o.w_[1]}; }
+    constexpr TCellBits without(TCellBits o) const { return {w_[0] & ~o.w_[0], w_[1] & ~o.w_[1]}; }
+    constexpr bool operator==(const TCellBits &) const = default;
+    template <class F> void forEach(F &&f) const
+    {
+        for (int k = 0; k < 2; ++k)
+            for (std::uint64_t b = w_[k]; b != 0; b &= b - 1)
+                f(k * 64 + std::countr_zero(b));
+    }
+
+private:
+    std::array<std::uint64_t, 2> w_{};
+};
+
+// The cells that see every cell of `cells` (none of them included).
+inline TCellBits commonPeers(TCellBits cells)
+{
+    TCellBits all(~std::uint64_t(0), (std::uint64_t(1) << (cellCount - 64)) - 1);
+    cells.forEach([&](int i) { all = all & TCellBits::peersOf(i); });
+    return all.without(cells);
+}
 
 constexpr int rowOf(int i) { return units.housesOf[i][0]; }
 constexpr int columnOf(int i) { return units.housesOf[i][1] - 9; }

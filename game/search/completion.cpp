@@ -15,28 +15,11 @@ namespace {
 
 // Cells are numbered 0..80 here, units are the houses of game/units.h.
 
-
-class TCellSet {
-public:
-    void insert(int i) { bits_[i >> 6] |= std::uint64_t(1) << (i & 63); }
-    void erase(int i) { bits_[i >> 6] &= ~(std::uint64_t(1) << (i & 63)); }
-    bool contains(int i) const { return bits_[i >> 6] >> (i & 63) & 1; }
-    template <class F> void forEach(F &&visit) const
-    {
-        for (int w = 0; w < 2; ++w)
-            for (std::uint64_t b = bits_[w]; b != 0; b &= b - 1)
-                visit(w * 64 + std::countr_zero(b));
-    }
-
-private:
-    std::array<std::uint64_t, 2> bits_{};
-};
-
 // Cells that are not open have no candidates, so unit scans need no test.
 struct TState {
     std::array<TOptionSet, cellCount> candidates{};
     std::array<TOptionSet, regionCount> needed{}; // digits a tight unit still has to place
-    TCellSet open;
+    TCellBits open;
 };
 
 class TSearch {
@@ -71,7 +54,7 @@ private:
 void TSearch::assign(TState &s, int i, int d)
 {
     const TOptionSet bit = optionBit(d);
-    s.open.erase(i);
+    s.open.reset(i);
     s.candidates[i] = 0;
     path_[i + 1] = TByte(d);
     for (const TByte u : units.housesOf[i])
@@ -87,7 +70,7 @@ bool TSearch::propagate(TState &s)
         bool dead = false;
         s.open.forEach([&](int i) {
             const TOptionSet c = s.candidates[i];
-            if (!s.open.contains(i) || dead)
+            if (!s.open.test(i) || dead)
                 return;
             if (c == 0) {
                 dead = true;
@@ -135,7 +118,7 @@ int TSearch::count(const TState &from, int limit, int first)
             return;
         int best = -1;
         int bestCount = 10;
-        if (first >= 0 && s.open.contains(first)) {
+        if (first >= 0 && s.open.test(first)) {
             best = first;
             bestCount = 0;
         }
@@ -373,7 +356,7 @@ int countCompletions(const TBoard &board, const TUnitDigits &present, int n, TOp
     std::array<int, regionCount> openCount{};
     auto open = [&](int m, TOptionSet candidates) {
         const int i = m - 1;
-        s.open.insert(i);
+        s.open.set(i);
         s.candidates[i] = TOptionSet(candidates & allOptions & ~present.taken(m));
         for (const TByte u : units.housesOf[i])
             ++openCount[u];

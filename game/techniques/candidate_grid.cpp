@@ -20,6 +20,10 @@ TCandidateGrid TCandidateGrid::fromBoard(const TBoard &board)
         g.digits_[i] = c.digit;
         g.candidates_[i] = c.digit != 0 ? 0 : TOptionSet(c.options & allOptions);
     }
+    // a digit that a house holds is no candidate of its other cells, whatever the options say
+    for (int i = 0; i < cellCount; ++i)
+        for (const TByte j : units.peers[i])
+            g.candidates_[i] &= TOptionSet(~optionBit(g.digits_[j]));
     return g;
 }
 

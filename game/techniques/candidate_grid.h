@@ -16,7 +16,8 @@ class TCandidateGrid {
 public:
     // digits only, every candidate they allow
     static TCandidateGrid fromDigits(const TBoard &board);
-    // digits and the board's options as candidates
+    // digits and the board's options as candidates (less the digits of
+    // their houses)
     static TCandidateGrid fromBoard(const TBoard &board);
 
     int digit(int i) const { return digits_[i]; }

@@ -13,6 +13,8 @@ struct TInfo {
 
 // Singles, intersections, subsets, basic fish and wings as Sudoku
 // Explainer rates them; the others placed among them by HoDoKu's scores.
+// Skyscraper and kite come before the finned X-Wing, which would take most
+// of them otherwise.
 constexpr std::array<TInfo, tqCount> table{{
     {"full house", "full-house", 1.0},
     {"hidden single", "hidden-single", 1.2},
@@ -22,14 +24,14 @@ constexpr std::array<TInfo, tqCount> table{{
     {"claiming", "claiming", 2.8},
     {"naked pair", "naked-pair", 3.0},
     {"X-Wing", "x-wing", 3.2},
+    {"skyscraper", "skyscraper", 3.2},
+    {"two-string kite", "two-string-kite", 3.3},
     {"finned X-Wing", "finned-x-wing", 3.3},
     {"sashimi X-Wing", "sashimi-x-wing", 3.3},
     {"hidden pair", "hidden-pair", 3.4},
     {"naked triple", "naked-triple", 3.6},
     {"Swordfish", "swordfish", 3.8},
     {"hidden triple", "hidden-triple", 4.0},
-    {"skyscraper", "skyscraper", 4.0},
-    {"two-string kite", "two-string-kite", 4.1},
     {"finned Swordfish", "finned-swordfish", 4.1},
     {"sashimi Swordfish", "sashimi-swordfish", 4.1},
     {"turbot fish", "turbot-fish", 4.2},

@@ -112,6 +112,14 @@ std::string removedList(const std::vector<TCandidate> &removed)
     return s;
 }
 
+// "4 is removed from row 1, column 3; 7 from row 2, column 2"
+std::string removedSentence(const std::vector<TCandidate> &removed)
+{
+    std::string list = removedList(removed);
+    const auto from = list.find(" from ");
+    return from == std::string::npos ? list : list.insert(from, " is removed");
+}
+
 std::string nodeName(const TNode &n)
 {
     std::vector<int> cells(n.cells.begin(), n.cells.begin() + n.size);
@@ -135,7 +143,7 @@ std::string outcome(const TStep &step)
 {
     if (!step.placed.empty())
         return std::to_string(step.placed[0].digit) + " goes in " + cellName(step.placed[0].cell);
-    return "it removes " + removedList(step.removed);
+    return removedSentence(step.removed);
 }
 
 std::string singleDigit(const TStep &step) { return std::to_string(lowestBit(step.digits)); }
@@ -144,6 +152,7 @@ std::string explanation(const TStep &step)
 {
     const std::vector<TByte> &c = step.cells;
     const std::string removes = removedList(step.removed);
+    const std::string removed = removedSentence(step.removed);
     switch (step.technique) {
     case tqFullHouse:
         return cellName(step.placed[0].cell) + " is the last empty cell of " + houseName(step.baseHouses[0])
@@ -189,25 +198,25 @@ std::string explanation(const TStep &step)
         return "in " + houseName(step.baseHouses[0]) + " and in " + houseName(step.baseHouses[1]) + ", "
                + singleDigit(step) + " has two places each; " + cellName(c[1]) + " and " + cellName(c[2])
                + " see each other, so one of " + cellName(c[0]) + " and " + cellName(c[3]) + " holds "
-               + singleDigit(step) + ", and " + removes;
+               + singleDigit(step) + ", and " + removed;
     case tqEmptyRectangle:
         return "in " + houseName(step.baseHouses[0]) + ", " + singleDigit(step) + " lies only on "
                + houseList(step.coverHouses) + "; with " + singleDigit(step) + " in " + cellName(c[c.size() - 2])
-               + " or " + cellName(c.back()) + ", " + removes;
+               + " or " + cellName(c.back()) + ", " + removed;
     case tqXYWing:
     case tqXYZWing:
         return "the pivot " + cellName(c[0]) + " sees " + cellName(c[1]) + " and " + cellName(c[2])
                + "; whatever the pivot holds, one of these two holds " + singleDigit(step)
-               + ", so " + removes;
+               + ", so " + removed;
     case tqWWing:
         return cellName(c[0]) + " and " + cellName(c[1]) + " both hold only " + digitList(step.digits)
-               + ", joined by " + chainText(step) + "; one of them holds the other digit, so " + removes;
+               + ", joined by " + chainText(step) + "; one of them holds the other digit, so " + removed;
     case tqUniqueRectangle1:
     case tqUniqueRectangle2:
     case tqUniqueRectangle3:
     case tqUniqueRectangle4:
         return cellList(c) + " must not end up holding only " + digitList(step.digits)
-               + ": the two could then swap, and the puzzle has one solution; so " + removes;
+               + ": the two could then swap, and the puzzle has one solution; so " + removed;
     case tqBug1:
         return "without " + std::to_string(step.placed[0].digit) + " in " + cellName(step.placed[0].cell)
                + ", every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so "
@@ -217,11 +226,12 @@ std::string explanation(const TStep &step)
     case tqXYChain:
     case tqAic:
         return chainText(step) + " (= one of the two holds, - not both); one of the chain's ends is true, so "
-               + removes;
+               + removed;
     case tqAlsXZ:
-        return cellList(c) + " and " + cellList(step.otherCells)
-               + " each hold one digit more than cells; a digit they share cannot be true in both, so one of them is locked, and "
-               + removes;
+        return "in " + houseName(step.baseHouses[0]) + ", " + cellList(c) + " hold one digit more than cells, as do "
+               + cellList(step.otherCells) + " in " + houseName(step.baseHouses[1]) + "; they share "
+               + digitList(step.digits) + ", and one shared digit cannot be true in both, so one of the two sets is locked and "
+               + removed;
     case tqCellForcingChain:
         return "whichever candidate " + cellName(c[0]) + " takes, the singles that follow agree: " + outcome(step);
     case tqHouseForcingChain:

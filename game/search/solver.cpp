@@ -12,17 +12,23 @@
 #include "game/search/solver.h"
 
 #include "game/search/completion.h"
-#include "game/units.h"
 
 namespace sudoku {
 
 bool canPlace(const TBoard &board, int n, int d)
 {
-    // the cell itself counts: a digit left in it stands in its houses
-    if (board.cell(n).digit == d)
-        return false;
-    for (const TByte j : units.peers[n - 1])
-        if (board.cell(j + 1).digit == d)
+    // the board's own layout, not the peer table: the plain search calls
+    // this at every node, and the direct walk is the fastest
+    const auto [c, r] = cellColumnRow(n);
+    const int g = groupOf(n);
+    for (int k = 1; k <= 9; ++k)
+        if (board.at(c, k).digit == d)
+            return false;
+    for (int k = 1; k <= 9; ++k)
+        if (board.at(k, r).digit == d)
+            return false;
+    for (int k = 1; k <= 9; ++k)
+        if (board.cell(groupCell(g, k)).digit == d)
             return false;
     return true;
 }

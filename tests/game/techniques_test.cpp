@@ -21,9 +21,10 @@ struct TCase {
     const char *text;      // the step expected
 };
 
-// Positions reached on the solving paths of puzzles of the public collections
-// top1465 (magictour), hardest_1106 and famous puzzles, at the first step of
-// each technique; the collection and the puzzle's line are named.
+// Positions reached on the solving paths of puzzles of the public
+// collections top1465 (magictour), hardest_1106, 17_clue (Royle) and famous
+// puzzles, at the first step of each technique; the collection and the
+// puzzle's place in it are named.
 const TCase cases[] = {
 #include "tests/game/technique_cases.inc"
 };

@@ -78,9 +78,9 @@ sanitize() {
   configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DSUDOKU_SANITIZE=ON -DSUDOKU_FUZZ=ON \
     -DSUDOKU_BUILD_BENCHMARKS=OFF
-  "${as_user[@]}" cmake --build build-asan -j "$jobs" --target puzzle_fuzzer search_fuzzer cli_fuzzer saved_game_fuzzer picture_fuzzer monkey
+  "${as_user[@]}" cmake --build build-asan -j "$jobs" --target puzzle_fuzzer search_fuzzer cli_fuzzer saved_game_fuzzer picture_fuzzer technique_fuzzer monkey
   local target corpus
-  for target in puzzle search cli saved_game picture; do
+  for target in puzzle search cli saved_game picture technique; do
     corpus=$("${as_user[@]}" mktemp -d)
     cp fuzz/corpus/"$target"/* "$corpus"/
     echo "fuzzing ${target}_fuzzer for ${fuzz_seconds} s"

@@ -3,7 +3,7 @@
 _sudoku_melvane_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local commands='analyse solve explain rate generate import export read'
+    local commands='analyse solve explain rate path hint generate import export read'
     COMPREPLY=()
 
     if ((COMP_CWORD == 1)); then
@@ -30,7 +30,8 @@ _sudoku_melvane_cli()
     case $command in
         analyse | explain) options='--marks' ;;
         solve) options="--count $batch" ;;
-        rate) options=$batch ;;
+        rate | path) options=$batch ;;
+        hint) options= ;;
         generate) options="--level --score --count --seed --no-symmetry $batch"; files= ;;
         import)
             # the puzzle line comes first; only the file it is written to completes

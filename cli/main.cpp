@@ -5,6 +5,7 @@
 #include "cli/interrupt.h"
 #include "cli/line_stream.h"
 #include "cli/parallel_batch.h"
+#include "cli/path_output.h"
 #include "cli/read_launcher.h"
 #include "game/analysis/analysis.h"
 #include "game/generator.h"
@@ -43,13 +44,15 @@ const char *const usage =
     "  solve PUZZLE... | -        solve a batch, one answer line per puzzle\n"
     "  explain PUZZLE CELL DIGIT [--marks]  why DIGIT cannot stand in CELL: one deduction\n"
     "  rate PUZZLE... | -         rate puzzles by the deductions the analysis needs\n"
+    "  path PUZZLE... | -         the solving path: every step a player can take, named\n"
+    "  hint PUZZLE                the next step, as the hint's three presses tell it\n"
     "  generate [-l LEVEL] [-n N] [-s SEED] [--score LO-HI] [--no-symmetry]\n"
     "                             make puzzles with one solution at a level\n"
     "  import STRING OUT.sdk      write an 81-character puzzle line as a puzzle file\n"
     "  export PUZZLE [--givens]   print a puzzle file's puzzle as one 81-character line\n"
     "  read PICTURE... [-j N]     read the givens of the puzzle in each picture\n"
     "\n"
-    "The batches (solve, rate, generate) also take -j/--jobs N, -f/--format\n"
+    "The batches (solve, rate, path, generate) also take -j/--jobs N, -f/--format\n"
     "text|csv|json, -o/--output FILE and -q/--quiet.\n"
     "'sudoku-melvane-cli COMMAND --help' tells more about a command;\n"
     "'sudoku-melvane-cli --version' prints the version.\n";
@@ -109,10 +112,36 @@ const std::string rateHelp = std::string(
     "hard (trials at depth 1), fiendish (a trial at depth 2 to 4), or beyond (the\n"
     "analysis cannot finish). The score, from 1.0 to 12.0, orders puzzles finer: the\n"
     "hardest step of a walk that always takes the easiest deduction available.\n"
+    "After the score, hardest=TECHNIQUE names the hardest step of the solving path\n"
+    "(see path), as x-wing or hidden-single; csv and json give it as \"hardest\".\n"
     "The puzzles come from the arguments in turn: puzzle lines, files of puzzles and\n"
     "'-' (standard input), one rating line each as soon as it is rated. A bad line or\n"
     "file is reported as with solve.\n"
     ) + batchOptionsHelp;
+
+const std::string pathHelp = std::string(
+    "usage: sudoku-melvane-cli path PUZZLE... | - [-j N] [-f text|json] [-o FILE] [-q]\n"
+    "Prints the solving path of each puzzle (its givens): at every step the easiest\n"
+    "technique that applies, from full house and singles through subsets, fish,\n"
+    "wings, uniqueness and chains to forcing chains, and last a trial, so that every\n"
+    "puzzle with a solution gets a path. Uniqueness techniques (unique rectangles,\n"
+    "BUG+1) are used only on puzzles with one solution. In text, one step a line:\n"
+    "the technique's name and what it places or removes and why, cells named as\n"
+    "'row 3, column 5'; then \"solved in N steps\" or \"no further step after N\n"
+    "steps\". In json, one object a puzzle: {\"puzzle\", \"steps\": [{\"technique\",\n"
+    "\"text\", \"difficulty\", \"placed\", \"removed\" and the pattern's parts: \"digits\",\n"
+    "\"base\", \"cover\", \"cells\", \"other_cells\", \"fins\", \"links\", \"groups\"}],\n"
+    "\"solved\"}, rows and columns from 1. The puzzles are read as with solve.\n"
+    ) + batchOptionsHelp;
+
+const std::string hintHelp =
+    "usage: sudoku-melvane-cli hint PUZZLE\n"
+    "Prints the hint for the puzzle as it stands (a puzzle file keeps the player's\n"
+    "digits and options): three lines, one for each press of the hint: the\n"
+    "technique and where to look, the whole step, and what it places or removes.\n"
+    "A digit of the player's that the puzzle's solution does not have comes first:\n"
+    "\"the 2 in row 1, column 6 is not right\". A file of several puzzles gives its\n"
+    "first.\n";
 
 const std::string generateHelp = std::string(
     "usage: sudoku-melvane-cli generate [-l easy|medium|hard|fiendish|beyond] [-n N]\n"
@@ -267,11 +296,39 @@ int rate(const TArguments &args, TLineWriter &out)
 {
     if (args.positional.empty())
         throw TUsageError("rate needs a puzzle (see --help)");
-    const TRowFormat format(formatArgument(args), {"level", "singles", "subsets", "boxline", "trials", "depth", "score"});
+    const TRowFormat format(formatArgument(args),
+                            {"level", "singles", "subsets", "boxline", "trials", "depth", "score", "hardest"});
     return batch(args, out, format, [](TBoard &board) {
         const TRating rating = ratePuzzle(board);
-        return TAnswer{ratingLine(rating), ratingFields(rating)};
+        TAnswer answer{ratingLine(rating), ratingFields(rating)};
+        if (rating.level != lvNoSolution && rating.level != lvSeveral) {
+            const std::string hardest = hardestTechnique(board);
+            answer.text += " hardest=" + hardest;
+            answer.fields["hardest"] = hardest;
+        }
+        return answer;
     });
+}
+
+int path(const TArguments &args, TLineWriter &out)
+{
+    if (args.positional.empty())
+        throw TUsageError("path needs a puzzle (see --help)");
+    const TFormat format = formatArgument(args);
+    if (format == fmCsv)
+        throw TUsageError("path prints text or json, not csv");
+    return batch(args, out, TRowFormat(format, {"steps", "solved"}, false),
+                 [](TBoard &board) { return pathAnswer(board); });
+}
+
+int hint(const TArguments &args, TLineWriter &out)
+{
+    args.expect(1);
+    const THint h = hintFor(loadPuzzle(args.positional[0]));
+    for (const std::string &text : h.texts)
+        if (!text.empty())
+            out.line(text);
+    return 0;
 }
 
 constexpr int scoreTries = 2000;
@@ -395,6 +452,8 @@ const TCommand commands[] = {
     {"solve", &solveHelp, {count, jobs, format, output, quiet}, solve},
     {"explain", &explainHelp, {marks}, explain},
     {"rate", &rateHelp, {jobs, format, output, quiet}, rate},
+    {"path", &pathHelp, {jobs, format, output, quiet}, path},
+    {"hint", &hintHelp, std::vector<TOption>(), hint},
     {"generate", &generateHelp, {level, count, seed, score, noSymmetry, jobs, format, output, quiet}, generatePuzzles},
     {"import", &importHelp, std::vector<TOption>(), importPuzzle},
     {"export", &exportHelp, {givens}, exportPuzzle},

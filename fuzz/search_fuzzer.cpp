@@ -3,6 +3,7 @@
 // that do not fit the digits. A node budget ends a search that runs long, so a slow board
 // is not taken for a hang; whatever the board, the results must hold.
 #include "fuzz/checking_view.h"
+#include "fuzz/fuzz_board.h"
 #include "game/analysis/analysis.h"
 #include "game/rating.h"
 #include "game/search/solver.h"
@@ -15,22 +16,9 @@ using namespace sudoku;
 
 namespace {
 
+using fuzz::boardOf;
 using fuzz::require;
 
-// Three bytes a cell: kind and digit, then the options.
-TBoard boardOf(const std::uint8_t *data, std::size_t size)
-{
-    TBoard board;
-    clearCells(board);
-    for (int n = 1; n <= 81 && std::size_t(3 * n) <= size; ++n) {
-        const std::uint8_t *b = data + 3 * (n - 1);
-        TCell &cell = board.cell(n);
-        cell.digit = TByte((b[0] >> 2) % 10);
-        cell.kind = cell.digit == 0 ? ckOpen : TByte((b[0] & 3) % 3);
-        cell.options = TOptionSet((b[1] | b[2] << 8) & allOptions);
-    }
-    return board;
-}
 
 bool conflicts(const TBoard &board, int n)
 {

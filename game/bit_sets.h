@@ -5,11 +5,29 @@
 #include "game/board.h"
 
 #include <bit>
+#include <cstdint>
 
 namespace sudoku {
 
 // The number of places in a 9-bit set of places (cells of a region, lines).
 constexpr int placeCount(unsigned places) { return optionCountTable[places & 511]; }
+
+// The number of members of a set of up to 32 bits (cells of a band, houses).
+// Counted without std::popcount: without a popcount instruction in the
+// target, that is a library call.
+constexpr int bitCount(std::uint32_t x)
+{
+    x -= x >> 1 & 0x55555555;
+    x = (x & 0x33333333) + (x >> 2 & 0x33333333);
+    x = (x + (x >> 4)) & 0x0F0F0F0F;
+    return int((x * 0x01010101) >> 24);
+}
+
+// The lowest member of a non-empty set.
+constexpr int lowestBit(unsigned set) { return std::countr_zero(set); }
+
+// A set with exactly one member.
+constexpr bool singleBit(unsigned set) { return set != 0 && (set & (set - 1)) == 0; }
 
 // The positions of a 9-bit set, lowest first.
 template <class F> void forEachBit(unsigned set, F f)

@@ -1,5 +1,7 @@
 #include "game/board.h"
 
+#include "game/units.h"
+
 namespace sudoku {
 
 void recalcOptions(TBoard &board)
@@ -29,13 +31,9 @@ void recalcOptions(TBoard &board)
 void strikePeers(TBoard &board, int n, TOptionSet s)
 {
     const TOptionSet keep = TOptionSet(allOptions & ~s);
-    const auto [c, r] = cellColumnRow(n);
-    const int g = groupOf(n);
-    for (int k = 1; k <= 9; ++k) {
-        board.at(c, k).options &= keep;
-        board.at(k, r).options &= keep;
-        board.cell(groupCell(g, k)).options &= keep;
-    }
+    board.cell(n).options &= keep;
+    for (const TByte j : units.peers[n - 1])
+        board.cell(j + 1).options &= keep;
 }
 
 bool isSolved(const TBoard &board)
@@ -98,14 +96,12 @@ bool boardSolved(const TBoard &board) { return boardFull(board) && repeatedCells
 
 namespace {
 
-// f(peer) for every cell of n's column, row and group, n itself included
+// f(peer) for every peer of n and n itself
 template <class F> void forRegionsOf(int n, F &&f)
 {
-    const auto [c, r] = cellColumnRow(n);
-    const int g = groupOf(n);
-    for (int k = 1; k <= 9; ++k)
-        for (const int peer : {cellAt(c, k), cellAt(k, r), groupCell(g, k)})
-            f(peer);
+    f(n);
+    for (const TByte j : units.peers[n - 1])
+        f(j + 1);
 }
 
 } // namespace

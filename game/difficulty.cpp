@@ -1,6 +1,7 @@
 #include "game/difficulty.h"
 
 #include "game/bit_sets.h"
+#include "game/units.h"
 
 #include <algorithm>
 #include <array>
@@ -14,33 +15,17 @@ namespace {
 using TGrid = std::array<TOptionSet, cellCount>; // by cell number - 1
 using TCells = std::array<TByte, 9>;
 
-constexpr auto regionCells = [] {
-    std::array<TCells, regionCount> t{};
-    for (int r = 1; r <= regionCount; ++r)
-        for (int p = 1; p <= 9; ++p)
-            t[r - 1][p - 1] = TByte(regionCell(r, p) - 1);
-    return t;
-}();
-
-// rows, then columns, then groups
-constexpr std::array<TByte, 3> regionsOf(int i)
-{
-    return {TByte(i / 9), TByte(9 + i % 9), TByte(18 + groupOf(i + 1) - 1)};
-}
+// the cells of house r, and the houses of cell i (row, column, box)
+constexpr const TCells &regionCells(int r) { return units.houses[r].cells; }
+constexpr const std::array<TByte, 3> &regionsOf(int i) { return units.housesOf[i]; }
 
 constexpr bool isGroup(int region) { return region >= 18; }
 
 // The regions a cell lies in, as a set of region numbers.
-using TRegionSet = std::uint32_t;
-constexpr auto cellRegions = [] {
-    std::array<TRegionSet, cellCount> t{};
-    for (int i = 0; i < cellCount; ++i)
-        for (const int r : regionsOf(i))
-            t[i] |= TRegionSet(1) << r;
-    return t;
-}();
+using TRegionSet = THouseSet;
+constexpr const auto &cellRegions = units.houseSetOf;
 
-constexpr bool single(TOptionSet s) { return s != 0 && (s & (s - 1)) == 0; }
+constexpr bool single(TOptionSet s) { return singleBit(s); }
 
 // What a finding removes: options of cells.
 struct TRemoval {
@@ -116,7 +101,7 @@ private:
         grid_[i] = digit;
         placed_[i] = true;
         for (const int r : regionsOf(i))
-            for (const int j : regionCells[r])
+            for (const int j : regionCells(r))
                 if (j != i)
                     grid_[j] &= TOptionSet(~digit);
     }
@@ -160,7 +145,7 @@ private:
 TOptionSet loneDigits(const TGrid &grid, int r)
 {
     TOptionSet once = 0, twice = 0;
-    for (const int j : regionCells[r]) {
+    for (const int j : regionCells(r)) {
         twice |= TOptionSet(once & grid[j]);
         once |= grid[j];
     }
@@ -175,7 +160,7 @@ bool TWalk::placeHiddenSingles(bool groups)
         if (isGroup(r) != groups)
             continue;
         const TOptionSet lone = loneDigits(grid_, r);
-        for (const int j : regionCells[r])
+        for (const int j : regionCells(r))
             if (!placed_[j] && (grid_[j] & lone)) {
                 found[j] |= TOptionSet(grid_[j] & lone);
                 any = true;
@@ -222,16 +207,16 @@ constexpr auto crossings = [] {
     for (int g = 18; g < regionCount; ++g)
         for (int line = 0; line < 18; ++line) {
             const auto in = [](int r, int j) { return (cellRegions[j] >> r) & 1; };
-            if (std::ranges::none_of(regionCells[g], [&](int j) { return in(line, j); }))
+            if (std::ranges::none_of(regionCells(g), [&](int j) { return in(line, j); }))
                 continue;
             TCrossing c{TByte(g), TByte(line), {}, {}, {}};
             int shared = 0, groupRest = 0, lineRest = 0;
-            for (const int j : regionCells[g])
+            for (const int j : regionCells(g))
                 if (in(line, j))
                     c.shared[shared++] = TByte(j);
                 else
                     c.groupRest[groupRest++] = TByte(j);
-            for (const int j : regionCells[line])
+            for (const int j : regionCells(line))
                 if (!in(g, j))
                     c.lineRest[lineRest++] = TByte(j);
             t[n++] = c;
@@ -272,7 +257,7 @@ void TWalk::subsetFindings(bool naked, int size, std::vector<TFinding> &out)
         std::array<int, 9> open{};
         int m = 0;
         for (int p = 0; p < 9; ++p) {
-            const int j = regionCells[r][p];
+            const int j = regionCells(r)[p];
             now.options[p] = grid_[j];
             if (placed_[j])
                 now.placed |= 1u << p;
@@ -354,7 +339,7 @@ void TWalk::fishFindings(int size, std::vector<TFinding> &out) const
             for (int l = 0; l < 9; ++l) {
                 unsigned w = 0;
                 for (int p = 0; p < 9; ++p)
-                    if (!placed_[regionCells[lines + l][p]] && (grid_[regionCells[lines + l][p]] & optionBit(d)))
+                    if (!placed_[regionCells(lines + l)[p]] && (grid_[regionCells(lines + l)[p]] & optionBit(d)))
                         w |= 1u << p;
                 if (placeCount(w) >= 2 && placeCount(w) <= size) {
                     where[n] = w;
@@ -372,7 +357,7 @@ void TWalk::fishFindings(int size, std::vector<TFinding> &out) const
                 TFinding f;
                 forEachBit(cover, [&](int c) {
                     for (int p = 0; p < 9; ++p) {
-                        const int j = regionCells[crosses + c][p];
+                        const int j = regionCells(crosses + c)[p];
                         if (!(rows & (1u << p)) && !placed_[j] && (grid_[j] & optionBit(d)))
                             f.removals.push_back({j, optionBit(d)});
                     }
@@ -431,7 +416,7 @@ bool TWalk::leavesHiddenSingle(const TFinding &finding) const
         if (r != finding.region && !(finding.kinds & (1 << kindOf(r))))
             continue;
         const TOptionSet lone = TOptionSet(loneDigits(after, r) & finding.singles);
-        for (const int j : regionCells[r])
+        for (const int j : regionCells(r))
             if (!placed_[j] && (after[j] & lone))
                 return true;
     }
@@ -521,7 +506,8 @@ void singlesRound(TTrialBatch &batch, unsigned &clash, unsigned &changed)
     for (int i = 0; i < cellCount; ++i)
         single[i] = emptyLanes(grid[i] & (grid[i] - 1));
     TLaneSets bad{};
-    for (const TCells &cells : regionCells) {
+    for (const THouse &house : units.houses) {
+        const TCells &cells = house.cells;
         TLaneSets once{}, twice{}, singles{}, doubled{};
         for (const int j : cells) {
             twice |= once & grid[j];
@@ -580,7 +566,7 @@ TRegionSet unsettledRegions(const TGrid &grid, int size)
     TRegionSet unsettled = 0;
     for (int r = 0; r < regionCount; ++r) {
         TGrid next = grid;
-        subsetReduction(grid, regionCells[r], size, next);
+        subsetReduction(grid, regionCells(r), size, next);
         if (next != grid)
             unsettled |= TRegionSet(1) << r;
     }
@@ -597,7 +583,7 @@ public:
     TSubsetTrial(const TGrid &grid, int cell, int digit, TRegionSet unsettled) : grid_(grid), dirty_(unsettled)
     {
         for (const int r : regionsOf(cell))
-            for (const int j : regionCells[r])
+            for (const int j : regionCells(r))
                 if (grid_[j] & optionBit(digit)) {
                     grid_[j] &= TOptionSet(~optionBit(digit));
                     dirty_ |= cellRegions[j];
@@ -615,7 +601,7 @@ public:
     bool round(int depth)
     {
         TGrid next = grid_;
-        forEachBit(dirty_, [&](int r) { subsetReduction(grid_, regionCells[r], depth, next); });
+        forEachBit(dirty_, [&](int r) { subsetReduction(grid_, regionCells(r), depth, next); });
         ++rounds_;
         dirty_ = 0;
         bool empty = false;
@@ -656,7 +642,7 @@ void TWalk::singlesTrials(std::vector<TTrialResult> &results) const
                 }
                 TTrialBatch &b = batches.back();
                 for (const int r : regionsOf(i))
-                    for (const int j : regionCells[r])
+                    for (const int j : regionCells(r))
                         b.grid[j][lane] &= TOptionSet(~optionBit(d));
                 b.grid[i][lane] = optionBit(d);
                 b.cell[lane] = TByte(i);

@@ -5,6 +5,8 @@
 #include "game/search/solver.h"
 #include "game/seed_pool.h"
 #include "game/transform.h"
+#include "game/techniques/candidate_grid.h"
+#include "game/units.h"
 
 #include <array>
 #include <vector>
@@ -20,15 +22,11 @@ std::array<TByte, 82> solutionGrid(TDraw &draw)
     std::array<std::array<int, 9>, 82> order{};
     std::array<int, 82> tried{};
     std::array<TOptionSet, regionCount> used{};
-    auto units = [](int n) {
-        const auto [c, r] = cellColumnRow(n);
-        return std::array<int, 3>{r - 1, 9 + c - 1, 18 + groupOf(n) - 1};
-    };
     int n = 1;
     order[1] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     draw.shuffle(order[1]);
     while (n <= cellCount) {
-        const auto u = units(n);
+        const auto &u = units.housesOf[std::size_t(n - 1)];
         if (grid[std::size_t(n)] != 0) { // take back the digit tried last
             for (const int unit : u)
                 used[std::size_t(unit)] &= TOptionSet(~optionBit(grid[std::size_t(n)]));
@@ -70,38 +68,10 @@ TBoard givensBoard(const std::array<TByte, 82> &grid, const std::array<bool, 82>
 
 // Whether naked and hidden singles alone fill the board: exactly the
 // puzzles that the analysis solves with subset findings of size 1.
-bool singlesSolve(TBoard board)
+bool singlesSolve(const TBoard &board)
 {
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (int n = 1; n <= cellCount; ++n) {
-            TCell &cell = board.cell(n);
-            if (cell.digit == 0 && optionCount(cell.options) == 1) {
-                cell.digit = TByte(std::countr_zero(unsigned(cell.options)));
-                strikePeers(board, n, cell.options);
-                progress = true;
-            }
-        }
-        for (int r = 1; r <= regionCount; ++r)
-            for (int d = 1; d <= 9; ++d) {
-                int only = 0, places = 0;
-                for (int p = 1; p <= 9 && places < 2; ++p) {
-                    const TCell &cell = board.cell(regionCell(r, p));
-                    if (cell.digit == d)
-                        places = 2;
-                    else if (cell.digit == 0 && (cell.options & optionBit(d)))
-                        only = regionCell(r, p), ++places;
-                }
-                if (places == 1 && board.cell(only).options != optionBit(d)) {
-                    board.cell(only).options = optionBit(d);
-                    progress = true;
-                }
-            }
-    }
-    for (int n = 1; n <= cellCount; ++n)
-        if (board.cell(n).digit == 0)
-            return false;
-    return true;
+    TCandidateGrid grid = TCandidateGrid::fromDigits(board);
+    return propagateSingles(grid) && grid.solved();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // one cell, tried in the order of the analysis driver, and shown and applied
 // exactly as its rule shows and applies it. One deduction, nothing more.
 #include "game/analysis/analysis.h"
+#include "game/units.h"
 
 namespace sudoku {
 
@@ -10,8 +11,8 @@ namespace {
 // the regions of cell n in region order: its row, its column, its group
 std::array<int, 3> regionsOf(int n)
 {
-    const auto [c, r] = cellColumnRow(n);
-    return {r, 9 + c, 18 + groupOf(n)};
+    const auto &h = units.housesOf[n - 1];
+    return {h[0] + 1, h[1] + 1, h[2] + 1};
 }
 
 int positionIn(int region, int n)

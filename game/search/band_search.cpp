@@ -1,5 +1,7 @@
 #include "game/search/band_search.h"
 
+#include "game/units.h"
+
 #include <bit>
 
 namespace sudoku {
@@ -29,11 +31,8 @@ struct TBandTables {
     constexpr TBandTables()
     {
         for (int i = 0; i < cellCount; ++i)
-            for (int j = 0; j < cellCount; ++j) {
-                const bool sameGroup = i / 27 == j / 27 && i % 9 / 3 == j % 9 / 3;
-                if (i != j && (i / 9 == j / 9 || i % 9 == j % 9 || sameGroup))
-                    peers[std::size_t(i)][std::size_t(j / 27)] |= std::uint32_t(1) << (j % 27);
-            }
+            for (const int j : units.peers[std::size_t(i)])
+                peers[std::size_t(i)][std::size_t(j / 27)] |= std::uint32_t(1) << (j % 27);
         for (int x = 0; x < 512; ++x) {
             const int minirows = (x & 07 ? 1 : 0) | (x & 070 ? 2 : 0) | (x & 0700 ? 4 : 0);
             rowFacts[std::size_t(x)] = std::uint16_t(minirows << 9 | (std::has_single_bit(unsigned(x)) ? x : 0));
@@ -57,14 +56,6 @@ constexpr TBandTables tables;
 constexpr std::uint32_t cellBit(int i) { return std::uint32_t(1) << (i % 27); }
 constexpr std::uint32_t row(std::uint32_t band, int r) { return band >> (9 * r) & 511; }
 
-// bits set in a band; std::popcount becomes a library call on plain x86-64
-constexpr int bitCount(std::uint32_t x)
-{
-    x -= x >> 1 & 0x55555555;
-    x = (x & 0x33333333) + (x >> 2 & 0x33333333);
-    x = (x + (x >> 4)) & 0x0F0F0F0F;
-    return int((x * 0x01010101) >> 24);
-}
 
 } // namespace
 

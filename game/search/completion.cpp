@@ -1,6 +1,7 @@
 #include "game/search/completion.h"
 
 #include "game/search/solver.h"
+#include "game/units.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,61 +13,13 @@ namespace sudoku {
 
 namespace {
 
-// Units 0..8 are the rows, 9..17 the columns, 18..26 the groups; cells are
-// numbered 0..80 here. Built by the compiler: read-only, so any number of
-// searches may share them.
-struct TTables {
-    std::array<std::array<TByte, 3>, cellCount> unitsOf{};
-    std::array<std::array<TByte, 9>, regionCount> cellsOf{};
-    std::array<std::array<TByte, 20>, cellCount> peers{};
-
-    constexpr TTables()
-    {
-        for (int i = 0; i < cellCount; ++i) {
-            const int n = i + 1;
-            const auto [c, r] = cellColumnRow(n);
-            unitsOf[i] = {TByte(r - 1), TByte(9 + c - 1), TByte(18 + groupOf(n) - 1)};
-        }
-        for (int u = 0; u < regionCount; ++u)
-            for (int p = 1; p <= 9; ++p)
-                cellsOf[u][p - 1] = TByte(regionCell(u + 1, p) - 1);
-        for (int i = 0; i < cellCount; ++i) {
-            int k = 0;
-            for (int j = 0; j < cellCount; ++j) {
-                if (j == i)
-                    continue;
-                const auto &a = unitsOf[i];
-                const auto &b = unitsOf[j];
-                if (a[0] == b[0] || a[1] == b[1] || a[2] == b[2])
-                    peers[i][k++] = TByte(j);
-            }
-        }
-    }
-};
-
-constexpr TTables tables;
-
-class TCellSet {
-public:
-    void insert(int i) { bits_[i >> 6] |= std::uint64_t(1) << (i & 63); }
-    void erase(int i) { bits_[i >> 6] &= ~(std::uint64_t(1) << (i & 63)); }
-    bool contains(int i) const { return bits_[i >> 6] >> (i & 63) & 1; }
-    template <class F> void forEach(F &&visit) const
-    {
-        for (int w = 0; w < 2; ++w)
-            for (std::uint64_t b = bits_[w]; b != 0; b &= b - 1)
-                visit(w * 64 + std::countr_zero(b));
-    }
-
-private:
-    std::array<std::uint64_t, 2> bits_{};
-};
+// Cells are numbered 0..80 here, units are the houses of game/units.h.
 
 // Cells that are not open have no candidates, so unit scans need no test.
 struct TState {
     std::array<TOptionSet, cellCount> candidates{};
     std::array<TOptionSet, regionCount> needed{}; // digits a tight unit still has to place
-    TCellSet open;
+    TCellBits open;
 };
 
 class TSearch {
@@ -101,12 +54,12 @@ private:
 void TSearch::assign(TState &s, int i, int d)
 {
     const TOptionSet bit = optionBit(d);
-    s.open.erase(i);
+    s.open.reset(i);
     s.candidates[i] = 0;
     path_[i + 1] = TByte(d);
-    for (const TByte u : tables.unitsOf[i])
+    for (const TByte u : units.housesOf[i])
         s.needed[u] &= TOptionSet(~bit);
-    for (const TByte p : tables.peers[i])
+    for (const TByte p : units.peers[i])
         s.candidates[p] &= TOptionSet(~bit);
 }
 
@@ -117,7 +70,7 @@ bool TSearch::propagate(TState &s)
         bool dead = false;
         s.open.forEach([&](int i) {
             const TOptionSet c = s.candidates[i];
-            if (!s.open.contains(i) || dead)
+            if (!s.open.test(i) || dead)
                 return;
             if (c == 0) {
                 dead = true;
@@ -131,7 +84,7 @@ bool TSearch::propagate(TState &s)
         for (int u = 0; u < regionCount; ++u) {
             if (!tight_[u] || s.needed[u] == 0)
                 continue;
-            const auto &cells = tables.cellsOf[u];
+            const auto &cells = units.houses[u].cells;
             TOptionSet once = 0, twice = 0;
             for (const TByte i : cells) {
                 twice |= once & s.candidates[i];
@@ -165,7 +118,7 @@ int TSearch::count(const TState &from, int limit, int first)
             return;
         int best = -1;
         int bestCount = 10;
-        if (first >= 0 && s.open.contains(first)) {
+        if (first >= 0 && s.open.test(first)) {
             best = first;
             bestCount = 0;
         }
@@ -376,7 +329,7 @@ void TUnitDigits::add(int n, int d)
 {
     if (d == 0)
         return;
-    for (const TByte u : tables.unitsOf[n - 1])
+    for (const TByte u : units.housesOf[n - 1])
         if (count_[u][d]++ == 0)
             used_[u] |= optionBit(d);
 }
@@ -385,27 +338,27 @@ void TUnitDigits::remove(int n, int d)
 {
     if (d == 0)
         return;
-    for (const TByte u : tables.unitsOf[n - 1])
+    for (const TByte u : units.housesOf[n - 1])
         if (--count_[u][d] == 0)
             used_[u] &= TOptionSet(~optionBit(d));
 }
 
 TOptionSet TUnitDigits::taken(int n) const
 {
-    const auto &u = tables.unitsOf[n - 1];
+    const auto &u = units.housesOf[n - 1];
     return used_[u[0]] | used_[u[1]] | used_[u[2]];
 }
 
-int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOptionSet atN,
+int countCompletions(const TBoard &board, const TUnitDigits &present, int n, TOptionSet atN,
                      TCompletion &found, int limit, TSearchStop *stop, bool smallestAtN)
 {
     TState s;
     std::array<int, regionCount> openCount{};
     auto open = [&](int m, TOptionSet candidates) {
         const int i = m - 1;
-        s.open.insert(i);
-        s.candidates[i] = TOptionSet(candidates & allOptions & ~units.taken(m));
-        for (const TByte u : tables.unitsOf[i])
+        s.open.set(i);
+        s.candidates[i] = TOptionSet(candidates & allOptions & ~present.taken(m));
+        for (const TByte u : units.housesOf[i])
             ++openCount[u];
     };
     open(n, atN);
@@ -416,7 +369,7 @@ int countCompletions(const TBoard &board, const TUnitDigits &units, int n, TOpti
     }
     std::array<bool, regionCount> tight{};
     for (int u = 0; u < regionCount; ++u) {
-        s.needed[u] = TOptionSet(allOptions & ~units.used(u));
+        s.needed[u] = TOptionSet(allOptions & ~present.used(u));
         const int lacking = optionCount(s.needed[u]);
         if (lacking < openCount[u])
             return 0; // more cells than digits left for them

@@ -17,6 +17,8 @@ namespace sudoku {
 
 bool canPlace(const TBoard &board, int n, int d)
 {
+    // the board's own layout, not the peer table: the plain search calls
+    // this at every node, and the direct walk is the fastest
     const auto [c, r] = cellColumnRow(n);
     const int g = groupOf(n);
     for (int k = 1; k <= 9; ++k)

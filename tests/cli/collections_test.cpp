@@ -117,10 +117,10 @@ TEST_F(CollectionsTest, SeveralFilesGiveRowsThatLineUpInEveryFormat)
         EXPECT_EQ(csv.status, 2);
         const auto rows = linesOf(csv.out);
         ASSERT_EQ(rows.size(), 5u) << csv.out;
-        EXPECT_EQ(rows[0], "file,line,puzzle,level,singles,subsets,boxline,trials,depth,score,error");
+        EXPECT_EQ(rows[0], "file,line,puzzle,level,singles,subsets,boxline,trials,depth,score,hardest,error");
         EXPECT_EQ(rows[1].substr(0, lines.size() + 3 + 81), lines + ",1," + hard);
-        EXPECT_EQ(rows[2], lines + ",2,12345,,,,,,,,\"not a puzzle (a line of 5 characters, not 81)\"");
-        EXPECT_EQ(rows[3], lines + ",3," + twoSolutions + ",several solutions,,,,,,,");
+        EXPECT_EQ(rows[2], lines + ",2,12345,,,,,,,,,\"not a puzzle (a line of 5 characters, not 81)\"");
+        EXPECT_EQ(rows[3], lines + ",3," + twoSolutions + ",several solutions,,,,,,,,");
         EXPECT_EQ(rows[4].substr(0, grids.size() + 3 + 81), grids + ",2," + hard);
 
         const TRun json = runTool({"solve", lines, grids, "-f", "json", "-j", jobs});

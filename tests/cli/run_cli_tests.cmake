@@ -159,6 +159,12 @@ check(explain_bad_cell 2 "" explain ${hard} 82 1)
 check(rate_batch 2 rate_mixed.expected INPUT ${WORK}/mixed.txt rate -)
 check(rate_batch_three_jobs 2 rate_mixed.expected INPUT ${WORK}/mixed.txt rate - --jobs 3)
 check(rate_arguments 0 "" rate ${hidden_single} ${two_solutions})
+# The solving path and the hint: named steps, in text and in JSON.
+check(path_hidden_single 0 path_hidden_single.expected path ${hidden_single})
+check(path_box_lines 0 path_box_lines.expected
+      path "..3....9..5.2.......7361.........71.4....8.......3...6...5..83..85.2....2...14..." -f json)
+check(hint_hidden_single 0 hint_hidden_single.expected hint ${hidden_single})
+check(path_csv 2 "" path ${hidden_single} -f csv)
 # Generated puzzles: the same seed gives the same puzzles everywhere.
 check(generate_easy 0 generate_easy.expected generate --level easy --count 2 --seed 1)
 check(generate_easy_two_jobs 0 generate_easy.expected generate --level easy --count 2 --seed 1 --jobs 2)

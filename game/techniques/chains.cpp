@@ -1,0 +1,245 @@
+// Chains of alternating inference: from a candidate assumed false, strong
+// links (one of two is true) and weak links (not both true) alternate to a
+// candidate that must then be true; so one of the two ends is true, and a
+// candidate that sees both ends, or a second digit of a cell both ends lie
+// in, is false. The chains are searched breadth first from every start, so
+// the shortest one that removes something comes first.
+// X-chain: one digit, strong links in houses. XY-chain: cells with two
+// candidates, strong links inside the cells. Remote pair: an XY-chain of
+// cells with the same two candidates. AIC: any links, with grouped nodes
+// (two or three cells of a box and a line holding the digit).
+#include "game/techniques/finders.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace sudoku {
+
+namespace {
+
+struct TGraph {
+    std::vector<TNode> nodes;
+    std::vector<TCellBits> cells, seen; // a node's cells, the cells seeing all of them
+    std::vector<std::vector<int>> strong, weak;
+    std::array<std::array<int, 10>, cellCount> single{}; // the node of (cell, digit), or -1
+
+    int add(const TNode &n)
+    {
+        TCellBits c;
+        for (int k = 0; k < n.size; ++k)
+            c.set(n.cells[k]);
+        nodes.push_back(n);
+        cells.push_back(c);
+        seen.push_back(commonPeers(c));
+        return int(nodes.size()) - 1;
+    }
+};
+
+TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, TOptionSet onlyPair)
+{
+    TGraph g;
+    for (auto &row : g.single)
+        row.fill(-1);
+    const bool xy = which == tqXYChain || which == tqRemotePair;
+    for (int i = 0; i < cellCount; ++i) {
+        const TOptionSet c = grid.candidates(i);
+        if (xy && (optionCount(c) != 2 || (onlyPair != 0 && c != onlyPair)))
+            continue;
+        forEachBit(c, [&](int d) {
+            if (onlyDigit == 0 || d == onlyDigit)
+                g.single[i][d] = g.add({TByte(d), 1, {TByte(i), 0, 0}});
+        });
+    }
+    if (which == tqAic)
+        for (int d = 1; d <= 9; ++d)
+            for (int box = 18; box < houseCount; ++box)
+                for (int line = 0; line < 18; ++line) {
+                    TNode n{TByte(d), 0, {}};
+                    for (const TByte i : units.houses[line].cells)
+                        if (boxOf(i) == box - 18 && grid.has(i, d))
+                            n.cells[n.size++] = i;
+                    if (n.size >= 2)
+                        g.add(n);
+                }
+    const int count = int(g.nodes.size());
+    g.strong.assign(std::size_t(count), {});
+    g.weak.assign(std::size_t(count), {});
+    // strong links: a house whose places of the digit are the two nodes', or a cell with two candidates
+    if (!xy)
+        for (int h = 0; h < houseCount; ++h)
+            for (int d = 1; d <= 9; ++d) {
+                const unsigned p = grid.places(h, d);
+                if (placeCount(p) < 2 || (which != tqAic && placeCount(p) != 2))
+                    continue;
+                TCellBits all;
+                forEachBit(p, [&](int k) { all.set(units.houses[h].cells[k]); });
+                std::vector<int> inside;
+                for (int n = 0; n < count; ++n)
+                    if (g.nodes[n].digit == d && (g.cells[n].without(all)) == TCellBits())
+                        inside.push_back(n);
+                for (const int a : inside)
+                    for (const int b : inside)
+                        if (a < b && !(g.cells[a] & g.cells[b]).any() && (g.cells[a] | g.cells[b]) == all) {
+                            g.strong[a].push_back(b);
+                            g.strong[b].push_back(a);
+                        }
+            }
+    if (which != tqXChain)
+        for (int i = 0; i < cellCount; ++i)
+            if (optionCount(grid.candidates(i)) == 2) {
+                const int a = g.single[i][lowestBit(grid.candidates(i))];
+                const int b = g.single[i][31 - std::countl_zero(unsigned(grid.candidates(i)))];
+                if (a >= 0 && b >= 0) {
+                    g.strong[a].push_back(b);
+                    g.strong[b].push_back(a);
+                }
+            }
+    // weak links: the same digit in cells that all see each other; two digits of one cell
+    std::array<std::vector<int>, 10> byDigit;
+    for (int a = 0; a < count; ++a)
+        byDigit[g.nodes[a].digit].push_back(a);
+    for (const auto &same : byDigit)
+        for (std::size_t x = 0; x < same.size(); ++x)
+            for (std::size_t y = x + 1; y < same.size(); ++y) {
+                const int a = same[x], b = same[y];
+                if (g.cells[b].without(g.seen[a]) == TCellBits()) {
+                    g.weak[a].push_back(b);
+                    g.weak[b].push_back(a);
+                }
+            }
+    if (!xy)
+        for (int i = 0; i < cellCount; ++i)
+            for (int d = 1; d <= 9; ++d)
+                for (int e = d + 1; e <= 9; ++e)
+                    if (const int a = g.single[i][d], b = g.single[i][e]; a >= 0 && b >= 0) {
+                        g.weak[a].push_back(b);
+                        g.weak[b].push_back(a);
+                    }
+    return g;
+}
+
+struct TFound {
+    int length = 1 << 30;
+    std::vector<int> path; // node indices, start first
+    std::vector<TCandidate> removed;
+};
+
+// What a chain from `s` (false) to `e` (true) removes.
+std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const TGraph &g, int s, int e, bool sameDigitOnly)
+{
+    std::vector<TCandidate> removed;
+    const TNode &ns = g.nodes[s], &ne = g.nodes[e];
+    if (ns.digit == ne.digit) {
+        const TCellBits gone = (g.seen[s] & g.seen[e] & grid.cellsWith(ns.digit)).without(g.cells[s] | g.cells[e]);
+        gone.forEach([&](int i) { removed.push_back({TByte(i), ns.digit}); });
+        return removed;
+    }
+    if (sameDigitOnly || ns.size != 1 || ne.size != 1)
+        return removed;
+    const int cs = ns.cells[0], ce = ne.cells[0];
+    if (cs == ce) {
+        forEachBit(grid.candidates(cs) & ~(optionBit(ns.digit) | optionBit(ne.digit)),
+                   [&](int d) { removed.push_back({TByte(cs), TByte(d)}); });
+    } else if (sees(cs, ce)) {
+        if (grid.has(cs, ne.digit))
+            removed.push_back({TByte(cs), ne.digit});
+        if (grid.has(ce, ns.digit))
+            removed.push_back({TByte(ce), ns.digit});
+    }
+    return removed;
+}
+
+void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFound &best)
+{
+    const int n = int(g.nodes.size());
+    // state 2v: v false, 2v+1: v true
+    std::vector<int> parent(std::size_t(2 * n)), dist(std::size_t(2 * n)), queue(std::size_t(2 * n));
+    for (int s = 0; s < n; ++s) {
+        if (g.strong[s].empty())
+            continue;
+        std::fill(dist.begin(), dist.end(), -1);
+        int head = 0, tail = 0;
+        queue[tail++] = 2 * s;
+        dist[2 * s] = 0;
+        while (head < tail) {
+            const int st = queue[head++];
+            const int v = st / 2;
+            const bool on = st & 1;
+            if (dist[st] + 1 >= best.length)
+                break;
+            if (on && v != s) {
+                auto removed = removedBy(grid, g, s, v, sameDigitOnly);
+                if (!removed.empty() && dist[st] + 1 < best.length) {
+                    best.length = dist[st] + 1;
+                    best.removed = std::move(removed);
+                    best.path.clear();
+                    for (int x = st; x != 2 * s; x = parent[x])
+                        best.path.push_back(x / 2);
+                    best.path.push_back(s);
+                    std::reverse(best.path.begin(), best.path.end());
+                    break;
+                }
+            }
+            for (const int w : on ? g.weak[v] : g.strong[v]) {
+                const int next = 2 * w + (on ? 0 : 1);
+                if (dist[next] < 0) {
+                    dist[next] = dist[st] + 1;
+                    parent[next] = st;
+                    queue[tail++] = next;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
+{
+    TFound best;
+    std::vector<TGraph> graphs;
+    if (which == tqXChain) {
+        for (int d = 1; d <= 9; ++d) {
+            TFound found;
+            TGraph g = buildGraph(grid, which, d, 0);
+            search(grid, g, true, found);
+            if (found.length < best.length)
+                best = std::move(found), graphs = {std::move(g)};
+        }
+    } else if (which == tqRemotePair) {
+        for (int i = 0; i < cellCount; ++i) {
+            const TOptionSet pair = grid.candidates(i);
+            if (optionCount(pair) != 2)
+                continue;
+            bool seenBefore = false;
+            for (int j = 0; j < i; ++j)
+                seenBefore = seenBefore || grid.candidates(j) == pair;
+            if (seenBefore)
+                continue;
+            TFound found;
+            const TGraph g = buildGraph(grid, which, 0, pair);
+            search(grid, g, true, found);
+            if (found.length < best.length)
+                best = std::move(found), graphs = {g};
+        }
+    } else {
+        graphs = {buildGraph(grid, which, 0, 0)};
+        search(grid, graphs[0], which == tqXYChain, best);
+    }
+    if (best.path.empty())
+        return false;
+    const TGraph &g = graphs[0];
+    step.technique = which;
+    step.difficulty = chainLengthBonus(int(best.path.size()));
+    step.removed = std::move(best.removed);
+    for (std::size_t k = 0; k + 1 < best.path.size(); ++k)
+        step.links.push_back({g.nodes[best.path[k]], g.nodes[best.path[k + 1]], k % 2 == 0});
+    for (const int v : best.path) {
+        if (g.nodes[v].size > 1 && std::find(step.groups.begin(), step.groups.end(), g.nodes[v]) == step.groups.end())
+            step.groups.push_back(g.nodes[v]);
+        step.digits |= optionBit(g.nodes[v].digit);
+    }
+    return true;
+}
+
+} // namespace sudoku

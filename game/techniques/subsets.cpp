@@ -1,0 +1,99 @@
+// Naked subsets (k cells of a house holding k digits between them) and
+// hidden subsets (k digits of a house confined to k cells), k = 2 to 4.
+#include "game/techniques/finders.h"
+
+namespace sudoku {
+
+namespace {
+
+constexpr TTechnique nakedOf[5] = {tqCount, tqCount, tqNakedPair, tqNakedTriple, tqNakedQuad};
+constexpr TTechnique hiddenOf[5] = {tqCount, tqCount, tqHiddenPair, tqHiddenTriple, tqHiddenQuad};
+
+} // namespace
+
+bool findNakedSubset(const TCandidateGrid &grid, int size, TStep &step)
+{
+    for (int h = 0; h < houseCount; ++h) {
+        const auto &cells = units.houses[h].cells;
+        std::array<TByte, 9> pool{};
+        int n = 0;
+        for (const TByte i : cells)
+            if (grid.digit(i) == 0 && optionCount(grid.candidates(i)) >= 2
+                && optionCount(grid.candidates(i)) <= size)
+                pool[n++] = i;
+        bool found = false;
+        forEachCombination(n, size, [&](unsigned chosen) {
+            if (found)
+                return;
+            TOptionSet digits = 0;
+            TCellBits members;
+            forEachBit(chosen, [&](int k) {
+                digits |= grid.candidates(pool[k]);
+                members.set(pool[k]);
+            });
+            if (optionCount(digits) != size)
+                return;
+            std::vector<TCandidate> removed;
+            for (const TByte i : cells)
+                if (!members.test(i))
+                    forEachBit(grid.candidates(i) & digits, [&](int d) { removed.push_back({i, TByte(d)}); });
+            if (removed.empty())
+                return;
+            found = true;
+            step.technique = nakedOf[size];
+            step.removed = std::move(removed);
+            step.digits = digits;
+            step.baseHouses = {TByte(h)};
+            members.forEach([&](int i) { step.cells.push_back(TByte(i)); });
+        });
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+bool findHiddenSubset(const TCandidateGrid &grid, int size, TStep &step)
+{
+    for (int h = 0; h < houseCount; ++h) {
+        const auto &cells = units.houses[h].cells;
+        std::array<TByte, 9> pool{};
+        std::array<unsigned, 10> places{};
+        int n = 0;
+        for (int d = 1; d <= 9; ++d) {
+            places[d] = grid.places(h, d);
+            if (placeCount(places[d]) >= 2 && placeCount(places[d]) <= size)
+                pool[n++] = TByte(d);
+        }
+        bool found = false;
+        forEachCombination(n, size, [&](unsigned chosen) {
+            if (found)
+                return;
+            unsigned where = 0;
+            TOptionSet digits = 0;
+            forEachBit(chosen, [&](int k) {
+                where |= places[pool[k]];
+                digits |= optionBit(pool[k]);
+            });
+            if (placeCount(where) != size)
+                return;
+            std::vector<TCandidate> removed;
+            forEachBit(where, [&](int p) {
+                const int i = cells[p];
+                forEachBit(grid.candidates(i) & ~digits, [&](int d) { removed.push_back({TByte(i), TByte(d)}); });
+            });
+            if (removed.empty())
+                return;
+            found = true;
+            step.technique = hiddenOf[size];
+            step.removed = std::move(removed);
+            step.digits = digits;
+            step.baseHouses = {TByte(h)};
+            forEachBit(where, [&](int p) { step.cells.push_back(cells[p]); });
+        });
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+} // namespace sudoku

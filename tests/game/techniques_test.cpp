@@ -1,0 +1,185 @@
+// The technique finders, each on a position where it applies, with the
+// exact step expected, and near misses where it must not; the solving path
+// over every puzzle of tests/data, checked against the solution; the hint.
+#include "game/path.h"
+#include "game/puzzle_text.h"
+#include "game/techniques/finders.h"
+#include "tests/game/candidate_text.h"
+#include "tests/game/path_check.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace sudoku {
+namespace {
+
+struct TCase {
+    const char *technique; // its key
+    const char *source;    // the puzzle whose path reached the position
+    const char *grid;      // candidate text (tests/game/candidate_text.h)
+    const char *text;      // the step expected
+};
+
+// Positions reached on the solving paths of puzzles of the public
+// collections top1465 (magictour), hardest_1106, 17_clue (Royle) and famous
+// puzzles, at the first step of each technique; the collection and the
+// puzzle's place in it are named.
+const TCase cases[] = {
+#include "tests/game/technique_cases.inc"
+};
+
+std::optional<TTechnique> techniqueOfKey(std::string_view key)
+{
+    for (int t = 0; t < tqCount; ++t)
+        if (techniqueKey(TTechnique(t)) == key)
+            return TTechnique(t);
+    return std::nullopt;
+}
+
+TEST(Techniques, EachFindsItsStepWhereItApplies)
+{
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(std::string(c.technique) + " from " + c.source);
+        const TCandidateGrid grid = test::candidateGrid(c.grid);
+        const auto t = techniqueOfKey(c.technique);
+        ASSERT_TRUE(t);
+        // the line's technique is named by key; hidden singles come in two kinds
+        const auto step = nextStep(grid, true);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(techniqueKey(step->technique), c.technique);
+        EXPECT_EQ(stepText(*step), c.text);
+        TCandidateGrid solution;
+        ASSERT_EQ(countSolutions(grid, 2, &solution), 1);
+        EXPECT_EQ(test::stepFault(*step, solution), "");
+    }
+}
+
+TEST(Techniques, NoneRepeatsAStepOnceItIsApplied)
+{
+    // the near miss of every position: the same pattern with its removals
+    // made no longer removes anything, so the finder must not return it
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(std::string(c.technique) + " from " + c.source);
+        TCandidateGrid grid = test::candidateGrid(c.grid);
+        const auto step = nextStep(grid, true);
+        ASSERT_TRUE(step);
+        applyStep(grid, *step);
+        if (const auto again = findTechnique(grid, step->technique)) {
+            EXPECT_NE(*again, *step);
+        }
+    }
+}
+
+TEST(Techniques, NearMissesFindNothing)
+{
+    // 4 in rows 1 and 5 only in columns 1 and 5: an X-Wing; with one more
+    // place in row 5 it is none, and with a second place for 7 in box 1
+    // there is no hidden single
+    TBoard board;
+    clearCells(board);
+    for (int c = 1; c <= 9; ++c)
+        for (const int r : {1, 5})
+            if (c != 1 && c != 5)
+                board.at(c, r).options &= TOptionSet(~optionBit(4));
+    TCandidateGrid grid = TCandidateGrid::fromBoard(board);
+    auto step = findTechnique(grid, tqXWing);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->baseHouses, (std::vector<TByte>{0, 4}));
+    EXPECT_EQ(step->coverHouses, (std::vector<TByte>{9, 13}));
+    EXPECT_EQ(step->removed.size(), 14u);
+    board.at(9, 5).options |= optionBit(4);
+    EXPECT_FALSE(findTechnique(TCandidateGrid::fromBoard(board), tqXWing));
+
+    clearCells(board);
+    for (int n = 2; n <= 81; ++n)
+        if (groupOf(n) == 1)
+            board.cell(n).options &= TOptionSet(~optionBit(7));
+    step = findTechnique(TCandidateGrid::fromBoard(board), tqHiddenSingleBox);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->placed, (std::vector<TCandidate>{{0, 7}}));
+    board.cell(2).options |= optionBit(7);
+    EXPECT_FALSE(findTechnique(TCandidateGrid::fromBoard(board), tqHiddenSingleBox));
+}
+
+TEST(Techniques, UniquenessStepsOnlyForPuzzlesWithOneSolution)
+{
+    for (const TCase &c : cases) {
+        const auto t = techniqueOfKey(c.technique);
+        if (!t || !reliesOnUniqueness(*t))
+            continue;
+        SCOPED_TRACE(c.technique);
+        const auto step = nextStep(test::candidateGrid(c.grid), false);
+        ASSERT_TRUE(step);
+        EXPECT_FALSE(reliesOnUniqueness(step->technique));
+    }
+}
+
+std::vector<std::string> puzzlesOf(const std::string &name)
+{
+    std::vector<std::string> puzzles;
+    std::ifstream in(std::string(SUDOKU_DATA_DIR) + "/" + name);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() >= 81 && line[0] != '#')
+            puzzles.push_back(line.substr(0, 81));
+    return puzzles;
+}
+
+TEST(SolvingPath, IsSoundAndEndsSolvedOnEveryPuzzleOfTheTestData)
+{
+    int count = 0;
+    for (const char *name : {"famous.txt", "hardest.txt", "seventeen.txt", "top.txt"})
+        for (const std::string &p : puzzlesOf(name)) {
+            SCOPED_TRACE(p);
+            const TBoard board = *parsePuzzleText(p);
+            TCandidateGrid solution;
+            ASSERT_EQ(countSolutions(TCandidateGrid::fromDigits(board), 2, &solution), 1);
+            const TPath path = puzzlePath(board);
+            EXPECT_EQ(test::pathFault(path, solution), "");
+            for (const TStep &s : path.steps) {
+                const std::string text = stepText(s);
+                EXPECT_EQ(text.find("Fields["), std::string::npos);
+                EXPECT_EQ(text.find("-->"), std::string::npos);
+            }
+            ++count;
+        }
+    EXPECT_GT(count, 60);
+}
+
+TEST(Hint, NamesTheTechniqueThenExplainsThenApplies)
+{
+    const TBoard board = *parsePuzzleText(
+        "..........72195348.98342567.59761423.26853791.13924856.61537284.87419635.45286179");
+    const THint hint = hintFor(board);
+    ASSERT_TRUE(hint.step);
+    EXPECT_EQ(hint.texts[0], "hint: a full house in row 2");
+    EXPECT_EQ(hint.texts[1], "full house: row 2, column 1 is the last empty cell of row 2, so it takes 6");
+    EXPECT_EQ(hint.texts[2], "put 6 in row 2, column 1");
+    EXPECT_EQ(hint.wrongCell, -1);
+}
+
+TEST(Hint, AWrongDigitComesFirst)
+{
+    TBoard board = *parsePuzzleText(
+        "..........72195348.98342567.59761423.26853791.13924856.61537284.87419635.45286179");
+    // the solution has 8 in row 1, column 6 (cell 6); the player wrote 2 there
+    board.cell(6) = {ckPlayer, 2, 0};
+    const THint hint = hintFor(board);
+    EXPECT_EQ(hint.texts[0], "the 2 in row 1, column 6 is not right");
+    EXPECT_EQ(hint.wrongCell, 5);
+    ASSERT_TRUE(hint.step);
+    EXPECT_EQ(hint.step->cells, (std::vector<TByte>{5}));
+}
+
+TEST(Hint, UsesThePlayersOptionsWhenTheyHoldTheSolution)
+{
+    TBoard board = *parsePuzzleText(
+        "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........");
+    const THint fresh = hintFor(board);
+    ASSERT_TRUE(fresh.step);
+    EXPECT_EQ(fresh.texts[0].rfind("hint: a", 0), 0u) << fresh.texts[0];
+    EXPECT_EQ(fresh.texts[1].find("Fields["), std::string::npos);
+}
+
+} // namespace
+} // namespace sudoku

@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include "ui/layout.h"
+#include "ui/session/play_clock.h"
 
 #include <QKeyEvent>
 
@@ -64,7 +65,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
 
 void TForm1::FormKeyDown(int key)
 {
-    switch (busy_) {
+    switch (busy_.state()) {
     case TBusy::explaining:
     case TBusy::hinting:
         // an explanation or a hint waits as an analysis does, in play mode
@@ -170,8 +171,8 @@ void TForm1::enterDigit(int n, int d)
         boardView_.flagUntilChange(repeated);
         return;
     }
-    tickClock(); // the time up to the last digit
-    setStatus(solvedText());
+    clock_->tick(); // the time up to the last digit
+    setStatus(clock_->solvedText());
 }
 
 void TForm1::deleteDigit()
@@ -294,11 +295,10 @@ void TForm1::explainOption(int n, int d)
 bool TForm1::showOneDeduction(TBusy busy, const std::function<void()> &run)
 {
     boardView_.hideHover(true);
-    busy_ = busy;
+    const TBusyRule::TTicket ticket = busy_.enter(busy);
     run();
-    if (busy_ != busy)
+    if (!busy_.leave(ticket))
         return false;
-    busy_ = TBusy::idle;
     boardView_.hideHover(false);
     drawAllCells();
     return true;

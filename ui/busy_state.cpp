@@ -45,4 +45,21 @@ TVerdict verdict(TBusy busy, TByte mode, TInput input)
     return TVerdict::ignore;
 }
 
+TBusyRule::TTicket TBusyRule::enter(TBusy busy)
+{
+    // closing is for good
+    if (state_ != TBusy::closing)
+        state_ = busy;
+    return {busy, ++serial_};
+}
+
+bool TBusyRule::leave(const TTicket &ticket)
+{
+    if (!holds(ticket))
+        return false;
+    state_ = TBusy::idle;
+    ++serial_;
+    return true;
+}
+
 } // namespace sudoku::ui

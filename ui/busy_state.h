@@ -35,4 +35,33 @@ enum class TVerdict : TByte {
 
 TVerdict verdict(TBusy busy, TByte mode, TInput input);
 
+// The window's busy state, the one place that changes it. Entering a state
+// gives a ticket; work done beside the window, or a wait, asks with its
+// ticket whether the state it started is still the current one before it
+// applies anything.
+class TBusyRule {
+public:
+    struct TTicket {
+        TBusy busy = TBusy::idle;
+        unsigned serial = 0;
+    };
+
+    TBusy state() const { return state_; }
+    bool is(TBusy busy) const { return state_ == busy; }
+    TVerdict verdict(TByte mode, TInput input) const { return ui::verdict(state_, mode, input); }
+
+    TTicket enter(TBusy busy);
+    // still the state the ticket was given for, not left meanwhile
+    bool holds(const TTicket &ticket) const { return state_ == ticket.busy && serial_ == ticket.serial; }
+    // back to idle when the ticket still holds; false (and nothing changed)
+    // when the state was left meanwhile
+    bool leave(const TTicket &ticket);
+    // the window goes: for good, every ticket is void
+    void close() { enter(TBusy::closing); }
+
+private:
+    TBusy state_ = TBusy::idle;
+    unsigned serial_ = 0;
+};
+
 } // namespace sudoku::ui

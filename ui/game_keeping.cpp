@@ -5,6 +5,8 @@
 
 #include "io/saved_game_file.h"
 #include "ui/layout.h"
+#include "ui/session/play_clock.h"
+#include "ui/work/solution_watch.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +16,10 @@ namespace sudoku::ui {
 void TForm1::gameChanged(const TGameChange &change)
 {
     boardView_.gameChanged(change);
-    if (change.what & chNewPuzzle) {
-        lastTick_ = clockNow();
-        showClock();
-    }
+    if (change.what & chNewPuzzle)
+        clock_->restart();
     if (change.what & chBoard)
-        followSolution();
+        solutionWatch_->follow();
     if (change.what & chMode)
         selectbox->rebuild();
     if (change.what & chFileName)
@@ -84,7 +84,7 @@ void TForm1::savingDone()
     } else if (!savingFailed_) {
         // the saving is lost, not the game: play goes on
         savingFailed_ = true;
-        if (busy_ != TBusy::closing)
+        if (!busy_.is(TBusy::closing))
             setStatus(gameNotSavedText);
     }
 }

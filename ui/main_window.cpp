@@ -3,8 +3,11 @@
 #include "ui/main_window.h"
 
 #include "ui/layout.h"
+#include "ui/session/play_clock.h"
+#include "ui/work/puzzle_maker.h"
+#include "ui/work/solution_watch.h"
+#include "ui/work/solve_command.h"
 
-#include "game/rating.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
 #include <QUrl>
 #include <QWindow>
 
@@ -154,11 +156,11 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     buildControls();
+    solve_ = std::make_unique<TSolveCommand>(port());
+    puzzleMaker_ = std::make_unique<TPuzzleMaker>(port(), *levelBox);
+    solutionWatch_ = std::make_unique<TSolutionWatch>(port());
     clockNow = [] { return QDateTime::currentMSecsSinceEpoch(); };
-    lastTick_ = clockNow();
-    clockTimer_.setInterval(1000);
-    connect(&clockTimer_, &QTimer::timeout, this, [this] { tickClock(); });
-    clockTimer_.start();
+    clock_ = std::make_unique<TPlayClock>(port(), *clockLabel, clockNow);
     applySettings();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
     access_ = std::make_unique<TWindowAccess>(*this);
@@ -180,11 +182,11 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
 
 TForm1::~TForm1()
 {
-    busy_ = TBusy::closing;
-    endSolutionWork();
+    busy_.close();
+    solutionWatch_->end();
     saveGameNow();
-    endSolve();
-    endPuzzleWork();
+    solve_->end();
+    puzzleMaker_->end();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -235,9 +237,6 @@ void TForm1::buildControls()
     levelBox = placed(new QComboBox(this), levelBoxPlace);
     levelBox->setFont(controlFont(15, false));
     levelBox->setFocusPolicy(Qt::NoFocus);
-    // every level the generator makes, in the game's own names
-    for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish, lvBeyond})
-        levelBox->addItem(QString::fromStdString(levelName(level)));
     checkBtn = pushButton(this, QStringLiteral("check"), checkBtnPlace, cpHelp);
     printBtn = pushButton(this, QStringLiteral("print"), printBtnPlace, cpPlain);
     settingsBtn = pushButton(this, QStringLiteral("settings"), settingsBtnPlace, cpPlain);
@@ -305,11 +304,6 @@ void TForm1::buildControls()
     };
     for (const auto &[widget, tip] : keys)
         widget->setToolTip(QString::fromLatin1(tip));
-    // a level the settings do not know (an older or damaged file) gives the default
-    const int savedLevel = levelBox->findText(QSettings().value(QStringLiteral("level")).toString());
-    levelBox->setCurrentIndex(
-        savedLevel >= 0 ? savedLevel : levelBox->findText(QString::fromStdString(levelName(lvMedium))));
-    connect(levelBox, &QComboBox::currentIndexChanged, this, [this] { levelBoxChanged(); });
 }
 
 void TForm1::takeFocusFromControls()
@@ -378,9 +372,9 @@ void TForm1::FormClose() { stepFlags.stopFlag = 1; }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    busy_ = TBusy::closing;
+    busy_.close();
     FormClose();
-    endSolve();
+    solve_->end();
     pictureReader_.cancel();
     saveGameNow();
     event->accept();

@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/printing.h"
+#include "ui/window/window_port.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,13 +30,18 @@
 
 namespace sudoku::ui {
 
+class TSolveCommand;
+class TPuzzleMaker;
+class TSolutionWatch;
+class TPlayClock;
+
 // Key codes of the keys the window handles.
 enum TKeyCode : int {
     vkBack = 8, vkEscape = 27, vkSpace = 32, vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40,
     vkDelete = 46,
 };
 
-class TForm1 : public QWidget, private TAnalysisView {
+class TForm1 : public QWidget, private TAnalysisView, private TWindowPort {
 public:
     // arguments as the program got them (argument 0 = the program file);
     // the game is kept in savedGamePath, and taken up again from there at
@@ -46,10 +52,10 @@ public:
 
     // The game this window shows; the window draws its changes as the game
     // tells them.
-    TGame &game() { return game_; }
+    TGame &game() override { return game_; }
     const TGame &game() const { return game_; }
     // the board as the window shows it: hover, marks, palette
-    TBoardView &boardView() { return boardView_; }
+    TBoardView &boardView() override { return boardView_; }
     const TBoardView &boardView() const { return boardView_; }
     // the cell and option under the mouse (0: none)
     int hoveredCell() const { return boardView_.hoverCell(); }
@@ -91,7 +97,7 @@ public:
     void addOption(int n, int d);
     void removeOption(int n, int d);
     void explainOption(int n, int d);
-    bool explaining() const { return busy_ == TBusy::explaining; }
+    bool explaining() const { return busy_.is(TBusy::explaining); }
     // Ctrl+H in play mode: the analysis's next deduction, waiting for the
     // space bar (apply it) or escape or a click on the board (drop it)
     void hintClick();
@@ -103,9 +109,9 @@ public:
     void logoImageClick();
     void settingsBtnClick();
     // what the window is busy with
-    TBusy busy() const { return busy_; }
-    bool searching() const { return busy_ == TBusy::searching; }
-    bool puzzleWorkRunning() const { return busy_ == TBusy::makingPuzzle; }
+    TBusy busy() const { return busy_.state(); }
+    bool searching() const { return busy_.is(TBusy::searching); }
+    bool puzzleWorkRunning() const { return busy_.is(TBusy::makingPuzzle); }
     // waits for the search, the puzzle work or the solution in hand and
     // applies it; escape's part in a puzzle's making
     void finishSolve();
@@ -117,7 +123,7 @@ public:
     void readPictureFile(const QString &path);
     void finishPictureReading();
     void stopPictureReading();
-    bool readingPicture() const { return busy_ == TBusy::readingPicture; }
+    bool readingPicture() const { return busy_.is(TBusy::readingPicture); }
     // the cells read least surely, framed until they change
     TCellSet doubtfulCells() const { return boardView_.doubtful(); }
     io::TPictureReader &pictureReader() { return pictureReader_; }
@@ -160,8 +166,8 @@ public:
     void tickClock();
 
     // the status line
-    void setStatus(const QString &text);
-    QString status() const;
+    void setStatus(const QString &text) override;
+    QString status() const override;
 
     // the kept game: written within a second of a change, at once by this
     void saveGameNow();
@@ -198,7 +204,7 @@ private:
     // command may not run now; whether an input may run now (false after
     // the refusal was shown)
     bool busyGuard();
-    bool allowed(TInput input);
+    bool allowed(TInput input) override;
 
     // the commands
     void solveBtnClick(); // the next step of the solve search, beside the window
@@ -214,11 +220,15 @@ private:
     // generated puzzles and ratings, worked out beside the window
     void newPuzzleBtnClick();
     void checkBtnClick();
-    void levelBoxChanged();
     void printBtnClick();
     // puzzles as text: the clipboard and dropped files; the status line
     // says where one came from, fileName is its puzzle file's
     void showLoadedPuzzle(const QString &statusText, const QString &fileName);
+    // TWindowPort
+    TBusyRule &busyRule() override { return busy_; }
+    void puzzleArrived(TPuzzleArrival arrival) override;
+    QWidget &widget() override { return *this; }
+    TWindowPort &port() { return *this; }
     bool showOneDeduction(TBusy busy, const std::function<void()> &run);
     void pastePuzzle();
     void copyPuzzle();
@@ -229,6 +239,7 @@ private:
     io::TPictureReader::TDone pictureReadingStarted(const QString &source);
     void pictureRead(const io::TPictureReading &reading, const QString &source);
     io::TPictureReader pictureReader_;
+    TBusyRule::TTicket pictureTicket_;
 
     void buildControls();
     void takeFocusFromControls();
@@ -275,24 +286,12 @@ private:
     void keepGame();
     void savingDone();
 
-    class TSolveRun;
-    void solveFinished(TSolveRun &run);
-    void endSolve();
-    std::shared_ptr<TSolveRun> solveRun_;
-
-    class TPuzzleWork;
-    bool puzzleCommandAllowed();
-    QString checkedPlayer(const TPuzzleWork &job);
-    void startPuzzleWork(std::function<void(TPuzzleWork &)> work,
-                         std::function<void(TPuzzleWork &)> done);
 
     bool askPrintChoice(TPrintRequest &request);
     void showPrintPreview(const TPaperJob &job);
     TPrintRequest printRequest_; // the last choice, offered again
 
-    TBusy busy_ = TBusy::idle;
-    std::shared_ptr<TPuzzleWork> puzzleWork_; // shared: the type is complete in puzzle_maker.cpp only
-    void endPuzzleWork();
+    TBusyRule busy_;
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;
     io::TGameKeeper keeper_;
@@ -303,21 +302,16 @@ private:
     // the stepping wait: the view's own state
     TStepFlags stepFlags;
     THelps helps_;
-    QTimer clockTimer_;
-    qint64 lastTick_ = 0;
-    void showClock();
-    QString solvedText() const;
-    // the puzzle's one solution, for the mistakes help and "check"
-    class TSolutionWork;
-    std::shared_ptr<TSolutionWork> solutionWork_;
-    void followSolution();
-    void endSolutionWork();
-    void markMistakes();
     TGame game_;
     TBoardView boardView_;
     const TPalette *palette_ = &classicPalette;
     // what a screen reader is told; after game_, whose listener it is
     std::unique_ptr<TWindowAccess> access_;
+    // the work beside the window and the clock, on the window's port
+    std::unique_ptr<TSolveCommand> solve_;
+    std::unique_ptr<TPuzzleMaker> puzzleMaker_;
+    std::unique_ptr<TSolutionWatch> solutionWatch_;
+    std::unique_ptr<TPlayClock> clock_;
 };
 
 // The window icon: a small board, drawn in code.

@@ -45,13 +45,12 @@ bool TForm1::pastePicture()
 
 io::TPictureReader::TDone TForm1::pictureReadingStarted(const QString &source)
 {
-    busy_ = TBusy::readingPicture;
+    pictureTicket_ = busy_.enter(TBusy::readingPicture);
     setStatus(readingPictureText);
-    return [this, source](const io::TPictureReading &reading) {
-        if (busy_ != TBusy::readingPicture)
-            return;
-        busy_ = TBusy::idle;
-        pictureRead(reading, source);
+    return [this, ticket = pictureTicket_, source](const io::TPictureReading &reading) {
+        // a reading given up (escape, the window closes) brings nothing
+        if (busy_.leave(ticket))
+            pictureRead(reading, source);
     };
 }
 
@@ -77,10 +76,9 @@ void TForm1::pictureRead(const io::TPictureReading &reading, const QString &sour
 
 void TForm1::stopPictureReading()
 {
-    if (busy_ != TBusy::readingPicture)
+    if (!busy_.leave(pictureTicket_))
         return;
     pictureReader_.cancel();
-    busy_ = TBusy::idle;
     setStatus(readingStoppedText);
 }
 

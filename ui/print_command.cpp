@@ -3,8 +3,10 @@
 // a PDF through the print dialog. A sheet is made beside the window.
 #include "ui/main_window.h"
 
+#include "game/random_seed.h"
 #include "ui/layout.h"
 #include "ui/printing.h"
+#include "ui/work/background_job.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFormLayout>
-#include <QFutureWatcher>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -20,9 +21,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <random>
 
 namespace sudoku::ui {
 
@@ -102,9 +101,13 @@ private:
 // when it is cancelled.
 std::optional<TPaperJob> makeSheet(QWidget *window, const TPrintRequest &request)
 {
-    std::atomic<bool> cancel{false};
+    struct TSheet {
+        TPrintRequest request;
+        std::uint64_t seed = 0;
+        std::atomic<int> *made = nullptr;
+        std::optional<TPaperJob> job;
+    };
     std::atomic<int> made{0};
-    const std::uint64_t seed = (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
     QProgressDialog progress(QStringLiteral("making puzzles..."), QStringLiteral("cancel"), 0, request.count,
                              window);
     progress.setWindowModality(Qt::WindowModal);
@@ -112,19 +115,25 @@ std::optional<TPaperJob> makeSheet(QWidget *window, const TPrintRequest &request
     progress.setAutoReset(false);
     progress.setMinimumDuration(0);
     progress.show();
-    QObject::connect(&progress, &QProgressDialog::canceled, [&cancel] { cancel = true; });
+    TBackgroundJob<TSheet> sheet;
+    QObject::connect(&progress, &QProgressDialog::canceled, [&sheet] { sheet.stop(); });
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, &progress, [&] { progress.setValue(made); });
     ticker.start(100);
     QEventLoop loop;
-    QFutureWatcher<std::optional<TPaperJob>> watcher;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([&, seed] {
-        return generatedSheet(request.level, request.count, seed, request.perPage, request.solutions, &cancel,
-                              &made);
-    }));
+    std::optional<TPaperJob> job;
+    sheet.start(
+        {request, randomSeed(), &made, std::nullopt},
+        [](TSheet &work, const std::atomic<bool> &cancel) {
+            const TPrintRequest &r = work.request;
+            work.job = generatedSheet(r.level, r.count, work.seed, r.perPage, r.solutions, &cancel, work.made);
+        },
+        [&](TSheet &work) {
+            job = std::move(work.job);
+            loop.quit();
+        });
     loop.exec();
-    return watcher.result();
+    return job;
 }
 
 } // namespace
@@ -169,7 +178,7 @@ void TForm1::printBtnClick()
                         {},
                         1};
     }
-    if (!job || busy_ == TBusy::closing)
+    if (!job || busy_.is(TBusy::closing))
         return;
     if (printPreview)
         printPreview(*job);

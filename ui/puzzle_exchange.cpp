@@ -33,6 +33,23 @@ void TForm1::showLoadedPuzzle(const QString &statusText, const QString &fileName
     setPuzzleName(fileName);
 }
 
+// Every puzzle that replaces the board comes this way, from a file, the
+// clipboard, a drop, a picture, a collection or the generator.
+void TForm1::puzzleArrived(TPuzzleArrival arrival)
+{
+    game_.loadPuzzle(arrival.puzzle);
+    setMode(arrival.mode);
+    if (arrival.fromOpenCollection) {
+        showTitle();
+    } else {
+        setPuzzleName(arrival.fileName);
+        keepCollection(std::move(arrival.collection), arrival.collectionPath);
+    }
+    if (arrival.doubtful.any())
+        boardView_.setDoubtful(arrival.doubtful);
+    setStatus(arrival.status);
+}
+
 bool TForm1::loadPuzzleText(const QString &text)
 {
     if (!allowed(TInput::puzzleCommand))

@@ -11,9 +11,10 @@ namespace sudoku::ui {
 void TForm1::waitForStep()
 {
     // a wait is the analysis's, unless an explanation is under way
-    const bool ownWait = busy_ == TBusy::idle;
+    const bool ownWait = busy_.is(TBusy::idle);
+    TBusyRule::TTicket ticket;
     if (ownWait)
-        busy_ = TBusy::analysing;
+        ticket = busy_.enter(TBusy::analysing);
     stepFlags.waitingFlag = 1;
     // one pass over whatever is waiting, then sleep until the next event
     // arrives: a waiting analysis uses no processor time
@@ -21,13 +22,13 @@ void TForm1::waitForStep()
     while (stepFlags.stopFlag == 0 && stepFlags.waitingFlag == 1)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     stepFlags.waitingFlag = 0;
-    if (ownWait && busy_ == TBusy::analysing)
-        busy_ = TBusy::idle;
+    if (ownWait)
+        busy_.leave(ticket);
 }
 
 bool TForm1::allowed(TInput input)
 {
-    switch (verdict(busy_, game_.mode(), input)) {
+    switch (busy_.verdict(game_.mode(), input)) {
     case TVerdict::run:
         return true;
     case TVerdict::refuse:
@@ -63,11 +64,10 @@ void TForm1::startAnalysis()
     if (game_.analysing())
         return;
     setCursor(0);
-    busy_ = TBusy::analysing;
+    const TBusyRule::TTicket ticket = busy_.enter(TBusy::analysing);
     game_.analyse();
-    if (busy_ != TBusy::analysing)
+    if (!busy_.leave(ticket))
         return; // closed meanwhile
-    busy_ = TBusy::idle;
     setStatus(analyseEndedText);
 }
 

@@ -210,70 +210,13 @@ int keyCodeOf(int qtKey)
     }
 }
 
-// The keys of the commands; true when the key was one.
-bool TForm1::commandKey(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
-        helpBtnClick();
-        return true;
-    }
-    if (modifiers != Qt::ControlModifier)
-        return false;
-    switch (event->key()) {
-    case Qt::Key_N:
-        newPuzzleBtnClick();
-        return true;
-    case Qt::Key_O:
-        openBtnClick();
-        return true;
-    case Qt::Key_S:
-        saveBtnClick();
-        return true;
-    case Qt::Key_Comma:
-        settingsBtnClick();
-        return true;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-        chooseMode(TByte(mdNewGame + (event->key() - Qt::Key_1)));
-        return true;
-    default:
-        return false;
-    }
-}
-
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    // the puzzle exchange; any other modifier combination is an ordinary key
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if (event->key() == Qt::Key_Z && ctrl && !shift) {
-        undo();
+    // the commands' keys; any other key is the board's
+    if (QAction *command = commands_->forKey(*event)) {
+        command->trigger();
         return;
     }
-    if ((event->key() == Qt::Key_Y && ctrl && !shift) || (event->key() == Qt::Key_Z && ctrl && shift)) {
-        redo();
-        return;
-    }
-    if (event->key() == Qt::Key_H && ctrl && !shift) {
-        hintClick();
-        return;
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        pastePuzzle();
-        return;
-    }
-    if (event->matches(QKeySequence::Copy)) {
-        copyPuzzle();
-        return;
-    }
-    if (event->matches(QKeySequence::Print)) {
-        printBtnClick();
-        return;
-    }
-    if (commandKey(event) || collectionKey(event))
-        return;
     FormKeyDown(keyCodeOf(event->key()));
     const QString text = event->text();
     if (text.size() == 1 && allowed(TInput::boardInput))
@@ -304,17 +247,11 @@ bool TForm1::showOneDeduction(TBusy busy, const std::function<void()> &run)
     return true;
 }
 
-void TForm1::undo() { moveInHistory(&TGame::undo, undoneText, nothingToUndoText); }
-
-void TForm1::redo() { moveInHistory(&TGame::redo, redoneText, nothingToRedoText); }
-
 // Back or forward in the history; the game moves the cursor to the cell the
 // change was about, and the board is drawn anew with it.
 void TForm1::moveInHistory(std::optional<int> (TGame::*move)(), const QString &doneText,
                            const QString &nothingText)
 {
-    if (!allowed(TInput::puzzleCommand))
-        return;
     setStatus((game_.*move)() ? doneText : nothingText);
 }
 

@@ -16,6 +16,8 @@ void TForm1::keepCollection(std::vector<TBoard> puzzles, const QString &path)
     if (puzzles.size() < 2)
         return;
     collection_ = TPuzzleCollection{std::move(puzzles), path, 0};
+    for (const char *name : {"previous puzzle", "next puzzle"})
+        commands_->action(QLatin1String(name))->setEnabled(true);
     previousPuzzleBtn->show();
     nextPuzzleBtn->show();
     showTitle();
@@ -26,6 +28,8 @@ void TForm1::endCollection()
     if (!collection_)
         return;
     collection_.reset();
+    for (const char *name : {"previous puzzle", "next puzzle"})
+        commands_->action(QLatin1String(name))->setEnabled(false);
     previousPuzzleBtn->hide();
     nextPuzzleBtn->hide();
     showTitle();
@@ -55,8 +59,7 @@ QString TForm1::collectionPlaceText() const
 // one step of undo.
 void TForm1::goToPuzzle(int step)
 {
-    takeFocusFromControls();
-    if (!collection_ || !allowed(TInput::puzzleCommand))
+    if (!collection_)
         return;
     const int place = collection_->place + step;
     if (place < 0 || std::size_t(place) >= collection_->puzzles.size()) {
@@ -68,20 +71,6 @@ void TForm1::goToPuzzle(int step)
     setMode(mdPlay);
     setStatus(openedText + QFileInfo(collection_->path).fileName() + collectionPlaceText());
     showTitle();
-}
-
-bool TForm1::collectionKey(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (!collection_ || modifiers != Qt::NoModifier)
-        return false;
-    if (event->key() == Qt::Key_PageDown)
-        goToPuzzle(+1);
-    else if (event->key() == Qt::Key_PageUp)
-        goToPuzzle(-1);
-    else
-        return false;
-    return true;
 }
 
 } // namespace sudoku::ui

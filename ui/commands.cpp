@@ -1,6 +1,5 @@
-// The command buttons: clear, origininal, org. player, reset and the "show
-// options" box; solve, new puzzle, check and settings, handed on to the
-// classes that do them.
+// The "show options" box, the work beside the window as the tests and tools
+// wait for it, and the settings.
 #include "ui/main_window.h"
 
 #include "ui/layout.h"
@@ -12,41 +11,6 @@
 #include <QApplication>
 
 namespace sudoku::ui {
-
-void TForm1::clearBtnClick()
-{
-    if (busyGuard())
-        return;
-    boardView_.setHover(0, 0);
-    game_.clear();
-    if (game_.mode() == mdPlay || game_.mode() == mdNewGame)
-        setCursor(1);
-    setStatus(QString());
-    setPuzzleName({});
-}
-
-void TForm1::orgBtnClick()
-{
-    if (busyGuard())
-        return;
-    game_.original();
-    setStatus(QString());
-}
-
-void TForm1::userBtnClick()
-{
-    if (busyGuard())
-        return;
-    game_.player();
-    setStatus(QString());
-}
-
-void TForm1::recalcbuttonClick()
-{
-    if (busyGuard())
-        return;
-    game_.reset();
-}
 
 void TForm1::optionboxClick()
 {
@@ -62,23 +26,9 @@ void TForm1::optionboxClick()
     game_.setShowOptions(optionbox->isChecked());
 }
 
-void TForm1::solveBtnClick() { solve_->run(); }
-
 void TForm1::stopSolve() { solve_->stop(); }
 
 void TForm1::finishSolve() { solve_->finish(); }
-
-void TForm1::newPuzzleBtnClick()
-{
-    takeFocusFromControls();
-    puzzleMaker_->newPuzzle();
-}
-
-void TForm1::checkBtnClick()
-{
-    takeFocusFromControls();
-    puzzleMaker_->check();
-}
 
 void TForm1::stopPuzzleWork() { puzzleMaker_->stop(); }
 
@@ -88,9 +38,8 @@ void TForm1::finishSolutionWork() { solutionWatch_->finish(); }
 
 void TForm1::tickClock() { clock_->tick(); }
 
-void TForm1::settingsBtnClick()
+void TForm1::openSettings()
 {
-    takeFocusFromControls();
     if (findChild<TSettingsDialog *>())
         return; // one is open
     auto *dialog = new TSettingsDialog(this, [this] { applySettings(); });

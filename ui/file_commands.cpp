@@ -5,20 +5,9 @@
 
 namespace sudoku::ui {
 
-// What open and save do first; false when they are refused.
-bool TForm1::fileCommandAllowed()
+void TForm1::openPuzzleFile()
 {
-    takeFocusFromControls();
-    if (!allowed(TInput::puzzleCommand))
-        return false;
     setStatus(QString());
-    return true;
-}
-
-void TForm1::openBtnClick()
-{
-    if (!fileCommandAllowed())
-        return;
     TBoard puzzle = game_.board();
     std::vector<TBoard> puzzles;
     QString picture;
@@ -49,10 +38,9 @@ void TForm1::openBtnClick()
     }
 }
 
-void TForm1::saveBtnClick()
+void TForm1::savePuzzleFile()
 {
-    if (!fileCommandAllowed())
-        return;
+    setStatus(QString());
     switch (files_.savePuzzle(game_.board(), *dialogs_)) {
     case io::frDone:
         setStatus(savedText + files_.lastFileName());

@@ -41,14 +41,8 @@ private:
 
 } // namespace
 
-void TForm1::hintClick()
+void TForm1::showHint()
 {
-    if (game_.mode() != mdPlay) {
-        setStatus(playOnlyText);
-        return;
-    }
-    if (busyGuard())
-        return;
     // the marks stand on the options
     optionbox->setChecked(true);
     THintEnd end = heNone;

@@ -161,6 +161,7 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     solutionWatch_ = std::make_unique<TSolutionWatch>(port());
     clockNow = [] { return QDateTime::currentMSecsSinceEpoch(); };
     clock_ = std::make_unique<TPlayClock>(port(), *clockLabel, clockNow);
+    buildCommands();
     applySettings();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
     access_ = std::make_unique<TWindowAccess>(*this);
@@ -274,36 +275,11 @@ void TForm1::buildControls()
     selectbox->onPaint = [this] { selectboxPaint(); };
     selectbox->onMouseDown = [this](QMouseEvent *, QPoint at) { selectboxMouseDown(at.y()); };
 
-    connect(openBtn, &QPushButton::clicked, this, [this] { openBtnClick(); });
-    connect(saveBtn, &QPushButton::clicked, this, [this] { saveBtnClick(); });
-    connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
     logoImage->onClick = [this] { logoImageClick(); };
-    connect(solveBtn, &QPushButton::clicked, this, [this] { solveBtnClick(); });
     // toggled also fires when the program itself changes the box
     connect(optionbox, &QCheckBox::toggled, this, [this] { optionboxClick(); });
-    connect(recalcbutton, &QPushButton::clicked, this, [this] { recalcbuttonClick(); });
-    connect(orgBtn, &QPushButton::clicked, this, [this] { orgBtnClick(); });
-    connect(userBtn, &QPushButton::clicked, this, [this] { userBtnClick(); });
-    connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
-    connect(newPuzzleBtn, &QPushButton::clicked, this, [this] { newPuzzleBtnClick(); });
-    connect(checkBtn, &QPushButton::clicked, this, [this] { checkBtnClick(); });
-    connect(printBtn, &QPushButton::clicked, this, [this] { printBtnClick(); });
-    connect(settingsBtn, &QPushButton::clicked, this, [this] { settingsBtnClick(); });
-    connect(previousPuzzleBtn, &QPushButton::clicked, this, [this] { previousPuzzleClick(); });
-    connect(nextPuzzleBtn, &QPushButton::clicked, this, [this] { nextPuzzleClick(); });
-    // each command's key in its tooltip
-    const std::pair<QWidget *, const char *> keys[] = {
-        {newPuzzleBtn, "new puzzle (Ctrl+N)"}, {openBtn, "open a puzzle file (Ctrl+O)"},
-        {saveBtn, "save the puzzle (Ctrl+S)"}, {printBtn, "print (Ctrl+P)"},
-        {settingsBtn, "settings (Ctrl+,)"},    {helpBtn, "help (F1)"},
-        {selectbox, "mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)"},
-        {checkBtn, "check the puzzle, and your digits in play mode"},
-        {solveBtn, "the next solution (stop: Escape)"},
-        {previousPuzzleBtn, "the file's previous puzzle (Page Up)"},
-        {nextPuzzleBtn, "the file's next puzzle (Page Down)"},
-    };
-    for (const auto &[widget, tip] : keys)
-        widget->setToolTip(QString::fromLatin1(tip));
+    // the buttons' handlers and tooltips come with the commands
+    selectbox->setToolTip(QStringLiteral("mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)"));
 }
 
 void TForm1::takeFocusFromControls()
@@ -410,12 +386,6 @@ void TForm1::setMode(TByte newMode)
 }
 
 void TForm1::selectboxMouseDown(int y) { chooseMode(y < 30 ? mdNewGame : y < 60 ? mdPlay : mdAnalyse); }
-
-void TForm1::chooseMode(TByte newMode)
-{
-    if (allowed(TInput::modeChoice))
-        setMode(newMode);
-}
 
 void TForm1::selectboxPaint()
 {
@@ -543,14 +513,6 @@ void TForm1::usePalette(const TPalette &palette)
     boardView_.setPalette(palette);
     selectbox->rebuild();
     update();
-}
-
-void TForm1::helpBtnClick()
-{
-    takeFocusFromControls();
-    if (busyGuard())
-        return;
-    openAddress(helpPageAddress);
 }
 
 void TForm1::logoImageClick()

@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/layout.h"
 #include "ui/printing.h"
+#include "ui/window/command_table.h"
 #include "ui/window/window_port.h"
 
 #include <QCheckBox>
@@ -147,8 +148,8 @@ public:
         int place = 0; // the puzzle shown, from 0
     };
     const std::optional<TPuzzleCollection> &collection() const { return collection_; }
-    void nextPuzzleClick() { goToPuzzle(+1); }
-    void previousPuzzleClick() { goToPuzzle(-1); }
+    void nextPuzzleClick();
+    void previousPuzzleClick();
     // a kept game's collection taken up again at its place; the board is the
     // kept game's own. False when the file no longer holds that place.
     bool resumeCollection(const QString &path, int place);
@@ -165,6 +166,9 @@ public:
     std::function<qint64()> clockNow;
     void tickClock();
 
+    // every key of the commands with the command it runs, "Ctrl+N\tnew puzzle"
+    QStringList keysList() const { return commands_->keysList(); }
+
     // the status line
     void setStatus(const QString &text) override;
     QString status() const override;
@@ -179,7 +183,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    bool commandKey(const QKeyEvent *event);
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -206,7 +209,11 @@ private:
     bool busyGuard();
     bool allowed(TInput input) override;
 
-    // the commands
+    // The commands, one row each in buildCommands; the entries below hand
+    // on to them, as their buttons and keys do.
+    void buildCommands();
+    bool commandAllowed(const TCommand &command);
+    std::unique_ptr<TCommandTable> commands_;
     void solveBtnClick(); // the next step of the solve search, beside the window
     void stopSolve();     // escape during a search
     void openBtnClick();
@@ -232,6 +239,11 @@ private:
     bool showOneDeduction(TBusy busy, const std::function<void()> &run);
     void pastePuzzle();
     void copyPuzzle();
+    void openPuzzleFile();
+    void savePuzzleFile();
+    void printPuzzles();
+    void openSettings();
+    void showHint();
     // Ctrl+V with a picture on the clipboard; false when there is none
     bool pastePicture();
     // the window busy reading a picture from `source`; what the reader
@@ -243,14 +255,12 @@ private:
 
     void buildControls();
     void takeFocusFromControls();
-    bool fileCommandAllowed();
 
     std::optional<TPuzzleCollection> collection_;
     // kept when it holds 2 puzzles or more, the first one shown
     void keepCollection(std::vector<TBoard> puzzles, const QString &path);
     void endCollection();
     void goToPuzzle(int step);
-    bool collectionKey(const QKeyEvent *event);
     // " (3/50)" while a collection is open
     QString collectionPlaceText() const;
 

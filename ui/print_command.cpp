@@ -161,11 +161,8 @@ void TForm1::showPrintPreview(const TPaperJob &job)
     preview.exec();
 }
 
-void TForm1::printBtnClick()
+void TForm1::printPuzzles()
 {
-    takeFocusFromControls();
-    if (!allowed(TInput::puzzleCommand))
-        return;
     printRequest_.level = levelFromName(levelBox->currentText().toStdString()).value_or(lvMedium);
     if (!(askPrintRequest ? askPrintRequest(printRequest_) : askPrintChoice(printRequest_)))
         return;

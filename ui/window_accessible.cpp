@@ -195,26 +195,10 @@ TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
     form.clockLabel->setAccessibleName(QStringLiteral("time played"));
     form.previousPuzzleBtn->setAccessibleName(QStringLiteral("previous puzzle"));
     form.nextPuzzleBtn->setAccessibleName(QStringLiteral("next puzzle"));
-    // the buttons that have a key name it in their tool tips; the others say
-    // what they do and that they have none
-    const std::pair<QWidget *, const char *> keyless[] = {
-        {form.checkBtn, "check the puzzle, and your digits in play mode; no key"},
-        {form.solveBtn, "the next solution; no key, Escape stops the search"},
-        {form.recalcbutton, "work out every cell's options again; no key"},
-        {form.orgBtn, "keep only the given digits; no key"},
-        {form.userBtn, "keep the given digits and yours; no key"},
-        {form.clearBtn, "empty the board; no key"},
-        {form.optionbox, "show the options of the empty cells; no key"},
-        {form.levelBox, "the level of a new puzzle; no key"},
-    };
-    for (const auto &[widget, words] : keyless)
-        widget->setAccessibleDescription(QString::fromLatin1(words));
-    for (QWidget *button : {static_cast<QWidget *>(form.newPuzzleBtn), static_cast<QWidget *>(form.openBtn),
-                            static_cast<QWidget *>(form.saveBtn), static_cast<QWidget *>(form.printBtn),
-                            static_cast<QWidget *>(form.settingsBtn), static_cast<QWidget *>(form.helpBtn),
-                            static_cast<QWidget *>(form.previousPuzzleBtn),
-                            static_cast<QWidget *>(form.nextPuzzleBtn)})
-        button->setAccessibleDescription(button->toolTip());
+    // the buttons' descriptions come with the commands; the two controls
+    // that are none say what they do and that they have no key
+    form.optionbox->setAccessibleDescription(QStringLiteral("show the options of the empty cells; no key"));
+    form.levelBox->setAccessibleDescription(QStringLiteral("the level of a new puzzle; no key"));
 }
 
 TWindowAccess::~TWindowAccess() { markOwnParts(form_, false); }

@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QSettings>
 
+// the rows name only the fields they set; the others keep their defaults
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace sudoku::ui {
 
 TPuzzleMaker::TPuzzleMaker(TWindowPort &window, QComboBox &levelBox) : window_(window), levelBox_(levelBox)

@@ -1,7 +1,7 @@
 // A hint without leaving play (Ctrl+H): the first deduction the analysis
 // would make on the board as it stands, with the analysis's own marks and
 // text. The space bar applies it as one step of the history; escape or a
-// click on the board drops it.
+// click on the board drops it, and the board is as it was before.
 #include "ui/main_window.h"
 
 #include "ui/layout.h"
@@ -43,14 +43,19 @@ private:
 
 void TForm1::showHint()
 {
-    // the marks stand on the options
+    // the marks stand on the options; a hint not taken leaves them as they were
+    const bool optionsShown = optionbox->isChecked();
     optionbox->setChecked(true);
     THintEnd end = heNone;
     const bool ended = showOneDeduction(TBusy::hinting, [&] {
         const THintDropper dropper(PaintBox1, stepFlags);
         end = game_.hint();
     });
-    if (ended && end != heNone)
+    if (!ended)
+        return;
+    if (end != heTaken)
+        optionbox->setChecked(optionsShown);
+    if (end != heNone)
         setStatus(nextMoveText);
 }
 

@@ -5,6 +5,7 @@
 #include "game/generator.h"
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
+#include "game/random_seed.h"
 #include "game/whole_number.h"
 
 #include <QFile>
@@ -14,7 +15,6 @@
 
 #include <cstdio>
 #include <map>
-#include <random>
 
 namespace sudoku::ui {
 
@@ -131,7 +131,7 @@ TPaperJob sheetJob(const TSheetRequest &request, bool solutions)
     if (request.seed) {
         seed = *request.seed;
     } else {
-        seed = (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
+        seed = randomSeed();
         std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(seed));
     }
     return *generatedSheet(request.level, request.count, seed, request.perPage, solutions);

@@ -5,7 +5,7 @@
 // the window as on high-resolution screens. --givens-only takes the window
 // as the puzzle opens, before the analysis draws its options.
 #include "game/puzzle_text.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,7 +2,7 @@
 // of a state that was left never holds again, and a job's result reaches
 // only the run that is current.
 #include "game/game.h"
-#include "ui/busy_state.h"
+#include "ui/session/busy_state.h"
 #include "ui/work/background_job.h"
 
 #include <gtest/gtest.h>

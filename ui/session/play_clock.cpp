@@ -1,6 +1,6 @@
 #include "ui/session/play_clock.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -5,7 +5,7 @@
 // all read them from here.
 #pragma once
 
-#include "ui/busy_state.h"
+#include "ui/session/busy_state.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,8 +1,8 @@
 // The window's table of commands, and the entries that hand on to it.
 // A new command is one row here and its handler.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solve_command.h"
 

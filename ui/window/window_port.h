@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "ui/board_view.h"
-#include "ui/busy_state.h"
+#include "ui/board/board_view.h"
+#include "ui/session/busy_state.h"
 
 #include <QString>
 

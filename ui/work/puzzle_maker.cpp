@@ -1,7 +1,7 @@
 #include "ui/work/puzzle_maker.h"
 
 #include "game/random_seed.h"
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 #include <QComboBox>
 #include <QSettings>

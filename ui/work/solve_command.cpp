@@ -1,6 +1,6 @@
 #include "ui/work/solve_command.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 #include <QApplication>
 

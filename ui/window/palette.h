@@ -3,7 +3,7 @@
 // style of its own, built from the classic palette.
 #pragma once
 
-#include "ui/canvas.h"
+#include "ui/window/canvas.h"
 
 #include <QPalette>
 #include <QString>

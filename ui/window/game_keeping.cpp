@@ -1,10 +1,10 @@
 // The window as a view of its game: what the game tells it changed is drawn,
 // and the game is kept on disk so that it outlives the window, resumed at
 // the next start with its history.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include "io/saved_game_file.h"
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
 #include "ui/work/solution_watch.h"
 

@@ -1,7 +1,7 @@
 // The "open" and "save" commands.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 namespace sudoku::ui {
 

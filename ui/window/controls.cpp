@@ -1,4 +1,4 @@
-#include "ui/controls.h"
+#include "ui/window/controls.h"
 
 #include <QMouseEvent>
 #include <QPainter>

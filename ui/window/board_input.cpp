@@ -1,7 +1,7 @@
 // Board input: hover tracking, clicks, the cursor keys and typed digits.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
 
 #include <QKeyEvent>

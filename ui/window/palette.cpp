@@ -1,4 +1,4 @@
-#include "ui/palette.h"
+#include "ui/window/palette.h"
 
 #include <cmath>
 

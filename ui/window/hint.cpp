@@ -2,9 +2,9 @@
 // would make on the board as it stands, with the analysis's own marks and
 // text. The space bar applies it as one step of the history; escape or a
 // click on the board drops it, and the board is as it was before.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 #include <QEvent>
 

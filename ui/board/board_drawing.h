@@ -5,8 +5,8 @@
 #pragma once
 
 #include "game/board.h"
-#include "ui/canvas.h"
-#include "ui/palette.h"
+#include "ui/window/canvas.h"
+#include "ui/window/palette.h"
 
 #include <array>
 

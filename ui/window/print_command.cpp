@@ -1,11 +1,11 @@
 // "print" (and Ctrl+P): the puzzle on the board or a sheet of new puzzles,
 // chosen in a small dialog, shown in the print preview, printed or saved as
 // a PDF through the print dialog. A sheet is made beside the window.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include "game/random_seed.h"
-#include "ui/layout.h"
-#include "ui/printing.h"
+#include "ui/window/layout.h"
+#include "ui/paper/printing.h"
 #include "ui/work/background_job.h"
 
 #include <QButtonGroup>

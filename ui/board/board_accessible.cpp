@@ -1,8 +1,8 @@
 // The board as a table for assistive technology: 81 cells named by what a
 // sighted player sees in them, with the rows and columns as headers.
-#include "ui/board_accessible_parts.h"
+#include "ui/board/board_accessible_parts.h"
 
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QStringList>
 

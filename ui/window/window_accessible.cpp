@@ -1,10 +1,10 @@
 // The rest of the window for assistive technology: the mode selector as
 // three radio buttons, the status line read out as it changes, the names of
 // the picture-only parts and the keys of the buttons.
-#include "ui/board_accessible_parts.h"
+#include "ui/board/board_accessible_parts.h"
 
-#include "ui/layout.h"
-#include "ui/main_window.h"
+#include "ui/window/layout.h"
+#include "ui/window/main_window.h"
 
 #include <QAccessibleEvent>
 

@@ -1,8 +1,8 @@
 // The stepping wait of the analysis, its entry from the mode switch, and the
 // one place that says whether an input may run now.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "ui/canvas.h"
+#include "ui/window/canvas.h"
 
 #include <QFontMetrics>
 #include <QHash>

@@ -1,8 +1,8 @@
 // The "show options" box, the work beside the window as the tests and tools
 // wait for it, and the settings.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solution_watch.h"

@@ -1,9 +1,9 @@
 // A file of several puzzles in the window: the first opens, Page Down and
 // Page Up (or the two buttons beside "reset") go to the next and the
 // previous one, and the title shows the place.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>

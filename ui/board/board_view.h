@@ -6,10 +6,10 @@
 
 #include "game/analysis/marks.h"
 #include "game/game.h"
-#include "ui/board_drawing.h"
-#include "ui/controls.h"
-#include "ui/palette.h"
-#include "ui/settings.h"
+#include "ui/board/board_drawing.h"
+#include "ui/window/controls.h"
+#include "ui/window/palette.h"
+#include "ui/window/settings.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // do.
 #pragma once
 
-#include "ui/board_accessible.h"
+#include "ui/board/board_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

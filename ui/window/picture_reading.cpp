@@ -4,9 +4,9 @@
 // step of history, with the cells read least surely framed for the player
 // to check; escape gives the reading up, and a picture that cannot be read
 // changes nothing.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 #include <QApplication>
 #include <QBuffer>

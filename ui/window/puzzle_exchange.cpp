@@ -2,11 +2,11 @@
 // drawing around it is fine), Ctrl+C copies the givens as one, and a text
 // file dropped on the window is taken as a paste. A dropped puzzle file or
 // collection opens as with "open".
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The board's grid and cells on any canvas.
-#include "ui/board_drawing.h"
+#include "ui/board/board_drawing.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 namespace sudoku::ui {
 

@@ -1,6 +1,6 @@
 // sudoku-melvane --pdf: one puzzle, or a sheet of generated ones, written as
 // a PDF file without a window.
-#include "ui/printing.h"
+#include "ui/paper/printing.h"
 
 #include "game/generator.h"
 #include "game/puzzle_format.h"

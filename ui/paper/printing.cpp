@@ -1,14 +1,14 @@
 // Puzzles on paper: the page layout, the grids drawn through the board's own
 // drawing onto any paged device, sheets of generated puzzles, and the PDF
 // file written in one piece.
-#include "ui/printing.h"
+#include "ui/paper/printing.h"
 
 #include "game/generator.h"
 #include "game/puzzle_format.h"
 #include "game/search/solver.h"
 #include "game/version.h"
-#include "ui/board_drawing.h"
-#include "ui/layout.h"
+#include "ui/board/board_drawing.h"
+#include "ui/window/layout.h"
 
 #include <QFile>
 #include <QLocale>

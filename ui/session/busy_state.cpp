@@ -1,4 +1,4 @@
-#include "ui/busy_state.h"
+#include "ui/session/busy_state.h"
 
 #include "game/game.h"
 

@@ -1,8 +1,8 @@
 // The window's layout and texts, in one place (its colours: palette.h).
 #pragma once
 
-#include "ui/canvas.h"
-#include "ui/palette.h"
+#include "ui/window/canvas.h"
+#include "ui/window/palette.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The window frame: controls at their fixed places, start-up, close, the
 // mode switch and the mode selector.
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solution_watch.h"

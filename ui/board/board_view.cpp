@@ -1,6 +1,6 @@
-#include "ui/board_view.h"
+#include "ui/board/board_view.h"
 
-#include "ui/layout.h"
+#include "ui/window/layout.h"
 
 #include <algorithm>
 

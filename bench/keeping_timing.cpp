@@ -13,7 +13,7 @@
 #include "game/analysis/headless_view.h"
 #include "io/game_keeper.h"
 #include "io/saved_game_file.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // Reports medians and worst cases in microseconds.
 #include "bench/puzzle_collections.h"
 #include "game/puzzle_text.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 

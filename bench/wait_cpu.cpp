@@ -2,7 +2,7 @@
 // the space bar for five seconds (offscreen) and getrusage tells the time
 // spent meanwhile.
 #include "bench/cpu_time.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>

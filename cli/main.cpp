@@ -13,6 +13,7 @@
 #include "game/puzzle_collection.h"
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
+#include "game/random_seed.h"
 #include "game/rating.h"
 #include "game/search/solver.h"
 #include "game/version.h"
@@ -21,7 +22,6 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
-#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -380,7 +380,7 @@ int generatePuzzles(const TArguments &args, TLineWriter &out)
             throw TUsageError("--seed needs a whole number from 0 up");
         seed = *given;
     } else {
-        seed = (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
+        seed = randomSeed();
         std::cerr << "seed " << seed << std::endl;
     }
     const bool symmetric = !args.has("--no-symmetry");

@@ -9,9 +9,9 @@
 // window in those colours, from settings of its own (the user's are left
 // alone).
 #include "game/puzzle_text.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
-#include "ui/settings.h"
+#include "ui/window/settings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 // written to a PDF file without a window.
 #include "game/version.h"
 #include "io/saved_game_file.h"
-#include "ui/file_dialogs.h"
-#include "ui/language.h"
-#include "ui/main_window.h"
-#include "ui/printing.h"
+#include "ui/window/file_dialogs.h"
+#include "ui/window/main_window.h"
+#include "ui/paper/printing.h"
+#include "ui/window/language.h"
 
 #include <QApplication>
 #include <QSessionManager>

@@ -3,8 +3,8 @@
 // with the board's invariants checked after every event. A watchdog thread
 // ends the run if the window stops taking events.
 // usage: monkey [--events N] [--seed S]
-#include "ui/layout.h"
-#include "ui/main_window.h"
+#include "ui/window/layout.h"
+#include "ui/window/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // a reader follows, the mode buttons and the keys of the buttons.
 #include "window_fixture.h"
 
-#include "ui/board_accessible.h"
+#include "ui/board/board_accessible.h"
 
 #include <QAccessible>
 #include <QApplication>

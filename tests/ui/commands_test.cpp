@@ -360,3 +360,23 @@ TEST_F(CommandsTest, LongSearchRunsBesideTheWindow)
 
 } // namespace
 } // namespace sudoku::ui::test
+
+namespace sudoku::ui::test {
+namespace {
+
+// Every command's key is listed once, and no key runs two commands.
+TEST_F(CommandsTest, EachKeyRunsOneCommand)
+{
+    const QStringList lines = w().keysList();
+    QStringList keys;
+    for (const QString &line : lines)
+        keys << line.section(QLatin1Char('\t'), 0, 0);
+    for (const QString &key : keys)
+        EXPECT_EQ(keys.count(key), 1) << key.toStdString();
+    for (const char *line : {"Ctrl+N\tnew puzzle", "F1\thelp", "Ctrl+Shift+Z\tredo", "Ctrl+3\tanalyse",
+                             "PgDown\tnext puzzle"})
+        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
+}
+
+} // namespace
+} // namespace sudoku::ui::test

@@ -3,7 +3,7 @@
 // the logo stands out from the window; classic gives the desktop's back.
 #include "window_fixture.h"
 
-#include "ui/settings.h"
+#include "ui/window/settings.h"
 
 #include <QApplication>
 #include <QMessageBox>

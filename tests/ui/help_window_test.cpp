@@ -3,7 +3,7 @@
 // an address that cannot be opened says so in the status line.
 #include "window_fixture.h"
 
-#include "ui/help_window.h"
+#include "ui/window/help_window.h"
 
 #include <QTest>
 

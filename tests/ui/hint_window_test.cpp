@@ -208,6 +208,36 @@ TEST_F(HintWindowTest, EscapeOrAClickDropsIt)
     }
 }
 
+// A dropped hint leaves the board as it was before Ctrl+H, pixel for pixel:
+// the options it showed for its marks go again when they were hidden.
+TEST_F(HintWindowTest, ADroppedHintLeavesTheBoardAsItWas)
+{
+    const struct {
+        const char *what;
+        std::function<void()> drop;
+    } drops[] = {
+        {"escape", [this] { key(Qt::Key_Escape); }},
+        {"a click on the board", [this] { pressOnBoard(Qt::LeftButton); }},
+    };
+    for (const bool shown : {false, true}) {
+        for (const auto &d : drops) {
+            SCOPED_TRACE(std::string(d.what) + (shown ? ", options shown" : ", options hidden"));
+            open({});
+            play(*parsePuzzleText(hard));
+            w().optionbox->setChecked(shown);
+            const TRect r = TForm1::cellRect(2);
+            moveOnBoard(r.left, r.bottom + 20);
+            moveOnBoard(r.left + optionOffsetX[2] + 4, r.top + optionOffsetY[2] + 7);
+            const QImage before = w().PaintBox1->image().copy();
+            hint([&](int) { d.drop(); });
+            ASSERT_EQ(waits, 1);
+            EXPECT_EQ(w().optionbox->isChecked(), shown);
+            EXPECT_EQ(w().game().showOptions(), shown);
+            EXPECT_TRUE(w().PaintBox1->image() == before);
+        }
+    }
+}
+
 TEST_F(HintWindowTest, NothingToDeduceOnASolvedOrStuckBoard)
 {
     for (const std::string &line : {std::string(solution), std::string(81, '.')}) {

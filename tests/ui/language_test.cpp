@@ -1,6 +1,6 @@
 // The language the window speaks: the desktop's, unless the settings file
 // names one, and Qt's own texts (the file dialog's) with it.
-#include "ui/language.h"
+#include "ui/window/language.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -6,7 +6,7 @@
 #include "game/search/solver.h"
 #include "game/puzzle_text.h"
 #include "game/version.h"
-#include "ui/printing.h"
+#include "ui/paper/printing.h"
 
 #include <QDir>
 #include <QFile>

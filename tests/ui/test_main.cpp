@@ -1,6 +1,6 @@
 // The window tests run headless, at a device pixel ratio of 1, so that image
 // coordinates are the board's pixels, in the program's own English.
-#include "ui/language.h"
+#include "ui/window/language.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -2,8 +2,8 @@
 // browser replaced, and helpers to read its pixels and drive it.
 #pragma once
 
-#include "ui/layout.h"
-#include "ui/main_window.h"
+#include "ui/window/layout.h"
+#include "ui/window/main_window.h"
 
 #include <QStringList>
 

@@ -1,0 +1,192 @@
+// sudoku-melvane --pdf: one puzzle, or a sheet of generated ones, written as
+// a PDF file without a window.
+#include "ui/paper/printing.h"
+
+#include "game/generator.h"
+#include "game/puzzle_format.h"
+#include "game/puzzle_text.h"
+#include "game/random_seed.h"
+#include "game/whole_number.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <map>
+
+namespace sudoku::ui {
+
+const char pdfUsage[] =
+    "  sudoku-melvane --pdf OUT.pdf PUZZLE\n"
+    "      writes the puzzle (a .sdk file or an 81-character line) on one page\n"
+    "  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]\n"
+    "                 [--seed S] [--solutions]\n"
+    "      writes N new puzzles (default 1) at level L (default medium), P to a page\n"
+    "      (default 4), the same puzzles as 'sudoku-melvane-cli generate' for that seed,\n"
+    "      with their solutions on the pages after them when asked\n";
+
+namespace {
+
+struct TBadRequest {
+    QString message;
+};
+
+struct TPdfArguments {
+    QString output;
+    QString puzzle;
+    std::map<QString, QString> values; // --level, --count, --per-page, --seed
+    bool solutions = false;
+};
+
+TPdfArguments parsePdfArguments(const QStringList &arguments)
+{
+    static const QStringList valueOptions{QStringLiteral("--pdf"), QStringLiteral("--level"),
+                                          QStringLiteral("--count"), QStringLiteral("--per-page"),
+                                          QStringLiteral("--seed")};
+    TPdfArguments parsed;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &word = arguments[i];
+        if (valueOptions.contains(word)) {
+            if (i + 1 == arguments.size())
+                throw TBadRequest{word + QStringLiteral(" needs a value")};
+            if (parsed.values.count(word) || (word == QStringLiteral("--pdf") && !parsed.output.isNull()))
+                throw TBadRequest{word + QStringLiteral(" given twice")};
+            (word == QStringLiteral("--pdf") ? parsed.output : parsed.values[word]) = arguments[++i];
+        } else if (word == QStringLiteral("--solutions")) {
+            parsed.solutions = true;
+        } else if (word.startsWith(QLatin1Char('-')) && word.size() > 1) {
+            throw TBadRequest{QStringLiteral("unknown option '%1' (see --help)").arg(word)};
+        } else if (!parsed.puzzle.isNull()) {
+            throw TBadRequest{QStringLiteral("one puzzle at a time ('%1')").arg(word)};
+        } else {
+            parsed.puzzle = word;
+        }
+    }
+    if (parsed.output.isEmpty())
+        throw TBadRequest{QStringLiteral("--pdf needs the name of the file to write")};
+    return parsed;
+}
+
+TPaperJob puzzleJob(const QString &argument)
+{
+    TBoard board;
+    QString name = QStringLiteral("Puzzle");
+    const std::string file = QFile::encodeName(argument).toStdString();
+    if (isPuzzleFileName(file) || QFileInfo(argument).exists() || QFileInfo(argument).isSymLink()) {
+        if (const TFileStatus status = loadPuzzleFile(file, board); !(status == feNone))
+            throw TBadRequest{QStringLiteral("cannot read '%1': %2")
+                                  .arg(argument, QString::fromStdString(fileErrorText(status)))};
+        name = QFileInfo(argument).completeBaseName();
+    } else if (const auto parsed = parsePuzzleText(argument.toStdString())) {
+        board = *parsed;
+    } else {
+        throw TBadRequest{QStringLiteral("'%1' is neither a puzzle file nor an 81-character puzzle line")
+                              .arg(argument)};
+    }
+    TPaperJob job;
+    job.puzzles.push_back(paperPuzzle(board, ratedTitle(name, board), false, false));
+    return job;
+}
+
+struct TSheetRequest {
+    TLevel level = lvMedium;
+    int count = 1;
+    int perPage = 4;
+    std::optional<std::uint64_t> seed; // none: a random one
+};
+
+TSheetRequest sheetRequest(const TPdfArguments &arguments)
+{
+    auto value = [&](const char *option) -> std::optional<QString> {
+        const auto it = arguments.values.find(QString::fromLatin1(option));
+        return it == arguments.values.end() ? std::nullopt : std::optional(it->second);
+    };
+    TSheetRequest request;
+    const QString levelName = value("--level").value_or(QStringLiteral("medium"));
+    const auto level = levelFromName(levelName.toStdString());
+    if (!level || !canGenerate(*level))
+        throw TBadRequest{QStringLiteral("cannot generate '%1' puzzles (%2)").arg(levelName, generatedLevelNames())};
+    request.level = *level;
+    const auto count = wholeNumber<int>(value("--count").value_or(QStringLiteral("1")).toStdString());
+    if (!count || *count < 1 || *count > maxSheetCount)
+        throw TBadRequest{QStringLiteral("--count needs a whole number from 1 to %1").arg(maxSheetCount)};
+    request.count = *count;
+    const auto perPage = wholeNumber<int>(value("--per-page").value_or(QStringLiteral("4")).toStdString());
+    if (!perPage || !validPerPage(*perPage))
+        throw TBadRequest{QStringLiteral("--per-page takes 1, 2, 4 or 6")};
+    request.perPage = *perPage;
+    if (const auto text = value("--seed")) {
+        request.seed = wholeNumber<std::uint64_t>(text->toStdString());
+        if (!request.seed)
+            throw TBadRequest{QStringLiteral("--seed needs a whole number from 0 up")};
+    }
+    return request;
+}
+
+TPaperJob sheetJob(const TSheetRequest &request, bool solutions)
+{
+    std::uint64_t seed = 0;
+    if (request.seed) {
+        seed = *request.seed;
+    } else {
+        seed = randomSeed();
+        std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(seed));
+    }
+    return *generatedSheet(request.level, request.count, seed, request.perPage, solutions);
+}
+
+// Whether the file can be written, found out before any of it is.
+QString checkPdfTarget(const QString &path)
+{
+    if (const TFileStatus status = checkSaveTarget(QFile::encodeName(path).toStdString()); !(status == feNone))
+        return QString::fromStdString(fileErrorText(status));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.cancelWriting();
+    return {};
+}
+
+void refuseTarget(const QString &path, const QString &error)
+{
+    if (!error.isEmpty())
+        throw TBadRequest{QStringLiteral("cannot write '%1': %2").arg(path, error)};
+}
+
+} // namespace
+
+int pdfCommand(int &argc, char **argv)
+{
+    try {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        const TPdfArguments parsed = parsePdfArguments(arguments);
+        if (!parsed.puzzle.isNull() && (!parsed.values.empty() || parsed.solutions))
+            throw TBadRequest{QStringLiteral("a puzzle or a sheet of new ones (--level, --count, "
+                                             "--per-page, --seed, --solutions), not both")};
+        // every refusal before any work, and before the seed is told
+        std::optional<TSheetRequest> sheet;
+        std::optional<TPaperJob> job;
+        if (parsed.puzzle.isNull())
+            sheet = sheetRequest(parsed);
+        else
+            job = puzzleJob(parsed.puzzle);
+        refuseTarget(parsed.output, checkPdfTarget(parsed.output));
+        if (sheet)
+            job = sheetJob(*sheet, parsed.solutions);
+        // the fonts need the platform; no display, no window
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication app(argc, argv);
+        refuseTarget(parsed.output, writePdf(parsed.output, *job));
+        return 0;
+    } catch (const TBadRequest &bad) {
+        std::fprintf(stderr, "sudoku-melvane: %s\n", bad.message.toLocal8Bit().constData());
+        return 2;
+    }
+}
+
+} // namespace sudoku::ui

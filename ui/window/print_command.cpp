@@ -1,0 +1,186 @@
+// "print" (and Ctrl+P): the puzzle on the board or a sheet of new puzzles,
+// chosen in a small dialog, shown in the print preview, printed or saved as
+// a PDF through the print dialog. A sheet is made beside the window.
+#include "ui/window/main_window.h"
+
+#include "game/random_seed.h"
+#include "ui/window/layout.h"
+#include "ui/paper/printing.h"
+#include "ui/work/background_job.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+
+namespace sudoku::ui {
+
+namespace {
+
+// What to print, asked before the preview.
+class TPrintChoiceDialog : public QDialog {
+public:
+    TPrintChoiceDialog(QWidget *parent, const QStringList &levels, const TPrintRequest &request)
+        : QDialog(parent)
+    {
+        setWindowTitle(QStringLiteral("print"));
+        auto *layout = new QVBoxLayout(this);
+        boardChoice_ = new QRadioButton(QStringLiteral("the puzzle on the board"), this);
+        playerDigits_ = new QCheckBox(QStringLiteral("with your digits"), this);
+        options_ = new QCheckBox(QStringLiteral("with the options"), this);
+        sheetChoice_ = new QRadioButton(QStringLiteral("a sheet of new puzzles"), this);
+        count_ = new QSpinBox(this);
+        count_->setRange(1, maxSheetCount);
+        level_ = new QComboBox(this);
+        level_->addItems(levels);
+        perPage_ = new QComboBox(this);
+        perPage_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")});
+        solutions_ = new QCheckBox(QStringLiteral("with the solutions after them"), this);
+
+        boardChoice_->setChecked(!request.sheet);
+        sheetChoice_->setChecked(request.sheet);
+        playerDigits_->setChecked(request.playerDigits);
+        options_->setChecked(request.options);
+        count_->setValue(request.count);
+        level_->setCurrentText(QString::fromStdString(levelName(request.level)));
+        perPage_->setCurrentText(QString::number(request.perPage));
+        solutions_->setChecked(request.solutions);
+
+        layout->addWidget(boardChoice_);
+        auto *boardForm = new QFormLayout;
+        boardForm->addRow(playerDigits_);
+        boardForm->addRow(options_);
+        boardForm->setContentsMargins(24, 0, 0, 8);
+        layout->addLayout(boardForm);
+        layout->addWidget(sheetChoice_);
+        auto *sheetForm = new QFormLayout;
+        sheetForm->addRow(QStringLiteral("puzzles"), count_);
+        sheetForm->addRow(QStringLiteral("level"), level_);
+        sheetForm->addRow(QStringLiteral("on a page"), perPage_);
+        sheetForm->addRow(solutions_);
+        sheetForm->setContentsMargins(24, 0, 0, 8);
+        layout->addLayout(sheetForm);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("preview"));
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    }
+
+    TPrintRequest request() const
+    {
+        TPrintRequest request;
+        request.sheet = sheetChoice_->isChecked();
+        request.playerDigits = playerDigits_->isChecked();
+        request.options = options_->isChecked();
+        request.level = levelFromName(level_->currentText().toStdString()).value_or(lvMedium);
+        request.count = count_->value();
+        request.perPage = perPage_->currentText().toInt();
+        request.solutions = solutions_->isChecked();
+        return request;
+    }
+
+private:
+    QRadioButton *boardChoice_, *sheetChoice_;
+    QCheckBox *playerDigits_, *options_, *solutions_;
+    QSpinBox *count_;
+    QComboBox *level_, *perPage_;
+};
+
+// The sheet made on a worker while a progress dialog holds the window; empty
+// when it is cancelled.
+std::optional<TPaperJob> makeSheet(QWidget *window, const TPrintRequest &request)
+{
+    struct TSheet {
+        TPrintRequest request;
+        std::uint64_t seed = 0;
+        std::atomic<int> *made = nullptr;
+        std::optional<TPaperJob> job;
+    };
+    std::atomic<int> made{0};
+    QProgressDialog progress(QStringLiteral("making puzzles..."), QStringLiteral("cancel"), 0, request.count,
+                             window);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(0);
+    progress.show();
+    TBackgroundJob<TSheet> sheet;
+    QObject::connect(&progress, &QProgressDialog::canceled, [&sheet] { sheet.stop(); });
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &progress, [&] { progress.setValue(made); });
+    ticker.start(100);
+    QEventLoop loop;
+    std::optional<TPaperJob> job;
+    sheet.start(
+        {request, randomSeed(), &made, std::nullopt},
+        [](TSheet &work, const std::atomic<bool> &cancel) {
+            const TPrintRequest &r = work.request;
+            work.job = generatedSheet(r.level, r.count, work.seed, r.perPage, r.solutions, &cancel, work.made);
+        },
+        [&](TSheet &work) {
+            job = std::move(work.job);
+            loop.quit();
+        });
+    loop.exec();
+    return job;
+}
+
+} // namespace
+
+bool TForm1::askPrintChoice(TPrintRequest &request)
+{
+    QStringList levels;
+    for (int i = 0; i < levelBox->count(); ++i)
+        levels << levelBox->itemText(i);
+    TPrintChoiceDialog dialog(this, levels, request);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request = dialog.request();
+    return true;
+}
+
+void TForm1::showPrintPreview(const TPaperJob &job)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(paperPageLayout());
+    printer.setDocName(job.puzzles.empty() ? QStringLiteral("puzzles") : job.puzzles.front().title);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&job](QPrinter *target) { paintPaperJob(*target, job); });
+    preview.exec();
+}
+
+void TForm1::printPuzzles()
+{
+    printRequest_.level = levelFromName(levelBox->currentText().toStdString()).value_or(lvMedium);
+    if (!(askPrintRequest ? askPrintRequest(printRequest_) : askPrintChoice(printRequest_)))
+        return;
+    std::optional<TPaperJob> job;
+    if (printRequest_.sheet) {
+        job = makeSheet(this, printRequest_);
+    } else {
+        job = TPaperJob{{paperPuzzle(game_.board(), ratedTitle(QStringLiteral("Puzzle"), game_.board()),
+                                     printRequest_.playerDigits, printRequest_.options)},
+                        {},
+                        1};
+    }
+    if (!job || busy_.is(TBusy::closing))
+        return;
+    if (printPreview)
+        printPreview(*job);
+    else
+        showPrintPreview(*job);
+}
+
+} // namespace sudoku::ui

@@ -1,0 +1,134 @@
+// The window's table of commands, and the entries that hand on to it.
+// A new command is one row here and its handler.
+#include "ui/window/main_window.h"
+
+#include "ui/window/layout.h"
+#include "ui/work/puzzle_maker.h"
+#include "ui/work/solve_command.h"
+
+// the rows name only the fields they set; the others keep their defaults
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace sudoku::ui {
+
+namespace {
+
+QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+} // namespace
+
+void TForm1::buildCommands()
+{
+    commands_ = std::make_unique<TCommandTable>(this, [this](const TCommand &c) { return commandAllowed(c); });
+    const auto add = [this](TCommand command) { commands_->add(std::move(command)); };
+    add({.name = QStringLiteral("new puzzle"), .keys = {ctrl(Qt::Key_N)}, .input = TInput::puzzleCommand,
+         .tip = QStringLiteral("new puzzle (Ctrl+N)"), .button = newPuzzleBtn,
+         .handler = [this] { puzzleMaker_->newPuzzle(); }});
+    add({.name = QStringLiteral("open"), .keys = {ctrl(Qt::Key_O)}, .input = TInput::puzzleCommand,
+         .tip = QStringLiteral("open a puzzle file (Ctrl+O)"), .button = openBtn,
+         .handler = [this] { openPuzzleFile(); }});
+    add({.name = QStringLiteral("save"), .keys = {ctrl(Qt::Key_S)}, .input = TInput::puzzleCommand,
+         .tip = QStringLiteral("save the puzzle (Ctrl+S)"), .button = saveBtn,
+         .handler = [this] { savePuzzleFile(); }});
+    add({.name = QStringLiteral("print"), .keys = QKeySequence::keyBindings(QKeySequence::Print),
+         .input = TInput::puzzleCommand, .tip = QStringLiteral("print (Ctrl+P)"), .button = printBtn,
+         .handler = [this] { printPuzzles(); }});
+    // the settings change how the board is shown: open at any time
+    add({.name = QStringLiteral("settings"), .keys = {ctrl(Qt::Key_Comma)}, .input = TInput::optionDisplay,
+         .tip = QStringLiteral("settings (Ctrl+,)"), .button = settingsBtn, .handler = [this] { openSettings(); }});
+    add({.name = QStringLiteral("help"), .keys = {QKeySequence(Qt::Key_F1)}, .input = TInput::boardCommand,
+         .tip = QStringLiteral("help (F1)"), .button = helpBtn, .handler = [this] { openAddress(helpPageAddress); }});
+    add({.name = QStringLiteral("check"), .input = TInput::puzzleCommand,
+         .tip = QStringLiteral("check the puzzle, and your digits in play mode"),
+         .description = QStringLiteral("check the puzzle, and your digits in play mode; no key"),
+         .button = checkBtn, .handler = [this] { puzzleMaker_->check(); }});
+    add({.name = QStringLiteral("solve"), .input = TInput::boardCommand, .playOnly = true,
+         .tip = QStringLiteral("the next solution (stop: Escape)"),
+         .description = QStringLiteral("the next solution; no key, Escape stops the search"), .button = solveBtn,
+         .handler = [this] { solve_->run(); }});
+    add({.name = QStringLiteral("reset"), .input = TInput::boardCommand,
+         .description = QStringLiteral("work out every cell's options again; no key"), .button = recalcbutton,
+         .handler = [this] { game_.reset(); }});
+    add({.name = QStringLiteral("origininal"), .input = TInput::boardCommand,
+         .description = QStringLiteral("keep only the given digits; no key"), .button = orgBtn, .handler = [this] {
+             game_.original();
+             setStatus(QString());
+         }});
+    add({.name = QStringLiteral("org. player"), .input = TInput::boardCommand,
+         .description = QStringLiteral("keep the given digits and yours; no key"), .button = userBtn,
+         .handler = [this] {
+             game_.player();
+             setStatus(QString());
+         }});
+    add({.name = QStringLiteral("clear"), .input = TInput::boardCommand,
+         .description = QStringLiteral("empty the board; no key"), .button = clearBtn, .handler = [this] {
+             boardView_.setHover(0, 0);
+             game_.clear();
+             if (game_.mode() == mdPlay || game_.mode() == mdNewGame)
+                 setCursor(1);
+             setStatus(QString());
+             setPuzzleName({});
+         }});
+    // enabled while a collection is open
+    add({.name = QStringLiteral("previous puzzle"), .keys = {QKeySequence(Qt::Key_PageUp)},
+         .input = TInput::puzzleCommand, .tip = QStringLiteral("the file's previous puzzle (Page Up)"),
+         .button = previousPuzzleBtn, .handler = [this] { goToPuzzle(-1); }});
+    add({.name = QStringLiteral("next puzzle"), .keys = {QKeySequence(Qt::Key_PageDown)},
+         .input = TInput::puzzleCommand, .tip = QStringLiteral("the file's next puzzle (Page Down)"),
+         .button = nextPuzzleBtn, .handler = [this] { goToPuzzle(+1); }});
+    add({.name = QStringLiteral("undo"), .keys = {ctrl(Qt::Key_Z)}, .input = TInput::puzzleCommand,
+         .handler = [this] { moveInHistory(&TGame::undo, undoneText, nothingToUndoText); }});
+    add({.name = QStringLiteral("redo"), .keys = {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         .input = TInput::puzzleCommand,
+         .handler = [this] { moveInHistory(&TGame::redo, redoneText, nothingToRedoText); }});
+    add({.name = QStringLiteral("hint"), .keys = {ctrl(Qt::Key_H)}, .input = TInput::boardCommand,
+         .playOnly = true, .handler = [this] { showHint(); }});
+    add({.name = QStringLiteral("paste"), .keys = QKeySequence::keyBindings(QKeySequence::Paste),
+         .input = TInput::puzzleCommand, .handler = [this] { pastePuzzle(); }});
+    add({.name = QStringLiteral("copy"), .keys = QKeySequence::keyBindings(QKeySequence::Copy),
+         .input = TInput::outward, .handler = [this] { copyPuzzle(); }});
+    for (const TByte mode : {mdNewGame, mdPlay, mdAnalyse})
+        add({.name = modeNames[mode - mdNewGame], .keys = {ctrl(Qt::Key(Qt::Key_1 + mode - mdNewGame))},
+             .input = TInput::modeChoice, .handler = [this, mode] { setMode(mode); }});
+    commands_->action(QStringLiteral("previous puzzle"))->setEnabled(false);
+    commands_->action(QStringLiteral("next puzzle"))->setEnabled(false);
+}
+
+// What every command passes first: a button takes the keyboard focus back
+// to the window, then the mode and the busy rule have their say.
+bool TForm1::commandAllowed(const TCommand &command)
+{
+    if (command.button)
+        takeFocusFromControls();
+    if (command.playOnly && game_.mode() != mdPlay) {
+        setStatus(playOnlyText);
+        return false;
+    }
+    return allowed(command.input);
+}
+
+void TForm1::chooseMode(TByte newMode)
+{
+    if (newMode >= mdNewGame && newMode <= mdAnalyse)
+        commands_->run(modeNames[newMode - mdNewGame]);
+}
+
+void TForm1::solveBtnClick() { commands_->run(QStringLiteral("solve")); }
+void TForm1::openBtnClick() { commands_->run(QStringLiteral("open")); }
+void TForm1::saveBtnClick() { commands_->run(QStringLiteral("save")); }
+void TForm1::clearBtnClick() { commands_->run(QStringLiteral("clear")); }
+void TForm1::orgBtnClick() { commands_->run(QStringLiteral("origininal")); }
+void TForm1::userBtnClick() { commands_->run(QStringLiteral("org. player")); }
+void TForm1::recalcbuttonClick() { commands_->run(QStringLiteral("reset")); }
+void TForm1::helpBtnClick() { commands_->run(QStringLiteral("help")); }
+void TForm1::newPuzzleBtnClick() { commands_->run(QStringLiteral("new puzzle")); }
+void TForm1::checkBtnClick() { commands_->run(QStringLiteral("check")); }
+void TForm1::printBtnClick() { commands_->run(QStringLiteral("print")); }
+void TForm1::settingsBtnClick() { commands_->run(QStringLiteral("settings")); }
+void TForm1::hintClick() { commands_->run(QStringLiteral("hint")); }
+void TForm1::undo() { commands_->run(QStringLiteral("undo")); }
+void TForm1::redo() { commands_->run(QStringLiteral("redo")); }
+void TForm1::nextPuzzleClick() { commands_->run(QStringLiteral("next puzzle")); }
+void TForm1::previousPuzzleClick() { commands_->run(QStringLiteral("previous puzzle")); }
+
+} // namespace sudoku::ui

@@ -236,7 +236,7 @@ TEST_F(CollectionsTest, ABadFileIsReportedAndTheBatchGoesOn)
             EXPECT_EQ(csv.status, 2);
             const auto rows = linesOf(csv.out);
             ASSERT_EQ(rows.size(), 4u) << csv.out;
-            EXPECT_EQ(rows[2], c.file + ",,,,,,,,,,cannot read the file: " + c.reason);
+            EXPECT_EQ(rows[2], c.file + ",,,,,,,,,,,cannot read the file: " + c.reason);
             EXPECT_TRUE(rows[3].starts_with(good + ",1," + hard)) << rows[3];
             EXPECT_NE(csv.err.find("cannot read '" + c.file + "': " + c.reason), std::string::npos) << csv.err;
 
@@ -268,7 +268,7 @@ TEST_F(CollectionsTest, CsvFieldsAreQuotedAndCleanAsJson)
     const std::string replaced = "1\xEF\xBF\xBD" "2";
     EXPECT_EQ(nlohmann::json::parse(json.out)["puzzle"], replaced + std::string("\0" "3,\"4", 5))
         << "JSON replaces the byte that is no UTF-8 and escapes the NUL";
-    EXPECT_EQ(rows[1], "\"" + dir.string() + "/a,\"\"b\"\".txt\",2,\"" + replaced + "\xEF\xBF\xBD" "3,\"\"4\",,,,,,,,"
+    EXPECT_EQ(rows[1], "\"" + dir.string() + "/a,\"\"b\"\".txt\",2,\"" + replaced + "\xEF\xBF\xBD" "3,\"\"4\",,,,,,,,,"
                            "\"not a puzzle (81 characters of '1'-'9', '0' and '.')\"");
 }
 

@@ -47,8 +47,9 @@ TEST_F(HelpWindowTest, WithNoOpenerTheHandbookShowsInAHelpWindow)
     EXPECT_EQ(w().status(), before) << "the handbook was shown";
     // the desktop was asked for the installed one, where there is one
     const QUrl installed = installedHandbook();
-    if (!installed.isEmpty())
+    if (!installed.isEmpty()) {
         EXPECT_EQ(asked, std::vector<QUrl>{installed});
+    }
     // "help" again: the same window, raised
     clickButton(w().helpBtn);
     EXPECT_EQ(form->findChildren<THelpWindow *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);

@@ -134,9 +134,10 @@ TEST_F(WindowScalingTest, ResizedUpAndDownInBothThemes)
             w().repaint();
             checkLayout(w().colours(), theme);
             const QImage &board = w().PaintBox1->image();
-            if (resized)
+            if (resized) {
                 EXPECT_EQ(countBoardPixels(0, 0, board.width(), board.height(), w().colours().hover), 0)
-                << theme << ": the hover frame of another size";
+                    << theme << ": the hover frame of another size";
+            }
         }
     }
     QSettings().remove(QStringLiteral("theme"));

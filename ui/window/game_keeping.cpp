@@ -82,7 +82,7 @@ void TForm1::savingDone()
     const io::TSaveProblem problem = keeper_.lastProblem();
     if (problem == io::spNone) {
         // the player who was told it failed hears that it works again
-        if (savingFailed_ && busy_ != TBusy::closing)
+        if (savingFailed_ && !busy_.is(TBusy::closing))
             setStatus(gameSavedAgainText);
         savingFailed_ = false;
     } else if (!savingFailed_) {

@@ -8,7 +8,7 @@
 namespace sudoku::test {
 namespace {
 
-const char *const solution =
+const char *const solvedGrid =
     "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 // row 1 and column 1 of the solution left open: cell 1 keeps 1, 3, 4, 5
 // and 6, while every other open cell has one option. The first finding is
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(DriverTest, SolvedBoardShowsGameSolved)
 {
-    run(solution);
+    run(solvedGrid);
     EXPECT_EQ(statuses(), std::vector<std::string>{"game solved"});
     EXPECT_FALSE(analysis.running());
 }
@@ -61,7 +61,7 @@ TEST_F(DriverTest, RestartsAfterEveryFindingUntilSolved)
     EXPECT_EQ(view.waits[0].marks, (std::vector<std::string>{"cross 1 1", "cross 1 3", "cross 1 4",
                                                              "frame 1 5 green", "cross 1 6"}));
     for (int n = 1; n <= 81; ++n)
-        EXPECT_EQ(board.cell(n).options, optionBit(solution[n - 1] - '0')) << n;
+        EXPECT_EQ(board.cell(n).options, optionBit(solvedGrid[n - 1] - '0')) << n;
 }
 
 TEST_F(DriverTest, MissingOptionsComeBackAfterEveryStepUntilStopped)

@@ -9,8 +9,7 @@ namespace {
 
 const char *const hiddenSingle =
     "..........72195348.98342567.59761423.26853791.13924856.61537284.87419635.45286179";
-const QString hint = QStringLiteral("    next: <spacebar>; exit:<escape>");
-const QString finding = QStringLiteral("row 1:  Fields[2,3,4,5,6,7,8,9] (only field for option)") + hint;
+const QString finding = QStringLiteral("row 1:  Fields[2,3,4,5,6,7,8,9] (only field for option)") + waitHint;
 
 class AnalysisWindowTest : public WindowTest {
 protected:
@@ -36,7 +35,7 @@ TEST_F(AnalysisWindowTest, StepsToGameSolvedWithTheSpaceBar)
         }
         key(Qt::Key_Space);
     });
-    EXPECT_EQ(statuses, (QStringList{finding, hint, QStringLiteral("game solved")}));
+    EXPECT_EQ(statuses, (QStringList{finding, waitHint, QStringLiteral("game solved")}));
     EXPECT_EQ(w().status(), QStringLiteral("analyse ended"));
     EXPECT_EQ(w().game().mode(), mdAnalyse);
     EXPECT_EQ(w().game().board().cell(1).options, optionBit(5));
@@ -65,7 +64,7 @@ TEST_F(AnalysisWindowTest, ChoosingAnalyseAgainCountsAsOneStep)
 {
     loadGivens(hiddenSingle);
     analyse([this](int, const QString &) { clickSelector(70); });
-    EXPECT_EQ(statuses, (QStringList{finding, hint, QStringLiteral("game solved")}));
+    EXPECT_EQ(statuses, (QStringList{finding, waitHint, QStringLiteral("game solved")}));
     EXPECT_EQ(w().status(), QStringLiteral("analyse ended"));
     EXPECT_EQ(w().game().mode(), mdAnalyse);
     for (int n = 1; n <= 81; ++n)

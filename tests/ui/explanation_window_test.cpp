@@ -8,7 +8,6 @@ namespace {
 
 const std::string hard =
     "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........";
-const QString hint = QStringLiteral("    next: <spacebar>; exit:<escape>");
 
 class ExplanationWindowTest : public WindowTest {
 protected:
@@ -41,7 +40,7 @@ TEST_F(ExplanationWindowTest, SpaceStepsThroughTheFindingAndAppliesIt)
     const TBoard before = w().game().board();
     explain([this, &before](int wait, const QString &status) {
         if (wait == 0) {
-            EXPECT_EQ(status, QStringLiteral("row 7:  Fields[1,2,3]") + hint);
+            EXPECT_EQ(status, QStringLiteral("row 7:  Fields[1,2,3]") + waitHint);
             EXPECT_EQ(w().game().mode(), mdPlay);
             // the commands wait their turn, as during an analysis
             clickButton(w().clearBtn);
@@ -50,7 +49,7 @@ TEST_F(ExplanationWindowTest, SpaceStepsThroughTheFindingAndAppliesIt)
             type('5');
             EXPECT_EQ(w().game().board(), before) << "digits wait too";
         } else {
-            EXPECT_EQ(status, hint);
+            EXPECT_EQ(status, waitHint);
         }
         key(Qt::Key_Space);
     });
@@ -67,7 +66,7 @@ TEST_F(ExplanationWindowTest, EscapeStopsBeforeTheFindingIsApplied)
     const TBoard before = w().game().board();
     explain([this](int wait, const QString &status) {
         EXPECT_EQ(wait, 0);
-        EXPECT_EQ(status, QStringLiteral("column 2 row 1 option 2 --> zero option field") + hint);
+        EXPECT_EQ(status, QStringLiteral("column 2 row 1 option 2 --> zero option field") + waitHint);
         key(Qt::Key_Escape);
     });
     EXPECT_EQ(statuses, 1);

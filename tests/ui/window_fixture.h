@@ -16,6 +16,9 @@
 
 namespace sudoku::ui::test {
 
+// what the status line adds while a deduction waits for the space bar
+inline const QString waitHint = QStringLiteral("    next: <spacebar>; exit:<escape>");
+
 class TFakeDialogs : public io::TFileDialogs {
 public:
     QString chooseSaveFile(const io::TDialogSettings &settings) override;

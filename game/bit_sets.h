@@ -43,6 +43,11 @@ template <class F> void forEachCombination(int n, int k, F f)
 {
     if (k > n)
         return;
+    // the one empty combination; the step below needs a bit in c
+    if (k <= 0) {
+        f(0u);
+        return;
+    }
     unsigned c = (1u << k) - 1;
     while (c < (1u << n)) {
         f(c);

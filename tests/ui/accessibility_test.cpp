@@ -359,8 +359,9 @@ TEST_F(AccessibilityTest, PartsHaveNamesAndButtonsTheirKeys)
         {w().newPuzzleBtn, "Ctrl+N"}, {w().openBtn, "Ctrl+O"},  {w().saveBtn, "Ctrl+S"},
         {w().printBtn, "Ctrl+P"},     {w().settingsBtn, "Ctrl+,"}, {w().helpBtn, "F1"},
         {w().previousPuzzleBtn, "Page Up"}, {w().nextPuzzleBtn, "Page Down"},
-        {w().solveBtn, "no key"},     {w().checkBtn, "no key"}, {w().recalcbutton, "no key"},
-        {w().orgBtn, "no key"},       {w().userBtn, "no key"},  {w().clearBtn, "no key"},
+        {w().solveBtn, "Ctrl+E"},     {w().checkBtn, "Ctrl+K"}, {w().recalcbutton, "Ctrl+R"},
+        {w().orgBtn, "F5"},           {w().userBtn, "Shift+F5"}, {w().clearBtn, "Ctrl+Delete"},
+        {w().optionbox, "Ctrl+Shift+O"}, {w().levelBox, "Ctrl+L"},
     };
     for (const auto &[widget, key] : keys)
         EXPECT_TRUE(description(widget).contains(QLatin1String(key))) << description(widget).toStdString();

@@ -113,6 +113,7 @@ inline const QString toCheckText = QStringLiteral(", %1 to check");
 inline const QString clipboardPictureText = QStringLiteral("the clipboard");
 inline const QString cannotOpenText = QStringLiteral("cannot open %1");
 inline const QString helpWindowTitle = QStringLiteral("Sudoku Melvane help");
+inline const QString keysWindowTitle = QStringLiteral("Sudoku Melvane keys");
 inline const QString pictureRefusedText = QStringLiteral("cannot read the picture %1: %2");
 
 // The handbook, installed in share/sudoku-melvane/ and built into the

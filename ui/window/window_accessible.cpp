@@ -58,7 +58,7 @@ QString TModeButtonAccess::text(QAccessible::Text t) const
     case QAccessible::Name:
         return modeNames[mode_ - mdNewGame];
     case QAccessible::Accelerator:
-        return QStringLiteral("Ctrl+%1").arg(mode_ - mdNewGame + 1);
+        return form_->commands().keysOf(modeNames[mode_ - mdNewGame]);
     default:
         return {};
     }
@@ -195,10 +195,7 @@ TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
     form.clockLabel->setAccessibleName(QStringLiteral("time played"));
     form.previousPuzzleBtn->setAccessibleName(QStringLiteral("previous puzzle"));
     form.nextPuzzleBtn->setAccessibleName(QStringLiteral("next puzzle"));
-    // the buttons' descriptions come with the commands; the two controls
-    // that are none say what they do and that they have no key
-    form.optionbox->setAccessibleDescription(QStringLiteral("show the options of the empty cells; no key"));
-    form.levelBox->setAccessibleDescription(QStringLiteral("the level of a new puzzle; no key"));
+    // the controls' descriptions, with their keys, come with the commands
 }
 
 TWindowAccess::~TWindowAccess() { markOwnParts(form_, false); }

@@ -205,9 +205,11 @@ void TBoardView::paintCell(TCanvas &canvas, int n) const
         style.optionColour = palette_->strongOption;
         drawBoardCell(canvas, n, alone, true, style);
     }
+    const bool cursorHere = (game_.mode() == mdNewGame || game_.mode() == mdPlay) && n == game_.cursor();
+    // under the cursor's frame a doubtful cell's frame goes just inside it
     if (doubtful_[n])
-        frameCell(canvas, n, palette_->doubtfulCell);
-    if ((game_.mode() == mdNewGame || game_.mode() == mdPlay) && n == game_.cursor())
+        frameCell(canvas, n, palette_->doubtfulCell, cursorHere ? frameWidth : 0);
+    if (cursorHere)
         frameCell(canvas, n, palette_->cursor);
     if (hoverShown(n))
         frameOption(canvas, n, hoverOption_, palette_->hover);
@@ -245,11 +247,11 @@ void TBoardView::paintMark(TCanvas &canvas, const TMark &mark) const
     }
 }
 
-void TBoardView::frameCell(TCanvas &canvas, int n, TColour colour) const
+void TBoardView::frameCell(TCanvas &canvas, int n, TColour colour, int inset) const
 {
     canvas.pen = {colour, 1};
     const TRect rc = cellRect(n);
-    for (int i = 0; i <= 2; ++i) {
+    for (int i = inset; i < inset + frameWidth; ++i) {
         canvas.moveTo(rc.left + i, rc.top + i);
         canvas.lineTo(rc.left + i, rc.bottom - 1 - i);
         canvas.lineTo(rc.right - 1 - i, rc.bottom - 1 - i);

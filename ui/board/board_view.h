@@ -75,7 +75,8 @@ public:
 private:
     void paintCell(TCanvas &canvas, int n) const;
     void paintMark(TCanvas &canvas, const TMark &mark) const;
-    void frameCell(TCanvas &canvas, int n, TColour colour) const;
+    // three outlines along the cell's edge, `inset` pixels inside it
+    void frameCell(TCanvas &canvas, int n, TColour colour, int inset = 0) const;
     void frameOption(TCanvas &canvas, int n, int d, TColour colour) const;
     bool hoverShown(int n) const;
     // the digit the highlight help lights, 0 for none

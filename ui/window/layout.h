@@ -48,6 +48,8 @@ inline constexpr TPlace msglabelPlace{32, 680, 697, 25};
 
 // board geometry
 inline constexpr int cellPitch = 65;
+// a cell's frame: three one-pixel outlines along its edge
+inline constexpr int frameWidth = 3;
 inline constexpr std::array<int, 10> optionOffsetX{0, 8, 24, 40, 8, 24, 40, 8, 24, 40};
 inline constexpr std::array<int, 10> optionOffsetY{0, 5, 5, 5, 22, 22, 22, 40, 40, 40};
 inline constexpr int digitHeight = 48;

@@ -43,6 +43,8 @@ struct TRecordedEvent {
     QString name;
     bool focused;
     QObject *object;
+    QAccessible::Role role;
+    QAccessibleInterface *iface;
 };
 std::vector<TRecordedEvent> recorded;
 
@@ -56,7 +58,8 @@ void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
     recorded.push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString(),
-                        iface && iface->state().focused, event->object()});
+                        iface && iface->state().focused, event->object(),
+                        iface ? iface->role() : QAccessible::NoRole, iface});
 }
 
 class AccessibilityTest : public WindowTest {
@@ -348,6 +351,43 @@ TEST_F(AccessibilityTest, MarksOfTheWaitingAnalysisAreDescribed)
                     w().FormClose();
                 });
     EXPECT_TRUE(waited);
+}
+
+// Each text set in the status line shows as a notification named by it, the
+// same text again too: Orca speaks a notification as it shows, wherever the
+// focus is. A notification keeps its text after the next one shows; an
+// empty status line says nothing.
+TEST_F(AccessibilityTest, TheStatusLineShowsAsNotifications)
+{
+    const auto shown = [] {
+        std::vector<TRecordedEvent> notices;
+        for (const TRecordedEvent &e : recorded)
+            if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+                notices.push_back(e);
+        return notices;
+    };
+    recorded.clear();
+    clickButton(w().solveBtn); // refused in new game mode
+    w().setStatus(QString());
+    clickButton(w().solveBtn);
+    auto notices = shown();
+    ASSERT_EQ(notices.size(), 2u);
+    for (const TRecordedEvent &notice : notices) {
+        EXPECT_EQ(notice.name, playOnlyText);
+        EXPECT_EQ(notice.iface->parent(), QAccessible::queryAccessibleInterface(&w()));
+    }
+    EXPECT_NE(notices[0].iface, notices[1].iface);
+
+    // the last digit of a puzzle, typed in play mode
+    loadGivens(".34678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    w().setMode(mdPlay);
+    recorded.clear();
+    type('5');
+    notices = shown();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back().name, gameSolvedText);
+    w().setStatus(QStringLiteral("after"));
+    EXPECT_EQ(notices.back().iface->text(QAccessible::Name), gameSolvedText);
 }
 
 TEST_F(AccessibilityTest, PartsHaveNamesAndButtonsTheirKeys)

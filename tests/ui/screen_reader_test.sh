@@ -1,12 +1,14 @@
 #!/bin/bash
 # The window read over the desktop's accessibility bus, as a screen reader
 # reads it: a private X server, a private session bus with the AT-SPI bus
-# beside it, and the reader in python. Whatever is started here ends here.
-#   screen_reader_test.sh PROGRAM PUZZLE-FILE
+# beside it, and the reader in python (screen_reader_test.py unless another
+# is named). Whatever is started here ends here.
+#   screen_reader_test.sh PROGRAM PUZZLE-FILE [READER.py]
 set -eu
 program=$1
 puzzle=$2
 here=$(cd "$(dirname "$0")" && pwd)
+reader=${3:-screen_reader_test.py}
 
 work=$(mktemp -d)
 xvfb=
@@ -51,4 +53,4 @@ timeout -k 5 110 dbus-run-session -- bash -c '
     status=$?
     kill "$launcher" 2>/dev/null
     wait "$launcher" 2>/dev/null
-    exit $status' "$here/screen_reader_test.py" "$program" "$puzzle"
+    exit $status' "$here/$reader" "$program" "$puzzle"

@@ -185,7 +185,7 @@ void markOwnParts(TForm1 &form, bool own)
 
 } // namespace
 
-TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
+TWindowAccess::TWindowAccess(TForm1 &form) : form_(form), announcer_(form, *form.msglabel)
 {
     installAccessibleFactory();
     markOwnParts(form, true);
@@ -251,7 +251,8 @@ void TWindowAccess::marked(int n)
 
 void TWindowAccess::statusSet(const QString &before)
 {
-    // the label announces a new text itself; the same text again is told here
+    announcer_.announce(form_.msglabel->text());
+    // the label tells its new name itself; the same text again is told here
     if (form_.msglabel->text() != before)
         return;
     QAccessibleEvent event(form_.msglabel, QAccessible::NameChanged);

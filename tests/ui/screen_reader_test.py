@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The window as a screen reader reads it over AT-SPI: the board's table of
 81 named cells, the mode buttons, the focus as the cursor keys move it, a
-typed digit, the status line's findings and the marks of the analysis.
+typed digit, the status line's findings and the marks of the analysis, and
+the keys list that Ctrl+? opens.
 
     screen_reader_test.py PROGRAM PUZZLE-FILE   (inside a session bus, on X)
 """
@@ -155,6 +156,13 @@ def run(window):
     check(bool(marked), "a marked cell describes its mark (%s)" % marked[:2])
     xdotool("key", "Escape")
     pump(1)
+
+    # Ctrl+? as the keyboard makes it, with Shift: the keys list, a table
+    xdotool("key", "ctrl+question")
+    keys_list = lambda: find(app, pyatspi.ROLE_TABLE, "Sudoku Melvane keys")
+    if check(pump(10, lambda: bool(keys_list())), "Ctrl+? opens the keys list"):
+        listed = keys_list()[0].queryTable()
+        check(listed.nRows > 20 and listed.nColumns == 2, "the keys list has its rows (%d)" % listed.nRows)
 
 
 if __name__ == "__main__":

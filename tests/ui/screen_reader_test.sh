@@ -44,6 +44,8 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# the readers' shared module is compiled, but never into the source tree
+export PYTHONDONTWRITEBYTECODE=1
 
 # the session bus ends with the reader, and the accessibility bus with it
 timeout -k 5 110 dbus-run-session -- bash -c '

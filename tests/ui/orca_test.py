@@ -8,6 +8,7 @@ bar's step, "game solved", and a refusal while the analysis waits.
     orca_test.py PROGRAM PUZZLE-FILE   (inside a session bus with the AT-SPI bus, on X)
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -98,6 +99,7 @@ def main():
     finally:
         end(window)
         end(orca)
+        shutil.rmtree(work, ignore_errors=True)
 
 
 def run(window):

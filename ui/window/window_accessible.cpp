@@ -58,7 +58,7 @@ QString TModeButtonAccess::text(QAccessible::Text t) const
     case QAccessible::Name:
         return modeNames[mode_ - mdNewGame];
     case QAccessible::Accelerator:
-        return QStringLiteral("Ctrl+%1").arg(mode_ - mdNewGame + 1);
+        return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + mode_ - mdNewGame)).toString(QKeySequence::NativeText);
     default:
         return {};
     }
@@ -163,7 +163,7 @@ int TModeSelectorAccess::indexOfChild(const QAccessibleInterface *child) const
 QString TModeSelectorAccess::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return QStringLiteral("mode");
+        return TText::tr("mode");
     return QAccessibleWidget::text(t);
 }
 
@@ -190,15 +190,15 @@ TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
     installAccessibleFactory();
     markOwnParts(form, true);
     form.installEventFilter(this);
-    form.logoImage->setAccessibleName(QStringLiteral("Sudoku Melvane logo"));
-    form.logoImage->setAccessibleDescription(QStringLiteral("opens the home page"));
-    form.clockLabel->setAccessibleName(QStringLiteral("time played"));
-    form.previousPuzzleBtn->setAccessibleName(QStringLiteral("previous puzzle"));
-    form.nextPuzzleBtn->setAccessibleName(QStringLiteral("next puzzle"));
+    form.logoImage->setAccessibleName(TText::tr("Sudoku Melvane logo"));
+    form.logoImage->setAccessibleDescription(TText::tr("opens the home page"));
+    form.clockLabel->setAccessibleName(TText::tr("time played"));
+    form.previousPuzzleBtn->setAccessibleName(TText::tr("previous puzzle"));
+    form.nextPuzzleBtn->setAccessibleName(TText::tr("next puzzle"));
     // the buttons' descriptions come with the commands; the two controls
     // that are none say what they do and that they have no key
-    form.optionbox->setAccessibleDescription(QStringLiteral("show the options of the empty cells; no key"));
-    form.levelBox->setAccessibleDescription(QStringLiteral("the level of a new puzzle; no key"));
+    form.optionbox->setAccessibleDescription(TText::tr("show the options of the empty cells; no key"));
+    form.levelBox->setAccessibleDescription(TText::tr("the level of a new puzzle; no key"));
 }
 
 TWindowAccess::~TWindowAccess() { markOwnParts(form_, false); }

@@ -21,47 +21,47 @@ void TForm1::buildCommands()
 {
     commands_ = std::make_unique<TCommandTable>(this, [this](const TCommand &c) { return commandAllowed(c); });
     const auto add = [this](TCommand command) { commands_->add(std::move(command)); };
-    add({.name = QStringLiteral("new puzzle"), .keys = {ctrl(Qt::Key_N)}, .input = TInput::puzzleCommand,
-         .tip = QStringLiteral("new puzzle (Ctrl+N)"), .button = newPuzzleBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "new puzzle"), .keys = {ctrl(Qt::Key_N)}, .input = TInput::puzzleCommand,
+         .tip = TText::tr("new puzzle (Ctrl+N)"), .button = newPuzzleBtn,
          .handler = [this] { puzzleMaker_->newPuzzle(); }});
-    add({.name = QStringLiteral("open"), .keys = {ctrl(Qt::Key_O)}, .input = TInput::puzzleCommand,
-         .tip = QStringLiteral("open a puzzle file (Ctrl+O)"), .button = openBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "open"), .keys = {ctrl(Qt::Key_O)}, .input = TInput::puzzleCommand,
+         .tip = TText::tr("open a puzzle file (Ctrl+O)"), .button = openBtn,
          .handler = [this] { openPuzzleFile(); }});
-    add({.name = QStringLiteral("save"), .keys = {ctrl(Qt::Key_S)}, .input = TInput::puzzleCommand,
-         .tip = QStringLiteral("save the puzzle (Ctrl+S)"), .button = saveBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "save"), .keys = {ctrl(Qt::Key_S)}, .input = TInput::puzzleCommand,
+         .tip = TText::tr("save the puzzle (Ctrl+S)"), .button = saveBtn,
          .handler = [this] { savePuzzleFile(); }});
-    add({.name = QStringLiteral("print"), .keys = QKeySequence::keyBindings(QKeySequence::Print),
-         .input = TInput::puzzleCommand, .tip = QStringLiteral("print (Ctrl+P)"), .button = printBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "print"), .keys = QKeySequence::keyBindings(QKeySequence::Print),
+         .input = TInput::puzzleCommand, .tip = TText::tr("print (Ctrl+P)"), .button = printBtn,
          .handler = [this] { printPuzzles(); }});
     // the settings change how the board is shown: open at any time
-    add({.name = QStringLiteral("settings"), .keys = {ctrl(Qt::Key_Comma)}, .input = TInput::optionDisplay,
-         .tip = QStringLiteral("settings (Ctrl+,)"), .button = settingsBtn, .handler = [this] { openSettings(); }});
-    add({.name = QStringLiteral("help"), .keys = {QKeySequence(Qt::Key_F1)}, .input = TInput::boardCommand,
-         .tip = QStringLiteral("help (F1)"), .button = helpBtn, .handler = [this] { openAddress(helpPageAddress); }});
-    add({.name = QStringLiteral("check"), .input = TInput::puzzleCommand,
-         .tip = QStringLiteral("check the puzzle, and your digits in play mode"),
-         .description = QStringLiteral("check the puzzle, and your digits in play mode; no key"),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "settings"), .keys = {ctrl(Qt::Key_Comma)}, .input = TInput::optionDisplay,
+         .tip = TText::tr("settings (Ctrl+,)"), .button = settingsBtn, .handler = [this] { openSettings(); }});
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "help"), .keys = {QKeySequence(Qt::Key_F1)}, .input = TInput::boardCommand,
+         .tip = TText::tr("help (F1)"), .button = helpBtn, .handler = [this] { openAddress(helpPageAddress); }});
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "check"), .input = TInput::puzzleCommand,
+         .tip = TText::tr("check the puzzle, and your digits in play mode"),
+         .description = TText::tr("check the puzzle, and your digits in play mode; no key"),
          .button = checkBtn, .handler = [this] { puzzleMaker_->check(); }});
-    add({.name = QStringLiteral("solve"), .input = TInput::boardCommand, .playOnly = true,
-         .tip = QStringLiteral("the next solution (stop: Escape)"),
-         .description = QStringLiteral("the next solution; no key, Escape stops the search"), .button = solveBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "solve"), .input = TInput::boardCommand, .playOnly = true,
+         .tip = TText::tr("the next solution (stop: Escape)"),
+         .description = TText::tr("the next solution; no key, Escape stops the search"), .button = solveBtn,
          .handler = [this] { solve_->run(); }});
-    add({.name = QStringLiteral("reset"), .input = TInput::boardCommand,
-         .description = QStringLiteral("work out every cell's options again; no key"), .button = recalcbutton,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "reset"), .input = TInput::boardCommand,
+         .description = TText::tr("work out every cell's options again; no key"), .button = recalcbutton,
          .handler = [this] { game_.reset(); }});
-    add({.name = QStringLiteral("origininal"), .input = TInput::boardCommand,
-         .description = QStringLiteral("keep only the given digits; no key"), .button = orgBtn, .handler = [this] {
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "origininal"), .input = TInput::boardCommand,
+         .description = TText::tr("keep only the given digits; no key"), .button = orgBtn, .handler = [this] {
              game_.original();
              setStatus(QString());
          }});
-    add({.name = QStringLiteral("org. player"), .input = TInput::boardCommand,
-         .description = QStringLiteral("keep the given digits and yours; no key"), .button = userBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "org. player"), .input = TInput::boardCommand,
+         .description = TText::tr("keep the given digits and yours; no key"), .button = userBtn,
          .handler = [this] {
              game_.player();
              setStatus(QString());
          }});
-    add({.name = QStringLiteral("clear"), .input = TInput::boardCommand,
-         .description = QStringLiteral("empty the board; no key"), .button = clearBtn, .handler = [this] {
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "clear"), .input = TInput::boardCommand,
+         .description = TText::tr("empty the board; no key"), .button = clearBtn, .handler = [this] {
              boardView_.setHover(0, 0);
              game_.clear();
              if (game_.mode() == mdPlay || game_.mode() == mdNewGame)
@@ -70,25 +70,25 @@ void TForm1::buildCommands()
              setPuzzleName({});
          }});
     // enabled while a collection is open
-    add({.name = QStringLiteral("previous puzzle"), .keys = {QKeySequence(Qt::Key_PageUp)},
-         .input = TInput::puzzleCommand, .tip = QStringLiteral("the file's previous puzzle (Page Up)"),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "previous puzzle"), .keys = {QKeySequence(Qt::Key_PageUp)},
+         .input = TInput::puzzleCommand, .tip = TText::tr("the file's previous puzzle (Page Up)"),
          .button = previousPuzzleBtn, .handler = [this] { goToPuzzle(-1); }});
-    add({.name = QStringLiteral("next puzzle"), .keys = {QKeySequence(Qt::Key_PageDown)},
-         .input = TInput::puzzleCommand, .tip = QStringLiteral("the file's next puzzle (Page Down)"),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "next puzzle"), .keys = {QKeySequence(Qt::Key_PageDown)},
+         .input = TInput::puzzleCommand, .tip = TText::tr("the file's next puzzle (Page Down)"),
          .button = nextPuzzleBtn, .handler = [this] { goToPuzzle(+1); }});
-    add({.name = QStringLiteral("undo"), .keys = {ctrl(Qt::Key_Z)}, .input = TInput::puzzleCommand,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "undo"), .keys = {ctrl(Qt::Key_Z)}, .input = TInput::puzzleCommand,
          .handler = [this] { moveInHistory(&TGame::undo, undoneText, nothingToUndoText); }});
-    add({.name = QStringLiteral("redo"), .keys = {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "redo"), .keys = {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          .input = TInput::puzzleCommand,
          .handler = [this] { moveInHistory(&TGame::redo, redoneText, nothingToRedoText); }});
-    add({.name = QStringLiteral("hint"), .keys = {ctrl(Qt::Key_H)}, .input = TInput::boardCommand,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "hint"), .keys = {ctrl(Qt::Key_H)}, .input = TInput::boardCommand,
          .playOnly = true, .handler = [this] { showHint(); }});
-    add({.name = QStringLiteral("paste"), .keys = QKeySequence::keyBindings(QKeySequence::Paste),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "paste"), .keys = QKeySequence::keyBindings(QKeySequence::Paste),
          .input = TInput::puzzleCommand, .handler = [this] { pastePuzzle(); }});
-    add({.name = QStringLiteral("copy"), .keys = QKeySequence::keyBindings(QKeySequence::Copy),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "copy"), .keys = QKeySequence::keyBindings(QKeySequence::Copy),
          .input = TInput::outward, .handler = [this] { copyPuzzle(); }});
     for (const TByte mode : {mdNewGame, mdPlay, mdAnalyse})
-        add({.name = modeNames[mode - mdNewGame], .keys = {ctrl(Qt::Key(Qt::Key_1 + mode - mdNewGame))},
+        add({.name = QString::fromUtf8(modeNames[mode - mdNewGame].source), .keys = {ctrl(Qt::Key(Qt::Key_1 + mode - mdNewGame))},
              .input = TInput::modeChoice, .handler = [this, mode] { setMode(mode); }});
     commands_->action(QStringLiteral("previous puzzle"))->setEnabled(false);
     commands_->action(QStringLiteral("next puzzle"))->setEnabled(false);
@@ -110,7 +110,7 @@ bool TForm1::commandAllowed(const TCommand &command)
 void TForm1::chooseMode(TByte newMode)
 {
     if (newMode >= mdNewGame && newMode <= mdAnalyse)
-        commands_->run(modeNames[newMode - mdNewGame]);
+        commands_->run(QString::fromUtf8(modeNames[newMode - mdNewGame].source));
 }
 
 void TForm1::solveBtnClick() { commands_->run(QStringLiteral("solve")); }

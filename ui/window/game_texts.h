@@ -1,0 +1,21 @@
+// The game's texts in the window's language. The game writes its level
+// names and the analysis's explanations in the program's own English (the
+// command-line tool prints them as they are); the window shows them through
+// translated patterns, and gives every text it does not know unchanged.
+#pragma once
+
+#include "game/rating.h"
+
+#include <QString>
+
+#include <string>
+
+namespace sudoku::ui {
+
+// "easy" ... "beyond", "no solution", "several solutions"
+QString levelText(TLevel level);
+// a status text of the analysis ("row 4:  Fields[3] (field with single
+// option)    next: <spacebar>; exit:<escape>", "game solved" ...)
+QString analysisText(const std::string &english);
+
+} // namespace sudoku::ui

@@ -1,8 +1,8 @@
 // Every language's texts fit their controls: each control's caption in the
 // room its style leaves it, measured with the control's font, the mode
 // selector's names inside the selector, and the status line's longest texts
-// in the status line. The window suite runs it at scale 1, the scaled one
-// at 2.
+// in the status line, at the window's classic size, its smallest and a
+// large one. The window suite runs it at scale 1, the scaled one at 2.
 #include "window_fixture.h"
 
 #include "game/analysis/analysis_view.h"
@@ -52,15 +52,23 @@ TEST_F(TranslationFitTest, EveryLanguagesTextsFitTheirControls)
         const TLanguage language({name});
         open({});
         const std::string what = name.toStdString();
-        for (QWidget *control : std::initializer_list<QWidget *>{
-                 w().openBtn, w().saveBtn, w().helpBtn, w().newPuzzleBtn, w().levelBox, w().checkBtn,
-                 w().solveBtn, w().optionbox, w().recalcbutton, w().printBtn, w().settingsBtn, w().orgBtn,
-                 w().userBtn, w().clearBtn}) {
-            const QString text = widestText(*control);
-            EXPECT_FALSE(text.isEmpty()) << what;
-            EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(text), textRoom(*control))
-                << what << ": " << text.toStdString() << " in " << control->font().pixelSize() << " px";
+        // at the classic size, the smallest and a large one
+        for (const QSize size : {QSize(clientWidth, clientHeight), w().minimumSize(), QSize(1200, 1100)}) {
+            w().resize(size);
+            settle();
+            for (QWidget *control : std::initializer_list<QWidget *>{
+                     w().openBtn, w().saveBtn, w().helpBtn, w().newPuzzleBtn, w().levelBox, w().checkBtn,
+                     w().solveBtn, w().optionbox, w().recalcbutton, w().printBtn, w().settingsBtn, w().orgBtn,
+                     w().userBtn, w().clearBtn}) {
+                const QString text = widestText(*control);
+                EXPECT_FALSE(text.isEmpty()) << what;
+                EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(text), textRoom(*control))
+                    << what << ": " << text.toStdString() << " in " << control->font().pixelSize() << " px at "
+                    << size.width() << "x" << size.height();
+            }
         }
+        w().resize(clientWidth, clientHeight);
+        settle();
         // the selector's lines, at the x where each is written
         const int xs[] = {10, 35, 25};
         for (int i = 0; i < 3; ++i) {

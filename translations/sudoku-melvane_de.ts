@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>reset</source>
-        <translation>neu setzen</translation>
+        <translation>neu berechnen</translation>
     </message>
     <message>
         <source>origininal</source>

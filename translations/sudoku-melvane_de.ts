@@ -681,5 +681,69 @@
         <source>copy</source>
         <translation>kopieren</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>zu kurz</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>kein Rätsel (ein Ziffernbyte über 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>schreibgeschützte Datei</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>kein Gitter gefunden</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>das Bild lässt sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>das Bild ist zu klein für ein Gitter</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>die gelesenen Ziffern haben keine Lösung</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>die gelesenen Ziffern haben mehrere Lösungen</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Die Rätseldatei „%1“ ist nicht lesbar: %2.</translation>
+    </message>
 </context>
 </TS>

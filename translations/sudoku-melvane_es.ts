@@ -681,5 +681,69 @@
         <source>copy</source>
         <translation>copiar</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>demasiado corto</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>no es un sudoku (un byte de número mayor que 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>archivo de solo lectura</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>no se encontró ninguna cuadrícula</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está cortado</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>la imagen no se puede decodificar</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>la imagen es demasiado pequeña para contener una cuadrícula</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>los números leídos no tienen solución</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>los números leídos tienen varias soluciones</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer el archivo de sudoku «%1»: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -681,5 +681,69 @@
         <source>copy</source>
         <translation>copier</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>trop court</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>pas une grille (un octet de chiffre au-delà de 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop grand</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>fichier en lecture seule</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>aucune grille trouvée</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop grand</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>l&apos;image ne peut pas être décodée</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>l&apos;image est trop petite pour contenir une grille</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>les chiffres lus n&apos;ont aucune solution</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>les chiffres lus ont plusieurs solutions</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire le fichier de grille « %1 » : %2.</translation>
+    </message>
 </context>
 </TS>

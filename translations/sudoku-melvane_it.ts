@@ -681,5 +681,69 @@
         <source>copy</source>
         <translation>copia</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>troppo corto</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>non è uno schema (un byte di cifra oltre 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>troppo grande</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>file di sola lettura</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>nessuna griglia trovata</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>l&apos;immagine non si può decodificare</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>l&apos;immagine è troppo piccola per contenere una griglia</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>le cifre lette non hanno soluzione</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>le cifre lette hanno più soluzioni</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Impossibile leggere il file dello schema «%1»: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -678,5 +678,69 @@
         <source>copy</source>
         <translation>コピー</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>短すぎます</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>問題ではありません（9 を超える数字のバイトがあります）</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>読み取り専用のファイル</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>盤面が見つかりません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>画像をデコードできません</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>画像が小さすぎて盤面が入りません</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>読み取った数字には解がありません</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>読み取った数字には複数の解があります</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>問題ファイル「%1」を読み込めません：%2。</translation>
+    </message>
 </context>
 </TS>

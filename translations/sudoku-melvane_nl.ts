@@ -681,5 +681,69 @@
         <source>copy</source>
         <translation>kopiëren</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>te kort</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>geen puzzel (een cijferbyte boven 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>te groot</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>alleen-lezen bestand</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>geen rooster gevonden</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>het bestand is afgekapt</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>het bestand is te groot</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>de afbeelding kan niet worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>de afbeelding is te klein voor een rooster</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>de gelezen cijfers hebben geen oplossing</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>de gelezen cijfers hebben meerdere oplossingen</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Kan het puzzelbestand &quot;%1&quot; niet lezen: %2.</translation>
+    </message>
 </context>
 </TS>

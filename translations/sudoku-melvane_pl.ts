@@ -684,5 +684,69 @@
         <source>copy</source>
         <translation>kopiuj</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>za krótki</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>to nie łamigłówka (bajt cyfry powyżej 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>za duży</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>plik tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>nie znaleziono siatki</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>plik jest urwany</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>nie można zdekodować obrazu</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>obraz jest za mały, by zmieścić siatkę</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>odczytane cyfry nie mają rozwiązania</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>odczytane cyfry mają kilka rozwiązań</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Nie można odczytać pliku łamigłówki „%1”: %2.</translation>
+    </message>
 </context>
 </TS>

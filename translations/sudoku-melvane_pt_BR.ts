@@ -681,5 +681,69 @@
         <source>copy</source>
         <translation>copiar</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>arquivo inexistente</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>curto demais</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>não é um sudoku (um byte de número acima de 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>grande demais</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>arquivo somente leitura</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>nenhuma grade encontrada</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está cortado</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>o arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>a imagem não pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>a imagem é pequena demais para conter uma grade</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>os números lidos não têm solução</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>os números lidos têm várias soluções</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Não é possível ler o arquivo de sudoku &quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,69 @@
         <source>copy</source>
         <translation>копировать</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>слишком короткий</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>не головоломка (байт цифры больше 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>слишком большой</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>файл только для чтения</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>сетка не найдена</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>файл слишком большой</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>изображение не удаётся декодировать</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>изображение слишком мало для сетки</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>у прочитанных цифр нет решения</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>у прочитанных цифр несколько решений</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся прочитать файл головоломки «%1»: %2.</translation>
+    </message>
 </context>
 </TS>

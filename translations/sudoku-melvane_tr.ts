@@ -678,5 +678,69 @@
         <source>copy</source>
         <translation>kopyala</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>böyle bir dosya yok</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin verilmedi</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>çok kısa</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>bulmaca değil (9&apos;dan büyük bir rakam baytı)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>çok büyük</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>salt okunur dosya</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>ızgara bulunamadı</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>dosya boş</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>dosya yarıda kesilmiş</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>dosya çok büyük</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>resim çözülemiyor</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>resim bir ızgara için çok küçük</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>okunan rakamların çözümü yok</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>okunan rakamların birden çok çözümü var</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot; bulmaca dosyası okunamıyor: %2.</translation>
+    </message>
 </context>
 </TS>

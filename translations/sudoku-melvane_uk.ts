@@ -684,5 +684,69 @@
         <source>copy</source>
         <translation>копіювати</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>немає такого файлу</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не звичайний файл</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ заборонено</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>надто короткий</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>не головоломка (байт цифри понад 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>надто великий</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>файл лише для читання</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>сітку не знайдено</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл порожній</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрізаний</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>файл надто великий</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>зображення неможливо декодувати</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>зображення замале для сітки</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>прочитані цифри не мають розв’язку</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>прочитані цифри мають кілька розв’язків</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Неможливо прочитати файл головоломки «%1»: %2.</translation>
+    </message>
 </context>
 </TS>

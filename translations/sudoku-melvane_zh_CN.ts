@@ -678,5 +678,69 @@
         <source>copy</source>
         <translation>复制</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>太短</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>不是数独题目（有大于 9 的数字字节）</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>太大</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>只读文件</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>没有找到盘面</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>无法解码图片</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>图片太小，容纳不下盘面</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>识别出的数字无解</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>识别出的数字有多个解</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>无法读取题目文件“%1”：%2。</translation>
+    </message>
 </context>
 </TS>

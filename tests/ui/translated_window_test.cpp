@@ -184,6 +184,25 @@ TEST(AnalysisTexts, EnglishUnchangedAndGermanByPattern)
         EXPECT_EQ(analysisText(c.english), QString::fromUtf8(c.german)) << c.english;
 }
 
+// The file routines' and the picture reader's reasons, and the start-up
+// report of an unreadable puzzle file: unchanged in English, translated in
+// German, an unknown reason kept as it is.
+TEST(AnalysisTexts, ReasonsAndTheStartupReport)
+{
+    const std::string report = "Cannot read the puzzle file \"/tmp/a \": b.sdk\": too short.";
+    const std::string unknown = "Cannot read the puzzle file \"x.sdk\": line 3: 80 characters.";
+    EXPECT_EQ(startupErrorText(report), QString::fromStdString(report));
+    EXPECT_EQ(startupErrorText(unknown), QString::fromStdString(unknown));
+    EXPECT_EQ(reasonText(QStringLiteral("no grid found")), QStringLiteral("no grid found"));
+    const TLanguage german({"de"});
+    EXPECT_EQ(startupErrorText(report), QString::fromUtf8("Die Rätseldatei „/tmp/a \": b.sdk“ ist nicht lesbar: zu kurz."));
+    EXPECT_EQ(startupErrorText(unknown),
+              QString::fromUtf8("Die Rätseldatei „x.sdk“ ist nicht lesbar: line 3: 80 characters."));
+    EXPECT_EQ(reasonText(QStringLiteral("no grid found")), QStringLiteral("kein Gitter gefunden"));
+    EXPECT_EQ(reasonText(QStringLiteral("a reason the window does not know")),
+              QStringLiteral("a reason the window does not know"));
+}
+
 TEST_F(TranslatedWindowTest, ChineseAndJapaneseControlsDrawRealGlyphs)
 {
     for (const char *name : {"zh_CN", "ja"}) {

@@ -24,6 +24,25 @@ namespace {
     QT_TRANSLATE_NOOP("Sudoku", "no hint: nothing more can be deduced"),
 };
 
+// the reasons of the file routines and of the picture reader
+[[maybe_unused]] const char *const reasonWords[] = {
+    QT_TRANSLATE_NOOP("Sudoku", "no such file"),
+    QT_TRANSLATE_NOOP("Sudoku", "not a regular file"),
+    QT_TRANSLATE_NOOP("Sudoku", "permission denied"),
+    QT_TRANSLATE_NOOP("Sudoku", "too short"),
+    QT_TRANSLATE_NOOP("Sudoku", "not a puzzle (a digit byte above 9)"),
+    QT_TRANSLATE_NOOP("Sudoku", "too large"),
+    QT_TRANSLATE_NOOP("Sudoku", "read-only file"),
+    QT_TRANSLATE_NOOP("Sudoku", "no grid found"),
+    QT_TRANSLATE_NOOP("Sudoku", "the file is empty"),
+    QT_TRANSLATE_NOOP("Sudoku", "the file is cut short"),
+    QT_TRANSLATE_NOOP("Sudoku", "the file is too large"),
+    QT_TRANSLATE_NOOP("Sudoku", "the picture cannot be decoded"),
+    QT_TRANSLATE_NOOP("Sudoku", "the picture is too small to hold a grid"),
+    QT_TRANSLATE_NOOP("Sudoku", "the digits read have no solution"),
+    QT_TRANSLATE_NOOP("Sudoku", "the digits read have several solutions"),
+};
+
 // "row 4:", "column 4:", "group 4:"
 QString regionLabel(const QString &kind, const QString &number)
 {
@@ -71,6 +90,18 @@ QString findingText(const QString &text)
 } // namespace
 
 QString levelText(TLevel level) { return translated(levelName(level)); }
+
+QString reasonText(const QString &english) { return TText::tr(english.toUtf8().constData()); }
+
+QString startupErrorText(const std::string &english)
+{
+    static const QRegularExpression report(QStringLiteral("^Cannot read the puzzle file \"(.*)\": (.*)\\.$"));
+    const QString text = QString::fromStdString(english);
+    const auto m = report.match(text);
+    if (!m.hasMatch())
+        return text;
+    return TText::tr("Cannot read the puzzle file \"%1\": %2.").arg(m.captured(1), reasonText(m.captured(2)));
+}
 
 QString analysisText(const std::string &english)
 {

@@ -105,8 +105,10 @@ inline constexpr TText repeatedText{QT_TRANSLATE_NOOP("Sudoku", "board full, but
 inline constexpr TText wrongDigitsText{QT_TRANSLATE_N_NOOP("Sudoku", "; %n of your digits are wrong")};
 inline constexpr TText wrongDigitText{QT_TRANSLATE_NOOP("Sudoku", "; 1 of your digits is wrong")};
 inline constexpr TText rightSoFarText{QT_TRANSLATE_NOOP("Sudoku", "; your digits are right so far")};
-inline constexpr TText keptElsewhereText{QT_TRANSLATE_NOOP("Sudoku", "the game is kept by another window; this one is not kept")};
-inline constexpr TText gamePutAsideText{QT_TRANSLATE_NOOP("Sudoku", "the kept game could not be read; it was put aside as ")};
+inline constexpr TText keptElsewhereText{
+    QT_TRANSLATE_NOOP("Sudoku", "the game is kept by another window; this one is not kept")};
+inline constexpr TText gamePutAsideText{
+    QT_TRANSLATE_NOOP("Sudoku", "the kept game could not be read; it was put aside as ")};
 inline constexpr TText firstPuzzleText{QT_TRANSLATE_NOOP("Sudoku", "the first puzzle of the file")};
 inline constexpr TText lastPuzzleText{QT_TRANSLATE_NOOP("Sudoku", "the last puzzle of the file")};
 inline constexpr TText readingPictureText{QT_TRANSLATE_NOOP("Sudoku", "reading the picture...    stop: <escape>")};

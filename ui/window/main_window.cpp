@@ -333,7 +333,7 @@ void TForm1::FormCreate()
         // the error report of the platform: a message box that does not hold
         // up start-up; the rest of the start-up is skipped
         auto *box = new QMessageBox(QMessageBox::Critical, creationCaption,
-                                    QString::fromStdString(error.what()), QMessageBox::Ok, this);
+                                    startupErrorText(error.what()), QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
         QMetaObject::invokeMethod(box, &QWidget::show, Qt::QueuedConnection);

@@ -6,6 +6,7 @@
 // changes nothing.
 #include "ui/window/main_window.h"
 
+#include "ui/window/game_texts.h"
 #include "ui/window/layout.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ io::TPictureReader::TDone TForm1::pictureReadingStarted(const QString &source)
 void TForm1::pictureRead(const io::TPictureReading &reading, const QString &source)
 {
     if (!reading.hasGivens()) {
-        setStatus(pictureRefusedText.arg(source, reading.reason));
+        setStatus(pictureRefusedText.arg(source, reasonText(reading.reason)));
         return;
     }
     game_.loadPuzzle(reading.puzzle());
@@ -76,7 +77,7 @@ void TForm1::pictureRead(const io::TPictureReading &reading, const QString &sour
     if (doubtful.any())
         text += toCheckText.count(qint64(doubtful.count()));
     if (reading.status == io::psInconsistent)
-        text += QStringLiteral(": ") + reading.reason;
+        text += QStringLiteral(": ") + reasonText(reading.reason);
     setStatus(text);
 }
 

@@ -253,6 +253,8 @@ void TForm1::moveInHistory(std::optional<int> (TGame::*move)(), const QString &d
                            const QString &nothingText)
 {
     setStatus((game_.*move)() ? doneText : nothingText);
+    // an undone Page Down brings back the earlier puzzle: its place follows
+    followShownPuzzle();
 }
 
 } // namespace sudoku::ui

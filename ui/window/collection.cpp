@@ -55,6 +55,44 @@ QString TForm1::collectionPlaceText() const
     return QStringLiteral(" (%1/%2)").arg(collection_->place + 1).arg(collection_->puzzles.size());
 }
 
+namespace {
+
+bool sameGivens(const TBoard &a, const TBoard &b)
+{
+    for (int n = 1; n <= cellCount; ++n) {
+        const TCell &x = a.cell(n);
+        const TCell &y = b.cell(n);
+        if ((x.kind == ckOriginal ? x.digit : 0) != (y.kind == ckOriginal ? y.digit : 0))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The puzzle shown is found by its givens, nearest the place first (a file
+// may hold a puzzle twice); a board that is none of the file's keeps the
+// place.
+void TForm1::followShownPuzzle()
+{
+    if (!collection_)
+        return;
+    const std::vector<TBoard> &puzzles = collection_->puzzles;
+    const int count = int(puzzles.size());
+    const int place = collection_->place;
+    for (int distance = 0; distance < count; ++distance) {
+        for (const int candidate : {place - distance, place + distance}) {
+            if (candidate < 0 || candidate >= count || !sameGivens(puzzles[std::size_t(candidate)], game_.board()))
+                continue;
+            if (candidate != place) {
+                collection_->place = candidate;
+                showTitle();
+            }
+            return;
+        }
+    }
+}
+
 // As "open" with the file's next or previous puzzle: played from the start,
 // one step of undo.
 void TForm1::goToPuzzle(int step)

@@ -43,9 +43,11 @@ void TForm1::startKeeping()
 // written beside the window.
 void TForm1::keepGame()
 {
-    if (!keeper_.keeping() || !unsaved_)
+    // the time played alone changes nothing the game tells, but is kept too
+    if (!keeper_.keeping() || (!unsaved_ && game_.timePlayed() == keptTime_))
         return;
     unsaved_ = false;
+    keptTime_ = game_.timePlayed();
     keeper_.keep([&](TSavedGame &snapshot) {
         game_.saveTo(snapshot);
         snapshot.collectionPath = collection_ ? QFile::encodeName(collection_->path).toStdString() : std::string();
@@ -68,6 +70,13 @@ void TForm1::setPuzzleName(const QString &name)
 }
 
 void TForm1::saveGameNow()
+{
+    // the time played up to now, not up to the clock's last tick
+    clock_->tick();
+    writeKeptGame();
+}
+
+void TForm1::writeKeptGame()
 {
     saveTimer_.stop();
     if (!keeper_.keeping())
@@ -119,6 +128,7 @@ bool TForm1::resumeSavedGame()
     // nothing new to write
     saveTimer_.stop();
     unsaved_ = false;
+    keptTime_ = saved.timePlayed;
     keeper_.lend(std::move(saved));
     return true;
 }

@@ -189,7 +189,8 @@ TForm1::~TForm1()
 {
     busy_.close();
     solutionWatch_->end();
-    saveGameNow();
+    // the clock's last tick is not taken here: the close took it
+    writeKeptGame();
     solve_->end();
     puzzleMaker_->end();
     // the application's colours go with the window that set them

@@ -267,6 +267,8 @@ private:
     void keepCollection(std::vector<TBoard> puzzles, const QString &path);
     void endCollection();
     void goToPuzzle(int step);
+    // the place of the collection's puzzle on the board, after undo or redo
+    void followShownPuzzle();
     // " (3/50)" while a collection is open
     QString collectionPlaceText() const;
 
@@ -301,6 +303,7 @@ private:
     void startKeeping();
     void keepGame();
     void savingDone();
+    void writeKeptGame();
 
 
     bool askPrintChoice(TPrintRequest &request);
@@ -313,6 +316,7 @@ private:
     io::TGameKeeper keeper_;
     QTimer saveTimer_;
     bool unsaved_ = false;      // changed since the last snapshot handed to keeper_
+    std::int64_t keptTime_ = 0; // the time played in that snapshot
     bool savingFailed_ = false; // told once, until a save works again
 
     // the stepping wait: the view's own state

@@ -1,59 +1,11 @@
-// A file of several puzzles in the window: the first opens, Page Down and
-// Page Up (or the two buttons beside "reset") go to the next and the
-// previous one, and the title shows the place.
-#include "ui/window/main_window.h"
+#include "ui/session/collection_browser.h"
 
+#include "io/puzzle_file.h"
 #include "ui/window/layout.h"
 
 #include <QFileInfo>
-#include <QKeyEvent>
 
 namespace sudoku::ui {
-
-void TForm1::keepCollection(std::vector<TBoard> puzzles, const QString &path)
-{
-    endCollection();
-    if (puzzles.size() < 2)
-        return;
-    collection_ = TPuzzleCollection{std::move(puzzles), path, 0};
-    for (const char *name : {"previous puzzle", "next puzzle"})
-        commands_->action(QLatin1String(name))->setEnabled(true);
-    previousPuzzleBtn->show();
-    nextPuzzleBtn->show();
-    showTitle();
-}
-
-void TForm1::endCollection()
-{
-    if (!collection_)
-        return;
-    collection_.reset();
-    for (const char *name : {"previous puzzle", "next puzzle"})
-        commands_->action(QLatin1String(name))->setEnabled(false);
-    previousPuzzleBtn->hide();
-    nextPuzzleBtn->hide();
-    showTitle();
-}
-
-bool TForm1::resumeCollection(const QString &path, int place)
-{
-    std::vector<TBoard> puzzles = io::readPuzzleCollection(path);
-    if (place < 0 || std::size_t(place) >= puzzles.size())
-        return false;
-    keepCollection(std::move(puzzles), path);
-    if (!collection_)
-        return false;
-    collection_->place = place;
-    showTitle();
-    return true;
-}
-
-QString TForm1::collectionPlaceText() const
-{
-    if (!collection_)
-        return {};
-    return QStringLiteral(" (%1/%2)").arg(collection_->place + 1).arg(collection_->puzzles.size());
-}
 
 namespace {
 
@@ -70,10 +22,69 @@ bool sameGivens(const TBoard &a, const TBoard &b)
 
 } // namespace
 
+TCollectionBrowser::TCollectionBrowser(TWindowPort &window, std::function<void()> changed)
+    : window_(window), changed_(std::move(changed))
+{
+}
+
+void TCollectionBrowser::keep(std::vector<TBoard> puzzles, const QString &path)
+{
+    end();
+    if (puzzles.size() < 2)
+        return;
+    collection_ = TPuzzleCollection{std::move(puzzles), path, 0};
+    changed_();
+}
+
+void TCollectionBrowser::end()
+{
+    if (!collection_)
+        return;
+    collection_.reset();
+    changed_();
+}
+
+bool TCollectionBrowser::resume(const QString &path, int place)
+{
+    std::vector<TBoard> puzzles = io::readPuzzleCollection(path);
+    if (place < 0 || std::size_t(place) >= puzzles.size())
+        return false;
+    keep(std::move(puzzles), path);
+    if (!collection_)
+        return false;
+    collection_->place = place;
+    changed_();
+    return true;
+}
+
+QString TCollectionBrowser::placeText() const
+{
+    if (!collection_)
+        return {};
+    return QStringLiteral(" (%1/%2)").arg(collection_->place + 1).arg(collection_->puzzles.size());
+}
+
+// As "open" with the file's next or previous puzzle: played from the start,
+// one step of undo.
+void TCollectionBrowser::go(int step)
+{
+    if (!collection_)
+        return;
+    const int place = collection_->place + step;
+    if (place < 0 || std::size_t(place) >= collection_->puzzles.size()) {
+        window_.setStatus(place < 0 ? firstPuzzleText : lastPuzzleText);
+        return;
+    }
+    collection_->place = place;
+    window_.puzzleArrived({.puzzle = collection_->puzzles[std::size_t(place)],
+                           .status = openedText + QFileInfo(collection_->path).fileName() + placeText(),
+                           .fromOpenCollection = true});
+}
+
 // The puzzle shown is found by its givens, nearest the place first (a file
 // may hold a puzzle twice); a board that is none of the file's keeps the
 // place.
-void TForm1::followShownPuzzle()
+void TCollectionBrowser::followShownPuzzle()
 {
     if (!collection_)
         return;
@@ -82,33 +93,16 @@ void TForm1::followShownPuzzle()
     const int place = collection_->place;
     for (int distance = 0; distance < count; ++distance) {
         for (const int candidate : {place - distance, place + distance}) {
-            if (candidate < 0 || candidate >= count || !sameGivens(puzzles[std::size_t(candidate)], game_.board()))
+            if (candidate < 0 || candidate >= count
+                || !sameGivens(puzzles[std::size_t(candidate)], window_.game().board()))
                 continue;
             if (candidate != place) {
                 collection_->place = candidate;
-                showTitle();
+                changed_();
             }
             return;
         }
     }
-}
-
-// As "open" with the file's next or previous puzzle: played from the start,
-// one step of undo.
-void TForm1::goToPuzzle(int step)
-{
-    if (!collection_)
-        return;
-    const int place = collection_->place + step;
-    if (place < 0 || std::size_t(place) >= collection_->puzzles.size()) {
-        setStatus(place < 0 ? firstPuzzleText : lastPuzzleText);
-        return;
-    }
-    collection_->place = place;
-    game_.loadPuzzle(collection_->puzzles[std::size_t(place)]);
-    setMode(mdPlay);
-    setStatus(openedText + QFileInfo(collection_->path).fileName() + collectionPlaceText());
-    showTitle();
 }
 
 } // namespace sudoku::ui

@@ -1,132 +1,114 @@
-// The window as a view of its game: what the game tells it changed is drawn,
-// and the game is kept on disk so that it outlives the window, resumed at
-// the next start with its history.
-#include "ui/window/main_window.h"
+#include "ui/session/kept_game.h"
 
-#include "io/saved_game_file.h"
 #include "ui/window/layout.h"
-#include "ui/session/play_clock.h"
-#include "ui/work/solution_watch.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace sudoku::ui {
 
-void TForm1::gameChanged(const TGameChange &change)
+TKeptGame::TKeptGame(TWindowPort &window, QString path, TCollectionBrowser &collection, TPlayClock &clock)
+    : window_(window), collection_(collection), clock_(clock), keeper_(std::move(path))
 {
-    boardView_.gameChanged(change);
-    if (change.what & chNewPuzzle)
-        clock_->restart();
-    if (change.what & chBoard)
-        solutionWatch_->follow();
-    if (change.what & chMode)
-        selectbox->rebuild();
-    if (change.what & chFileName)
-        showTitle();
-    if (change.changesState() && keeper_.keeping()) {
-        unsaved_ = true;
-        if (!saveTimer_.isActive())
-            saveTimer_.start();
-    }
+    // changes are written together, on disk within a second of the first
+    timer_.setSingleShot(true);
+    timer_.setInterval(750);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { keep(); });
+    keeper_.whenWritten(&timer_, [this] { savingDone(); });
+    // the session ends: the game is kept before the program is ended
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(application, &QGuiApplication::commitDataRequest, &timer_, [this] { saveNow(); });
 }
 
-// One window keeps the game of a data folder; another one says once that
-// its own game is not kept.
-void TForm1::startKeeping()
+void TKeptGame::start()
 {
     if (keeper_.start() == io::kpElsewhere)
-        setStatus(keptElsewhereText);
+        window_.setStatus(keptElsewhereText);
+}
+
+void TKeptGame::gameChanged(const TGameChange &change)
+{
+    if (change.changesState() && keeper_.keeping()) {
+        unsaved_ = true;
+        if (!timer_.isActive())
+            timer_.start();
+    }
 }
 
 // The timer's save: only the snapshot is taken here, the text is built and
 // written beside the window.
-void TForm1::keepGame()
+void TKeptGame::keep()
 {
     // the time played alone changes nothing the game tells, but is kept too
-    if (!keeper_.keeping() || (!unsaved_ && game_.timePlayed() == keptTime_))
+    const TGame &game = window_.game();
+    if (!keeper_.keeping() || (!unsaved_ && game.timePlayed() == keptTime_))
         return;
     unsaved_ = false;
-    keptTime_ = game_.timePlayed();
+    keptTime_ = game.timePlayed();
+    const std::optional<TPuzzleCollection> &collection = collection_.collection();
     keeper_.keep([&](TSavedGame &snapshot) {
-        game_.saveTo(snapshot);
-        snapshot.collectionPath = collection_ ? QFile::encodeName(collection_->path).toStdString() : std::string();
-        snapshot.collectionPlace = collection_ ? collection_->place : 0;
+        game.saveTo(snapshot);
+        snapshot.collectionPath = collection ? QFile::encodeName(collection->path).toStdString() : std::string();
+        snapshot.collectionPlace = collection ? collection->place : 0;
     });
 }
 
-void TForm1::showTitle()
-{
-    setWindowTitle(titlePrefix + QFile::decodeName(QByteArray::fromStdString(game_.fileName()))
-                   + collectionPlaceText());
-}
-
-// a puzzle from anywhere but the collection's own keys ends the collection
-void TForm1::setPuzzleName(const QString &name)
-{
-    endCollection();
-    game_.setFileName(QFile::encodeName(name).toStdString());
-    showTitle();
-}
-
-void TForm1::saveGameNow()
+void TKeptGame::saveNow()
 {
     // the time played up to now, not up to the clock's last tick
-    clock_->tick();
-    writeKeptGame();
+    clock_.tick();
+    write();
 }
 
-void TForm1::writeKeptGame()
+void TKeptGame::write()
 {
-    saveTimer_.stop();
+    timer_.stop();
     if (!keeper_.keeping())
         return;
-    keepGame();
+    keep();
     keeper_.wait();
     savingDone();
 }
 
-void TForm1::savingDone()
+void TKeptGame::savingDone()
 {
     const io::TSaveProblem problem = keeper_.lastProblem();
+    const bool closing = window_.busyRule().is(TBusy::closing);
     if (problem == io::spNone) {
         // the player who was told it failed hears that it works again
-        if (savingFailed_ && !busy_.is(TBusy::closing))
-            setStatus(gameSavedAgainText);
+        if (savingFailed_ && !closing)
+            window_.setStatus(gameSavedAgainText);
         savingFailed_ = false;
     } else if (!savingFailed_) {
         // the saving is lost, not the game: play goes on
         savingFailed_ = true;
-        if (!busy_.is(TBusy::closing))
-            setStatus(gameNotSavedText + (problem == io::spNoSpace    ? noSpaceText
-                                          : problem == io::spReadOnly ? readOnlyFolderText
-                                                                      : QString()));
+        if (!closing)
+            window_.setStatus(gameNotSavedText + (problem == io::spNoSpace    ? noSpaceText
+                                                  : problem == io::spReadOnly ? readOnlyFolderText
+                                                                              : QString()));
     }
 }
 
-// The kept game, board, display and history, as it was left. False when
-// there is none, or it could not be read (it is then put aside, the player
-// is told where, and the window starts as without it).
-bool TForm1::resumeSavedGame()
+bool TKeptGame::resume(const std::function<void(const TSavedGame &)> &shown)
 {
     TSavedGame saved;
     QString putAsideAs;
     const io::TResumeResult result = keeper_.resume(saved, &putAsideAs);
     if (result == io::rrDamaged)
-        setStatus(putAsideAs.isEmpty() ? gameNotSavedText : gamePutAsideText + QFileInfo(putAsideAs).fileName());
+        window_.setStatus(putAsideAs.isEmpty() ? gameNotSavedText
+                                               : gamePutAsideText + QFileInfo(putAsideAs).fileName());
     if (result != io::rrResumed)
         return false;
-    const QString fileName = QFile::decodeName(QByteArray::fromStdString(saved.fileName));
-    game_.resume(saved);
-    // the box follows the game: its own handler then changes nothing
-    optionbox->setChecked(saved.showOptions);
-    files_.setLastFileName(fileName);
+    window_.game().resume(saved);
+    shown(saved);
     // the file of several puzzles it came from, at its place, if it still
     // holds that place
     if (!saved.collectionPath.empty())
-        resumeCollection(QFile::decodeName(QByteArray::fromStdString(saved.collectionPath)), saved.collectionPlace);
+        collection_.resume(QFile::decodeName(QByteArray::fromStdString(saved.collectionPath)),
+                           saved.collectionPlace);
     // nothing new to write
-    saveTimer_.stop();
+    timer_.stop();
     unsaved_ = false;
     keptTime_ = saved.timePlayed;
     keeper_.lend(std::move(saved));

@@ -1,6 +1,8 @@
 // Board input: hover tracking, clicks, the cursor keys and typed digits.
 #include "ui/window/main_window.h"
 
+#include "ui/session/collection_browser.h"
+
 #include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
 
@@ -254,7 +256,7 @@ void TForm1::moveInHistory(std::optional<int> (TGame::*move)(), const QString &d
 {
     setStatus((game_.*move)() ? doneText : nothingText);
     // an undone Page Down brings back the earlier puzzle: its place follows
-    followShownPuzzle();
+    collection_->followShownPuzzle();
 }
 
 } // namespace sudoku::ui

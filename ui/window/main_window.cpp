@@ -4,7 +4,12 @@
 
 #include "ui/window/help_window.h"
 #include "ui/window/layout.h"
+#include "ui/paper/print_command.h"
+#include "ui/session/collection_browser.h"
+#include "ui/session/kept_game.h"
 #include "ui/session/play_clock.h"
+#include "ui/session/puzzle_arrivals.h"
+#include "ui/work/picture_import.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solution_watch.h"
 #include "ui/work/solve_command.h"
@@ -143,7 +148,7 @@ QPixmap programIconPixmap(qreal ratio)
 
 TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs, QString savedGamePath)
     : PaintBox1(new TPaintBox(this, boardPlace.width, boardPlace.height)), files_(std::move(arguments)),
-      dialogs_(std::move(dialogs)), keeper_(std::move(savedGamePath)), game_(*this),
+      dialogs_(std::move(dialogs)), game_(*this),
       boardView_(game_, *PaintBox1)
 {
     setWindowTitle(creationCaption);
@@ -165,16 +170,16 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     solutionWatch_ = std::make_unique<TSolutionWatch>(port());
     clockNow = [] { return QDateTime::currentMSecsSinceEpoch(); };
     clock_ = std::make_unique<TPlayClock>(port(), *clockLabel, clockNow);
+    collection_ = std::make_unique<TCollectionBrowser>(port(), [this] { collectionChanged(); });
+    arrivals_ = std::make_unique<TPuzzleArrivals>(port(), *collection_);
+    kept_ = std::make_unique<TKeptGame>(port(), std::move(savedGamePath), *collection_, *clock_);
+    pictures_ = std::make_unique<TPictureImport>(port());
+    print_ = std::make_unique<TPrintCommand>(port(), *levelBox, askPrintRequest, printPreview);
     buildCommands();
     applySettings();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
     access_ = std::make_unique<TWindowAccess>(*this);
     game_.listen([this](const TGameChange &change) { access_->gameChanged(change); });
-    // changes are written together, on disk within a second of the first
-    saveTimer_.setSingleShot(true);
-    saveTimer_.setInterval(750);
-    connect(&saveTimer_, &QTimer::timeout, this, [this] { keepGame(); });
-    keeper_.whenWritten(this, [this] { savingDone(); });
     // the platform's requests to repaint reach the window as expose events
     create();
     windowHandle()->installEventFilter(this);
@@ -190,7 +195,7 @@ TForm1::~TForm1()
     busy_.close();
     solutionWatch_->end();
     // the clock's last tick is not taken here: the close took it
-    writeKeptGame();
+    kept_->write();
     solve_->end();
     puzzleMaker_->end();
     // the application's colours go with the window that set them
@@ -312,7 +317,7 @@ void TForm1::FormCreate()
 {
     takeFocusFromControls();
     setStatus(welcomeText);
-    startKeeping();
+    kept_->start();
     // A picture named on the command line is read once the window runs;
     // until its givens come, the game goes on where it stood.
     const bool picture = files_.commandLineNamesPuzzle() && io::isPictureFileName(files_.commandLineFile());
@@ -340,12 +345,12 @@ void TForm1::FormCreate()
         resumeSavedGame();
         return;
     }
-    showTitle();
+    arrivals_->showTitle();
     if (loaded) {
         recalcOptions(puzzle);
         game_.restore({puzzle});
         setPuzzleName(files_.lastFileName());
-        keepCollection(std::move(puzzles), files_.lastFilePath());
+        collection_->keep(std::move(puzzles), files_.lastFilePath());
     }
     game_.setMode(mdNewGame);
     setCursor(1);
@@ -358,7 +363,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     busy_.close();
     FormClose();
     solve_->end();
-    pictureReader_.cancel();
+    pictures_->cancel();
     saveGameNow();
     event->accept();
 }

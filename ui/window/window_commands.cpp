@@ -3,6 +3,8 @@
 #include "ui/window/main_window.h"
 
 #include "ui/window/layout.h"
+#include "ui/paper/print_command.h"
+#include "ui/session/collection_browser.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solve_command.h"
 
@@ -32,7 +34,7 @@ void TForm1::buildCommands()
          .handler = [this] { savePuzzleFile(); }});
     add({.name = QStringLiteral("print"), .keys = QKeySequence::keyBindings(QKeySequence::Print),
          .input = TInput::puzzleCommand, .tip = QStringLiteral("print (Ctrl+P)"), .button = printBtn,
-         .handler = [this] { printPuzzles(); }});
+         .handler = [this] { print_->run(); }});
     // the settings change how the board is shown: open at any time
     add({.name = QStringLiteral("settings"), .keys = {ctrl(Qt::Key_Comma)}, .input = TInput::optionDisplay,
          .tip = QStringLiteral("settings (Ctrl+,)"), .button = settingsBtn, .handler = [this] { openSettings(); }});
@@ -72,10 +74,10 @@ void TForm1::buildCommands()
     // enabled while a collection is open
     add({.name = QStringLiteral("previous puzzle"), .keys = {QKeySequence(Qt::Key_PageUp)},
          .input = TInput::puzzleCommand, .tip = QStringLiteral("the file's previous puzzle (Page Up)"),
-         .button = previousPuzzleBtn, .handler = [this] { goToPuzzle(-1); }});
+         .button = previousPuzzleBtn, .handler = [this] { collection_->go(-1); }});
     add({.name = QStringLiteral("next puzzle"), .keys = {QKeySequence(Qt::Key_PageDown)},
          .input = TInput::puzzleCommand, .tip = QStringLiteral("the file's next puzzle (Page Down)"),
-         .button = nextPuzzleBtn, .handler = [this] { goToPuzzle(+1); }});
+         .button = nextPuzzleBtn, .handler = [this] { collection_->go(+1); }});
     add({.name = QStringLiteral("undo"), .keys = {ctrl(Qt::Key_Z)}, .input = TInput::puzzleCommand,
          .handler = [this] { moveInHistory(&TGame::undo, undoneText, nothingToUndoText); }});
     add({.name = QStringLiteral("redo"), .keys = {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},

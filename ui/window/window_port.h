@@ -41,6 +41,8 @@ public:
     // whether an input may run now; a refusal is shown in the status line
     virtual bool allowed(TInput input) = 0;
     virtual void puzzleArrived(TPuzzleArrival arrival) = 0;
+    // the mode switch, as the selector makes it
+    virtual void setMode(TByte mode) = 0;
     // the parent of dialogs, and the window's focus and activity
     virtual QWidget &widget() = 0;
 

@@ -1,10 +1,4 @@
-// Puzzles from pictures: a picture file opened or dropped, or a picture on
-// the clipboard (as after a screenshot), is read beside the window by the
-// reading program. Its givens come in as a new puzzle in new game mode, one
-// step of history, with the cells read least surely framed for the player
-// to check; escape gives the reading up, and a picture that cannot be read
-// changes nothing.
-#include "ui/window/main_window.h"
+#include "ui/work/picture_import.h"
 
 #include "ui/window/layout.h"
 
@@ -15,26 +9,30 @@
 #include <QImage>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace sudoku::ui {
 
-void TForm1::readPictureFile(const QString &path)
+TPictureImport::TPictureImport(TWindowPort &window) : window_(window) {}
+
+void TPictureImport::readFile(const QString &path)
 {
-    if (!allowed(TInput::puzzleCommand))
+    if (!window_.allowed(TInput::puzzleCommand))
         return;
-    pictureReader_.readFile(path, pictureReadingStarted(QFileInfo(path).fileName()));
+    reader_.readFile(path, started(QFileInfo(path).fileName()));
 }
 
-bool TForm1::pastePicture()
+bool TPictureImport::paste()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     const auto encoded = data ? io::encodedPicture(*data) : std::nullopt;
     if (!encoded && (!data || !data->hasImage()))
         return false;
-    if (!allowed(TInput::puzzleCommand))
+    if (!window_.allowed(TInput::puzzleCommand))
         return true;
     // the bytes a file of the picture would hold: the reasons of an open
     if (encoded) {
-        pictureReader_.readBytes(*encoded, pictureReadingStarted(clipboardPictureText));
+        reader_.readBytes(*encoded, started(clipboardPictureText));
         return true;
     }
     const QImage image = qvariant_cast<QImage>(data->imageData());
@@ -42,52 +40,46 @@ bool TForm1::pastePicture()
     QByteArray png;
     QBuffer buffer(&png);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-        setStatus(pictureRefusedText.arg(clipboardPictureText, QStringLiteral("not a picture")));
+        window_.setStatus(pictureRefusedText.arg(clipboardPictureText, QStringLiteral("not a picture")));
         return true;
     }
-    pictureReader_.readBytes(png, pictureReadingStarted(clipboardPictureText));
+    reader_.readBytes(png, started(clipboardPictureText));
     return true;
 }
 
-io::TPictureReader::TDone TForm1::pictureReadingStarted(const QString &source)
+io::TPictureReader::TDone TPictureImport::started(const QString &source)
 {
-    pictureTicket_ = busy_.enter(TBusy::readingPicture);
-    setStatus(readingPictureText);
-    return [this, ticket = pictureTicket_, source](const io::TPictureReading &reading) {
+    ticket_ = window_.busyRule().enter(TBusy::readingPicture);
+    window_.setStatus(readingPictureText);
+    return [this, ticket = ticket_, source](const io::TPictureReading &reading) {
         // a reading given up (escape, the window closes) brings nothing
-        if (busy_.leave(ticket))
-            pictureRead(reading, source);
+        if (window_.busyRule().leave(ticket))
+            read(reading, source);
     };
 }
 
-void TForm1::pictureRead(const io::TPictureReading &reading, const QString &source)
+void TPictureImport::read(const io::TPictureReading &reading, const QString &source)
 {
     if (!reading.hasGivens()) {
-        setStatus(pictureRefusedText.arg(source, reading.reason));
+        window_.setStatus(pictureRefusedText.arg(source, reading.reason));
         return;
     }
-    game_.loadPuzzle(reading.puzzle());
-    setMode(mdNewGame);
-    setPuzzleName({});
     const TCellSet doubtful = reading.doubtfulCells();
-    boardView_.setDoubtful(doubtful);
     const int givens = int(std::ranges::count_if(reading.givens, [](std::uint8_t d) { return d != 0; }));
     QString text = givensReadText.arg(givens).arg(source);
     if (doubtful.any())
         text += toCheckText.arg(doubtful.count());
     if (reading.status == io::psInconsistent)
         text += QStringLiteral(": ") + reading.reason;
-    setStatus(text);
+    window_.puzzleArrived({.puzzle = reading.puzzle(), .mode = mdNewGame, .status = text, .doubtful = doubtful});
 }
 
-void TForm1::stopPictureReading()
+void TPictureImport::stop()
 {
-    if (!busy_.leave(pictureTicket_))
+    if (!window_.busyRule().leave(ticket_))
         return;
-    pictureReader_.cancel();
-    setStatus(readingStoppedText);
+    reader_.cancel();
+    window_.setStatus(readingStoppedText);
 }
-
-void TForm1::finishPictureReading() { pictureReader_.waitForFinished(); }
 
 } // namespace sudoku::ui

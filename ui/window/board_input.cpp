@@ -5,6 +5,7 @@
 
 #include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
+#include "ui/work/solve_command.h"
 
 #include <QKeyEvent>
 
@@ -80,7 +81,7 @@ void TForm1::FormKeyDown(int key)
         return;
     case TBusy::searching:
         if (key == vkEscape)
-            stopSolve();
+            solve_->stop();
         return;
     case TBusy::makingPuzzle:
         if (key == vkEscape)

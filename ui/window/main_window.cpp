@@ -4,6 +4,7 @@
 
 #include "ui/window/help_window.h"
 #include "ui/window/layout.h"
+#include "ui/window/logo.h"
 #include "ui/paper/print_command.h"
 #include "ui/session/collection_browser.h"
 #include "ui/session/kept_game.h"
@@ -87,64 +88,7 @@ void colourCaptions(QWidget *window, const TPalette &palette)
     }
 }
 
-// drawn in logical coordinates at the screen's ratio, so it is sharp there
-QPixmap logoPixmap(const TPalette &palette, qreal ratio, qreal zoom = 1)
-{
-    QImage image(QSize(logoPlace.width, logoPlace.height) * ratio * zoom, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.scale(zoom, zoom);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    // a small 3x3 grid of squares followed by the name
-    for (int i = 0; i < 9; ++i) {
-        painter.setBrush(i == 4 ? toQColor(palette.logoCentre) : toQColor(palette.logo));
-        painter.drawRect(1 + (i % 3) * 6, 1 + (i / 3) * 6, 5, 5);
-    }
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(toQColor(palette.logo));
-    painter.drawText(QRect(21, 0, 58, 19), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Melvane"));
-    return QPixmap::fromImage(image);
-}
-
 } // namespace
-
-QIcon programIcon()
-{
-    QIcon icon;
-    // the same drawing at 64 and 128 pixels: sharp at twice the size too
-    for (const qreal ratio : {1.0, 2.0})
-        icon.addPixmap(programIconPixmap(ratio));
-    return icon;
-}
-
-QPixmap programIconPixmap(qreal ratio)
-{
-    QImage image(QSize(64, 64) * ratio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(toQColor(clMaroon), 4));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 6, 6);
-    painter.setPen(QPen(toQColor(clMaroon), 2));
-    for (int k : {22, 42}) {
-        painter.drawLine(k, 4, k, 60);
-        painter.drawLine(4, k, 60, k);
-    }
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(18);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(toQColor(clFuchsia));
-    painter.drawText(QRect(22, 22, 20, 20), Qt::AlignCenter, QStringLiteral("5"));
-    return QPixmap::fromImage(image);
-}
 
 TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs, QString savedGamePath)
     : PaintBox1(new TPaintBox(this, boardPlace.width, boardPlace.height)), files_(std::move(arguments)),
@@ -186,7 +130,7 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     // another screen, another ratio: the logo is drawn again for it (the
     // paint boxes notice by themselves)
     connect(windowHandle(), &QWindow::screenChanged, this,
-            [this] { logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), zoom_)); });
+            [this] { logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), layout_.zoom())); });
     FormCreate();
 }
 
@@ -257,27 +201,27 @@ void TForm1::buildControls()
     clockLabel->setFont(controlFont(16, true));
     clockLabel->setAlignment(Qt::AlignCenter);
     clockLabel->hide();
-    previousPuzzleBtn = pushButton(this, QStringLiteral("<"), previousPuzzleBtnPlace, cpPlain);
-    nextPuzzleBtn = pushButton(this, QStringLiteral(">"), nextPuzzleBtnPlace, cpPlain);
-    previousPuzzleBtn->hide();
-    nextPuzzleBtn->hide();
 
     msglabel = placed(new QLabel(this), msglabelPlace);
     msglabel->setFont(controlFont(16, false));
     msglabel->setTextFormat(Qt::PlainText);
 
     // where each control goes, and its font's height, for any size of the window
-    placedControls_ = {
-        {openBtn, openBtnPlace, 16}, {saveBtn, saveBtnPlace, 16}, {helpBtn, helpBtnPlace, 16},
-        {logoImage, logoPlace, 0},
-        {Label5, {versionLabelPlace.left, versionLabelPlace.top, Label5->width(), Label5->height()}, 12},
-        {PaintBox1, boardPlace, 0}, {selectbox, selectboxPlace, 0}, {solveBtn, solveBtnPlace, 16},
-        {optionbox, optionboxPlace, 15}, {recalcbutton, recalcbuttonPlace, 16}, {orgBtn, orgBtnPlace, 16},
-        {userBtn, userBtnPlace, 16}, {clearBtn, clearBtnPlace, 16}, {newPuzzleBtn, newPuzzleBtnPlace, 16},
-        {levelBox, levelBoxPlace, 15}, {checkBtn, checkBtnPlace, 16}, {printBtn, printBtnPlace, 16},
-        {settingsBtn, settingsBtnPlace, 16}, {clockLabel, clockPlace, 16}, {msglabel, msglabelPlace, 16},
-        {previousPuzzleBtn, previousPuzzleBtnPlace, 16}, {nextPuzzleBtn, nextPuzzleBtnPlace, 16},
+    const std::pair<QWidget *, TPlace> buttons[] = {
+        {openBtn, openBtnPlace},         {saveBtn, saveBtnPlace},           {helpBtn, helpBtnPlace},
+        {solveBtn, solveBtnPlace},       {recalcbutton, recalcbuttonPlace}, {orgBtn, orgBtnPlace},
+        {userBtn, userBtnPlace},         {clearBtn, clearBtnPlace},         {newPuzzleBtn, newPuzzleBtnPlace},
+        {checkBtn, checkBtnPlace},       {printBtn, printBtnPlace},         {settingsBtn, settingsBtnPlace},
+        {clockLabel, clockPlace},        {msglabel, msglabelPlace},
     };
+    for (const auto &[widget, place] : buttons)
+        layout_.add(widget, place, 16);
+    layout_.add(logoImage, logoPlace, 0);
+    layout_.add(Label5, {versionLabelPlace.left, versionLabelPlace.top, Label5->width(), Label5->height()}, 12, true);
+    layout_.add(PaintBox1, boardPlace, 0);
+    layout_.add(selectbox, selectboxPlace, 0);
+    layout_.add(optionbox, optionboxPlace, 15);
+    layout_.add(levelBox, levelBoxPlace, 15);
 
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
     PaintBox1->onMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
@@ -292,6 +236,13 @@ void TForm1::buildControls()
     connect(optionbox, &QCheckBox::toggled, this, [this] { optionboxClick(); });
     // the buttons' handlers and tooltips come with the commands
     selectbox->setToolTip(QStringLiteral("mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)"));
+}
+
+QAbstractButton *TForm1::slotButton(const QString &caption, const TPlace &place, TCaptionRole role)
+{
+    QPushButton *button = pushButton(this, caption, place, role);
+    layout_.add(button, place, 16);
+    return button;
 }
 
 void TForm1::takeFocusFromControls()
@@ -446,7 +397,7 @@ void TForm1::frameMode(int y)
 void TForm1::paintEvent(QPaintEvent *)
 {
     // the layout's own coordinates, at the screen's ratio times the zoom
-    const qreal ratio = devicePixelRatioF() * zoom_;
+    const qreal ratio = devicePixelRatioF() * layout_.zoom();
     const QColor background = palette().color(QPalette::Window);
     QImage image((QSizeF(clientWidth, clientHeight) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -454,7 +405,7 @@ void TForm1::paintEvent(QPaintEvent *)
     FormPaint(image);
     // pixel for pixel at the zoomed size (the image's own ratio would draw
     // it at the layout's size, the numbers and bevel of zoom 1)
-    const QRectF picture(origin_, QSizeF(image.size()) / devicePixelRatioF());
+    const QRectF picture(layout_.origin(), QSizeF(image.size()) / devicePixelRatioF());
     QPainter painter(this);
     if (picture != QRectF(rect()))
         painter.fillRect(rect(), background);
@@ -495,34 +446,11 @@ void TForm1::resizeEvent(QResizeEvent *event)
     placeControls();
 }
 
-// The layout grows with the window, as one picture: every control keeps its
-// place relative to the board, and the whole stands in the window's middle.
+// The layout grows with the window, as one picture.
 void TForm1::placeControls()
 {
-    zoom_ = std::max(smallestZoom, std::min(qreal(width()) / clientWidth, qreal(height()) / clientHeight));
-    origin_ = QPoint(int((width() - clientWidth * zoom_) / 2), int((height() - clientHeight * zoom_) / 2));
-    auto at = [this](int v) { return int(std::lround(v * zoom_)); };
-    for (const TPlacedControl &control : placedControls_) {
-        const TPlace &place = control.place;
-        if (auto *box = dynamic_cast<TPaintBox *>(control.widget)) {
-            box->setZoom(zoom_);
-            box->move(origin_ + QPoint(at(place.left), at(place.top)));
-            continue;
-        }
-        control.widget->setGeometry(origin_.x() + at(place.left), origin_.y() + at(place.top),
-                                    at(place.left + place.width) - at(place.left),
-                                    at(place.top + place.height) - at(place.top));
-        if (control.fontHeight != 0) {
-            QFont font = control.widget->font();
-            font.setPixelSize(at(control.fontHeight));
-            control.widget->setFont(font);
-            // a text's width does not scale exactly with its font: the
-            // version takes what it needs
-            if (control.widget == Label5 && Label5->sizeHint().width() > Label5->width())
-                Label5->resize(Label5->sizeHint().width(), Label5->height());
-        }
-    }
-    logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), zoom_));
+    layout_.fit(size());
+    logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), layout_.zoom()));
     update();
 }
 
@@ -532,7 +460,7 @@ void TForm1::usePalette(const TPalette &palette)
     // dialogs, message boxes and tooltips in the window's colours too
     useApplicationPalette(palette);
     setPalette(palette.ownWindowColours ? widgetPalette(palette) : desktopPalette());
-    logoImage->setPixmap(logoPixmap(palette, devicePixelRatioF(), zoom_));
+    logoImage->setPixmap(logoPixmap(palette, devicePixelRatioF(), layout_.zoom()));
     colourCaptions(this, palette);
     boardView_.setPalette(palette);
     selectbox->rebuild();

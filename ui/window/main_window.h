@@ -14,6 +14,8 @@
 #include "ui/window/canvas.h"
 #include "ui/window/controls.h"
 #include "ui/window/layout.h"
+#include "ui/window/logo.h"
+#include "ui/window/scaled_layout.h"
 #include "ui/paper/print_command.h"
 #include "ui/window/command_table.h"
 #include "ui/window/window_port.h"
@@ -82,7 +84,7 @@ public:
     QPushButton *printBtn;
     QPushButton *settingsBtn;
     QLabel *clockLabel; // the time played
-    QPushButton *previousPuzzleBtn, *nextPuzzleBtn; // while a collection is open
+    QAbstractButton *previousPuzzleBtn, *nextPuzzleBtn; // while a collection is open
 
     // opens a web address; the desktop's browser unless a test replaces it
     std::function<void(const QString &)> openAddress;
@@ -221,7 +223,6 @@ private:
     bool commandAllowed(const TCommand &command);
     std::unique_ptr<TCommandTable> commands_;
     void solveBtnClick(); // the next step of the solve search, beside the window
-    void stopSolve();     // escape during a search
     void openBtnClick();
     void saveBtnClick();
     void clearBtnClick();
@@ -248,6 +249,8 @@ private:
     void showHint();
 
     void buildControls();
+    // the button of a command row that names a slot of the layout
+    QAbstractButton *slotButton(const QString &caption, const TPlace &place, TCaptionRole role);
     void takeFocusFromControls();
 
     // the collection's buttons and keys while one is open
@@ -271,21 +274,13 @@ private:
     // the controls at their places for the window's size
     void placeControls();
     void resizeEvent(QResizeEvent *event) override;
-    struct TPlacedControl {
-        QWidget *widget;
-        TPlace place;
-        int fontHeight; // 0: the font is left alone
-    };
-    std::vector<TPlacedControl> placedControls_;
-    qreal zoom_ = 1;
-    QPoint origin_; // the top-left corner of the layout in the window
+    TScaledLayout layout_;
     // the kept game taken up again, with what only the window shows of it
     bool resumeSavedGame();
 
     TBusyRule busy_;
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;
-    QString savedGamePath_; // handed to the kept game
 
     // the stepping wait: the view's own state
     TStepFlags stepFlags;
@@ -306,10 +301,6 @@ private:
     std::unique_ptr<TPictureImport> pictures_;
     std::unique_ptr<TPrintCommand> print_;
 };
-
-// The window icon: a small board, drawn in code.
-QIcon programIcon();
-QPixmap programIconPixmap(qreal ratio);
 
 // Maps a Qt key to the window's key code; 0 for keys it does not handle.
 int keyCodeOf(int qtKey);

@@ -22,7 +22,12 @@ QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
 void TForm1::buildCommands()
 {
     commands_ = std::make_unique<TCommandTable>(this, [this](const TCommand &c) { return commandAllowed(c); });
-    const auto add = [this](TCommand command) { commands_->add(std::move(command)); };
+    const auto add = [this](TCommand command) {
+        if (command.slot && !command.button)
+            command.button = slotButton(command.slot->caption.isEmpty() ? command.name : command.slot->caption,
+                                        command.slot->place, command.slot->role);
+        commands_->add(std::move(command));
+    };
     add({.name = QStringLiteral("new puzzle"), .keys = {ctrl(Qt::Key_N)}, .input = TInput::puzzleCommand,
          .tip = QStringLiteral("new puzzle (Ctrl+N)"), .button = newPuzzleBtn,
          .handler = [this] { puzzleMaker_->newPuzzle(); }});
@@ -74,10 +79,12 @@ void TForm1::buildCommands()
     // enabled while a collection is open
     add({.name = QStringLiteral("previous puzzle"), .keys = {QKeySequence(Qt::Key_PageUp)},
          .input = TInput::puzzleCommand, .tip = QStringLiteral("the file's previous puzzle (Page Up)"),
-         .button = previousPuzzleBtn, .handler = [this] { collection_->go(-1); }});
+         .slot = TCommand::TSlot{previousPuzzleBtnPlace, cpPlain, QStringLiteral("<")},
+         .handler = [this] { collection_->go(-1); }});
     add({.name = QStringLiteral("next puzzle"), .keys = {QKeySequence(Qt::Key_PageDown)},
          .input = TInput::puzzleCommand, .tip = QStringLiteral("the file's next puzzle (Page Down)"),
-         .button = nextPuzzleBtn, .handler = [this] { collection_->go(+1); }});
+         .slot = TCommand::TSlot{nextPuzzleBtnPlace, cpPlain, QStringLiteral(">")},
+         .handler = [this] { collection_->go(+1); }});
     add({.name = QStringLiteral("undo"), .keys = {ctrl(Qt::Key_Z)}, .input = TInput::puzzleCommand,
          .handler = [this] { moveInHistory(&TGame::undo, undoneText, nothingToUndoText); }});
     add({.name = QStringLiteral("redo"), .keys = {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
@@ -92,6 +99,11 @@ void TForm1::buildCommands()
     for (const TByte mode : {mdNewGame, mdPlay, mdAnalyse})
         add({.name = modeNames[mode - mdNewGame], .keys = {ctrl(Qt::Key(Qt::Key_1 + mode - mdNewGame))},
              .input = TInput::modeChoice, .handler = [this, mode] { setMode(mode); }});
+    // the two buttons the table made, shown while a collection is open
+    previousPuzzleBtn = commands_->button(QStringLiteral("previous puzzle"));
+    nextPuzzleBtn = commands_->button(QStringLiteral("next puzzle"));
+    for (QAbstractButton *button : {previousPuzzleBtn, nextPuzzleBtn})
+        button->hide();
     commands_->action(QStringLiteral("previous puzzle"))->setEnabled(false);
     commands_->action(QStringLiteral("next puzzle"))->setEnabled(false);
 }

@@ -27,8 +27,6 @@ void TForm1::optionboxClick()
     game_.setShowOptions(optionbox->isChecked());
 }
 
-void TForm1::stopSolve() { solve_->stop(); }
-
 void TForm1::finishSolve() { solve_->finish(); }
 
 void TForm1::stopPuzzleWork() { puzzleMaker_->stop(); }

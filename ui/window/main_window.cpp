@@ -122,7 +122,9 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     buildCommands();
     applySettings();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
-    access_ = std::make_unique<TWindowAccess>(*this);
+    access_ = std::make_unique<TWindowAccess>(
+        port(), TAccessibleParts{this, PaintBox1, selectbox, msglabel, logoImage, clockLabel, previousPuzzleBtn,
+                                 nextPuzzleBtn, optionbox, levelBox});
     game_.listen([this](const TGameChange &change) { access_->gameChanged(change); });
     // the platform's requests to repaint reach the window as expose events
     create();

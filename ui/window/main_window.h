@@ -100,11 +100,11 @@ public:
     void FormClose();
     void setMode(TByte newMode) override;
     // as a click on the mode's line of the selector: refused while busy
-    void chooseMode(TByte newMode);
+    void chooseMode(TByte newMode) override;
     void setCursor(int n);
     // the cursor put on cell n as a click on it does: in new game and play
     // mode, when the board takes input
-    void putCursorOn(int n);
+    void putCursorOn(int n) override;
     void enterDigit(int n, int d);
     void deleteDigit();
     void addOption(int n, int d);

@@ -227,6 +227,15 @@ std::string explanation(const TStep &step)
     case tqAic:
         return chainText(step) + " (= one of the two holds, - not both); one of the chain's ends is true, so "
                + removed;
+    case tqXCycle:
+        if (!step.placed.empty())
+            return chainText(step) + " (= one of the two holds, - not both); without " + singleDigit(step) + " in "
+                   + cellName(c[0]) + " the loop comes back and puts it there, so " + outcome(step);
+        if (step.removed.size() == 1 && step.removed[0].cell == c[0])
+            return chainText(step) + " (= one of the two holds, - not both); with " + singleDigit(step) + " in "
+                   + cellName(c[0]) + " the loop comes back and takes it out, so " + removed;
+        return chainText(step) + " (= one of the two holds, - not both) closes a loop; along each weak link one of its "
+                                 "two cells holds " + singleDigit(step) + ", so " + removed;
     case tqAlsXZ:
         return "in " + houseName(step.baseHouses[0]) + ", " + cellList(c) + " hold one digit more than cells, as do "
                + cellList(step.otherCells) + " in " + houseName(step.baseHouses[1]) + "; they share "
@@ -275,7 +284,7 @@ std::string stepText(const TStep &step)
     static constexpr TTechnique oneDigit[] = {tqXWing, tqSwordfish, tqJellyfish, tqFinnedXWing, tqFinnedSwordfish,
                                               tqFinnedJellyfish, tqSashimiXWing, tqSashimiSwordfish,
                                               tqSashimiJellyfish, tqSkyscraper, tqTwoStringKite, tqTurbotFish,
-                                              tqEmptyRectangle, tqXChain};
+                                              tqEmptyRectangle, tqXCycle, tqXChain};
     if (std::find(std::begin(oneDigit), std::end(oneDigit), step.technique) != std::end(oneDigit))
         name += " on " + singleDigit(step);
     return name + ": " + explanation(step);

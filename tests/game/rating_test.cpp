@@ -4,6 +4,8 @@
 // the generator: one solution, the level asked for, the same puzzle for the
 // same seed.
 #include "game/generator.h"
+#include "game/path.h"
+#include "game/practice.h"
 #include "game/puzzle_text.h"
 #include "game/rating.h"
 #include "game/search/solver.h"
@@ -131,6 +133,34 @@ TEST(Generator, WithoutSymmetryStillOneSolution)
     const auto generated = generate(lvMedium, 5, false);
     ASSERT_TRUE(generated);
     EXPECT_EQ(generated->rating.level, lvMedium);
+}
+
+} // namespace
+} // namespace sudoku::test
+
+namespace sudoku::test {
+namespace {
+
+TEST(Practice, PuzzlesNeedTheTechniqueAndNothingHarder)
+{
+    for (const TTechnique t : {tqHiddenSingleLine, tqPointing, tqXWing, tqXYWing, tqAic}) {
+        SCOPED_TRACE(std::string(techniqueKey(t)));
+        const auto puzzle = generatePractice(t, 11, nullptr, 200);
+        ASSERT_TRUE(puzzle);
+        EXPECT_EQ(countSolutionsToTwo(puzzle->board), 1);
+        const TPath path = puzzlePath(puzzle->board);
+        ASSERT_TRUE(path.solved);
+        int ceiling = 0;
+        for (const TStep &s : path.steps)
+            ceiling = std::max(ceiling, int(s.technique == tqHiddenSingleBox ? tqHiddenSingleLine : s.technique));
+        EXPECT_EQ(ceiling, t);
+        // the same seed, the same puzzle
+        EXPECT_EQ(puzzleText(generatePractice(t, 11, nullptr, 200)->board, true), puzzleText(puzzle->board, true));
+    }
+    EXPECT_EQ(techniqueFromKey("hidden-single"), tqHiddenSingleLine);
+    EXPECT_FALSE(techniqueFromKey("x-wings"));
+    // the hardest technique of no dug puzzle: none within a few tries
+    EXPECT_FALSE(generatePractice(tqTrial, 11, nullptr, 2));
 }
 
 } // namespace

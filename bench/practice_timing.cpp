@@ -1,6 +1,7 @@
 // Practice puzzles (generate --technique): for every technique, N puzzles
-// from seeds 1..N on one thread, each in its processor time; the median and
-// the slowest, and the techniques that no puzzle needed within the tries.
+// from seeds 1..N on one thread, each in its processor time until it is
+// made (or TRIES solution grids gave none: then that time counts); the
+// median and the slowest, and how many were made.
 // usage: practice_timing [N] [TRIES]
 #include "bench/cpu_time.h"
 #include "game/practice.h"
@@ -25,8 +26,8 @@ double threadSeconds()
 
 int main(int argc, char **argv)
 {
-    const int count = argc > 1 ? std::stoi(argv[1]) : 9;
-    const int tries = argc > 2 ? std::stoi(argv[2]) : 200;
+    const int count = argc > 1 ? std::stoi(argv[1]) : 3;
+    const int tries = argc > 2 ? std::stoi(argv[2]) : 400;
     std::printf("%-22s %9s %9s %s\n", "technique", "median s", "max s", "made");
     for (int t = 0; t < tqCount; ++t) {
         if (t == tqHiddenSingleBox) // one technique with the line's

@@ -142,7 +142,8 @@ bool TForm1::askPrintChoice(TPrintRequest &request)
 {
     QStringList levels;
     for (int i = 0; i < levelBox->count(); ++i)
-        levels << levelBox->itemText(i);
+        if (levelFromName(levelBox->itemText(i).toStdString())) // the levels, not the practice
+            levels << levelBox->itemText(i);
     TPrintChoiceDialog dialog(this, levels, request);
     if (dialog.exec() != QDialog::Accepted)
         return false;

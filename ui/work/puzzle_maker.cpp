@@ -16,6 +16,12 @@ TPuzzleMaker::TPuzzleMaker(TWindowPort &window, QComboBox &levelBox) : window_(w
     // every level the generator makes, in the game's own names
     for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish, lvBeyond})
         levelBox.addItem(QString::fromStdString(levelName(level)));
+    // then puzzles to practise one technique, each once, by its usual name
+    // (the trial is no technique to practise)
+    for (int t = 0; t < tqTrial; ++t)
+        if (t != tqHiddenSingleBox)
+            levelBox.addItem(practisePrefix + QString::fromStdString(std::string(techniqueName(TTechnique(t)))),
+                             QString::fromStdString(std::string(techniqueKey(TTechnique(t)))));
     // a level the settings do not know (an older or damaged file) gives the default
     const int savedLevel = levelBox.findText(QSettings().value(QStringLiteral("level")).toString());
     levelBox.setCurrentIndex(
@@ -27,6 +33,11 @@ TPuzzleMaker::TPuzzleMaker(TWindowPort &window, QComboBox &levelBox) : window_(w
 TLevel TPuzzleMaker::chosenLevel() const
 {
     return levelFromName(levelBox_.currentText().toStdString()).value_or(lvMedium);
+}
+
+std::optional<TTechnique> TPuzzleMaker::chosenPractice() const
+{
+    return techniqueFromKey(levelBox_.currentData().toString().toStdString());
 }
 
 void TPuzzleMaker::stop()
@@ -44,6 +55,7 @@ void TPuzzleMaker::start(TBackgroundJob<TWork>::TWork work, std::function<void(c
     TWork input;
     input.board = window_.game().board();
     input.level = chosenLevel();
+    input.practised = chosenPractice();
     input.seed = randomSeed();
     job_.start(std::move(input), std::move(work), [this, done = std::move(done)](TWork &result) {
         // work whose state was left (stopped, the window closes) applies nothing
@@ -59,13 +71,15 @@ void TPuzzleMaker::newPuzzle()
     window_.setStatus(generatingText);
     start(
         [](TWork &work, const std::atomic<bool> &cancel) {
-            work.generated = generate(work.level, work.seed, true, &cancel);
+            work.generated = work.practised ? generatePractice(*work.practised, work.seed, &cancel)
+                                            : generate(work.level, work.seed, true, &cancel);
         },
         [this](const TWork &work) {
             if (!work.generated)
                 return;
-            window_.puzzleArrived({.puzzle = work.generated->board,
-                                   .status = newPuzzleText + QString::fromStdString(levelName(work.level))});
+            const QString what = work.practised ? levelBox_.currentText()
+                                                : QString::fromStdString(levelName(work.level));
+            window_.puzzleArrived({.puzzle = work.generated->board, .status = newPuzzleText + what});
         });
 }
 

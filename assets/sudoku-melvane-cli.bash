@@ -21,6 +21,9 @@ _sudoku_melvane_cli()
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
+        --technique)
+            COMPREPLY=($(compgen -W "$("${COMP_WORDS[0]}" generate --technique ? 2>&1 | sed -n 's/.*(\(.*\))$/\1/p' | tr -d ,)" -- "$cur"))
+            return ;;
         --count | -n | --seed | -s | --jobs | -j | --score)
             return ;;
     esac
@@ -32,7 +35,7 @@ _sudoku_melvane_cli()
         solve) options="--count $batch" ;;
         rate | path) options=$batch ;;
         hint) options= ;;
-        generate) options="--level --score --count --seed --no-symmetry $batch"; files= ;;
+        generate) options="--level --score --technique --count --seed --no-symmetry $batch"; files= ;;
         import)
             # the puzzle line comes first; only the file it is written to completes
             ((COMP_CWORD == 3)) || return ;;

@@ -39,6 +39,7 @@ inline constexpr TOption jobs{"--jobs", 'j', true};
 inline constexpr TOption level{"--level", 'l', true};
 inline constexpr TOption seed{"--seed", 's', true};
 inline constexpr TOption score{"--score", 0, true};
+inline constexpr TOption technique{"--technique", 0, true};
 inline constexpr TOption noSymmetry{"--no-symmetry"};
 inline constexpr TOption format{"--format", 'f', true};
 inline constexpr TOption output{"--output", 'o', true};

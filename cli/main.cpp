@@ -9,6 +9,7 @@
 #include "cli/read_launcher.h"
 #include "game/analysis/analysis.h"
 #include "game/generator.h"
+#include "game/practice.h"
 #include "game/analysis/headless_view.h"
 #include "game/puzzle_collection.h"
 #include "game/puzzle_format.h"
@@ -147,6 +148,8 @@ const std::string generateHelp = std::string(
     "usage: sudoku-melvane-cli generate [-l easy|medium|hard|fiendish|beyond] [-n N]\n"
     "                                   [-s S] [--score LO-HI] [--no-symmetry]\n"
     "                                   [-j N] [-f FORMAT] [-o FILE] [-q]\n"
+    "       sudoku-melvane-cli generate --technique NAME [-n N] [-s S] [-j N] [-f FORMAT]\n"
+    "                                   [-o FILE] [-q]\n"
     "Prints N puzzles (-n, --count; default 1) with one solution whose rating has the\n"
     "level (-l, --level; default medium), one 81-character line each ('.' for empty).\n"
     "Easy, medium and hard puzzles have their givens placed with 180-degree symmetry\n"
@@ -156,6 +159,9 @@ const std::string generateHelp = std::string(
     "jobs makes the same puzzles in the same order. With --score, only puzzles whose\n"
     "score lies in LO-HI (as 6.5-7.5) are printed: the seeds S, S+1, ... are tried in\n"
     "turn on one job, at most 2000 for each puzzle.\n"
+    "With --technique NAME (a technique's key, as x-wing, hidden-pair, xy-chain; see\n"
+    "path), practice puzzles: their solving path needs that technique and nothing\n"
+    "harder. A technique that no puzzle among 500 tries needs is reported.\n"
     ) + batchOptionsHelp;
 
 const std::string importHelp =
@@ -360,9 +366,28 @@ TScoreRange scoreRangeArgument(const std::string &text, TLevel level)
     return {*low, *high};
 }
 
+constexpr int practiceTries = 500;
+
+TTechnique techniqueArgument(const std::string &key)
+{
+    if (const auto t = techniqueFromKey(key))
+        return *t;
+    std::string keys;
+    for (int t = 0; t < tqCount; ++t)
+        if (t != tqHiddenSingleBox)
+            keys += (keys.empty() ? "" : ", ") + std::string(techniqueKey(TTechnique(t)));
+    throw TUsageError("no technique '" + key + "' (" + keys + ")");
+}
+
 int generatePuzzles(const TArguments &args, TLineWriter &out)
 {
     args.expect(0);
+    std::optional<TTechnique> practised;
+    if (const auto key = args.value("--technique")) {
+        if (args.value("--level") || args.value("--score") || args.has("--no-symmetry"))
+            throw TUsageError("--technique takes no --level, --score or --no-symmetry");
+        practised = techniqueArgument(*key);
+    }
     const std::string levelText = args.value("--level").value_or("medium");
     const auto level = levelFromName(levelText);
     if (!level || !canGenerate(*level))
@@ -391,6 +416,13 @@ int generatePuzzles(const TArguments &args, TLineWriter &out)
             return format.row({"", 0, text}, {text, {{"level", levelName(puzzle.rating.level)},
                                                      {"score", std::stod(scoreText(puzzle.rating.score))}}});
         };
+        if (practised) {
+            const auto puzzle = generatePractice(*practised, seed + std::uint64_t(i), nullptr, practiceTries);
+            if (!puzzle)
+                throw TUsageError("no puzzle among " + std::to_string(practiceTries) + " tries needs "
+                                  + *args.value("--technique"));
+            return row(*puzzle);
+        }
         if (!wanted)
             return row(*generate(*level, seed + std::uint64_t(i), symmetric));
         for (int tries = 0; tries < scoreTries; ++tries) {
@@ -454,7 +486,8 @@ const TCommand commands[] = {
     {"rate", &rateHelp, {jobs, format, output, quiet}, rate},
     {"path", &pathHelp, {jobs, format, output, quiet}, path},
     {"hint", &hintHelp, std::vector<TOption>(), hint},
-    {"generate", &generateHelp, {level, count, seed, score, noSymmetry, jobs, format, output, quiet}, generatePuzzles},
+    {"generate", &generateHelp, {level, count, seed, score, technique, noSymmetry, jobs, format, output, quiet},
+     generatePuzzles},
     {"import", &importHelp, std::vector<TOption>(), importPuzzle},
     {"export", &exportHelp, {givens}, exportPuzzle},
 };

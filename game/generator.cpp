@@ -13,9 +13,6 @@
 
 namespace sudoku {
 
-namespace {
-
-// A random complete grid: cells in order, digits in a random order each.
 std::array<TByte, 82> solutionGrid(TDraw &draw)
 {
     std::array<TByte, 82> grid{};
@@ -54,6 +51,8 @@ std::array<TByte, 82> solutionGrid(TDraw &draw)
     }
     return grid;
 }
+
+namespace {
 
 TBoard givensBoard(const std::array<TByte, 82> &grid, const std::array<bool, 82> &given)
 {

@@ -9,16 +9,23 @@
 #include "game/board.h"
 #include "game/rating.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <optional>
 
 namespace sudoku {
 
+class TDraw;
+
 struct TGenerated {
     TBoard board; // the givens, options computed
     TRating rating;
 };
+
+// A random complete grid, by cell number 1..81: cells in order, digits in a
+// random order each.
+std::array<TByte, 82> solutionGrid(TDraw &draw);
 
 // Every level of a puzzle with one solution, easy to beyond.
 bool canGenerate(TLevel level);

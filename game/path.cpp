@@ -244,6 +244,18 @@ TPhrase explanation(const TStep &step)
         return phrase(TR_SHAPE("Sudoku", "%1 (= one of the two holds, - not both); one of the chain's ends is "
                                          "true, so %2"),
                       chainText(step), removed);
+    case tqXCycle:
+        if (!step.placed.empty())
+            return phrase(TR_SHAPE("Sudoku", "%1 (= one of the two holds, - not both); without %2 in %3 the loop "
+                                             "comes back and puts it there, so %4"),
+                          chainText(step), singleDigit(step), cellPhrase(c[0]), outcome(step));
+        if (step.removed.size() == 1 && step.removed[0].cell == c[0])
+            return phrase(TR_SHAPE("Sudoku", "%1 (= one of the two holds, - not both); with %2 in %3 the loop "
+                                             "comes back and takes it out, so %4"),
+                          chainText(step), singleDigit(step), cellPhrase(c[0]), removed);
+        return phrase(TR_SHAPE("Sudoku", "%1 (= one of the two holds, - not both) closes a loop; along each weak "
+                                         "link one of its two cells holds %2, so %3"),
+                      chainText(step), singleDigit(step), removed);
     case tqAlsXZ:
         return phrase(TR_SHAPE("Sudoku", "in %1, %2 hold one digit more than cells, as do %3 in %4; they share "
                                          "%5, and one shared digit cannot be true in both, so one of the two sets "
@@ -282,7 +294,7 @@ TPhrase stepPhrase(const TStep &step)
     static constexpr TTechnique oneDigit[] = {tqXWing, tqSwordfish, tqJellyfish, tqFinnedXWing, tqFinnedSwordfish,
                                               tqFinnedJellyfish, tqSashimiXWing, tqSashimiSwordfish,
                                               tqSashimiJellyfish, tqSkyscraper, tqTwoStringKite, tqTurbotFish,
-                                              tqEmptyRectangle, tqXChain};
+                                              tqEmptyRectangle, tqXCycle, tqXChain};
     if (std::find(std::begin(oneDigit), std::end(oneDigit), step.technique) != std::end(oneDigit))
         name = phrase(TR_SHAPE("Sudoku", "%1 on %2"), std::move(name), singleDigit(step));
     return phrase(TR_SHAPE("Sudoku", "%1: %2"), std::move(name), explanation(step));

@@ -1,8 +1,8 @@
 #include "game/rating.h"
 
 #include "game/analysis/analysis.h"
-#include "game/difficulty.h"
 #include "game/analysis/headless_view.h"
+#include "game/difficulty.h"
 #include "game/search/solver.h"
 
 #include <algorithm>
@@ -34,9 +34,14 @@ double puzzleScore(const TBoard &board, TLevel level)
     const TScoreRange range = scoreRange(level);
     if (range.low == range.high) // beyond: nothing to walk for
         return range.low;
-    bool walked = false;
-    const std::vector<TScoreStep> steps = scoreSteps(board, walked);
-    return std::clamp(scoreOf(steps, walked), range.low, range.high);
+    const TScoreWalk walk = scoreWalk(board);
+    double score = walk.hardest;
+    if (level == lvFiendish) {
+        // the published scale ends below the deeper trials that make a
+        // puzzle fiendish: these lie above it, by the work they take
+        score = range.low + 0.1 * double(std::max(walk.heavySteps - 1, 0));
+    }
+    return std::clamp(score, range.low, range.high);
 }
 
 TRating ratePuzzleLevel(const TBoard &board, TSearchStop *stop)
@@ -87,16 +92,17 @@ TRating ratePuzzleLevel(const TBoard &board, TSearchStop *stop)
 
 TScoreRange scoreRange(TLevel level)
 {
-    TScoreSpan span{highestScore, highestScore};
+    // what the hardest step of each level's puzzles can weigh: singles;
+    // up to hidden quads; from X-Wings up to the trial; past the published
+    // scale for the deeper trials of fiendish puzzles
     switch (level) {
-    case lvEasy: span = scoreSpan(-1); break;
-    case lvMedium: span = scoreSpan(0); break;
-    case lvHard: span = scoreSpan(1); break;
-    case lvFiendish: span = {scoreSpan(2).low, scoreSpan(4).high}; break;
+    case lvEasy: return {1.2, 2.3};
+    case lvMedium: return {1.7, 5.4};
+    case lvHard: return {3.2, 9.9};
+    case lvFiendish: return {10.0, 11.5};
     default: break;
     }
-    // as shown: a score of 2.34 reads 2.3
-    return {std::round(span.low * 10) / 10, std::round(span.high * 10) / 10};
+    return {highestScore, highestScore};
 }
 
 std::string scoreText(double score)

@@ -47,8 +47,8 @@ TRating ratePuzzle(const TBoard &board, TSearchStop *stop = nullptr);
 // The same without the score (0): the level and the counts alone, for the
 // many tries of the generator.
 TRating ratePuzzleLevel(const TBoard &board, TSearchStop *stop = nullptr);
-// The score of the puzzle made of the board's givens, rated at `level`:
-// within that level's range.
+// The score of the puzzle made of the board's givens, rated at `level`
+// (game/difficulty.h), kept within that level's range.
 double puzzleScore(const TBoard &board, TLevel level);
 
 // "hard singles=52 subsets=3 boxline=1 trials=2 depth=1 score=7.4", or

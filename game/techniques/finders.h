@@ -34,6 +34,8 @@ bool findUniqueRectangle(const TCandidateGrid &grid, int type, TStep &step);
 bool findBug1(const TCandidateGrid &grid, TStep &step);
 // chains.cpp
 bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step);
+// cycles.cpp
+bool findXCycle(const TCandidateGrid &grid, TStep &step);
 // als.cpp
 bool findAlsXZ(const TCandidateGrid &grid, TStep &step);
 // forcing.cpp

@@ -49,6 +49,7 @@ enum TTechnique : TByte {
     tqBug1,
     tqRemotePair,
     tqXChain,
+    tqXCycle,
     tqXYChain,
     tqAic,
     tqAlsXZ,

@@ -14,7 +14,8 @@ struct TInfo {
 // Singles, intersections, subsets, basic fish and wings as Sudoku
 // Explainer rates them; the others placed among them by HoDoKu's scores.
 // Skyscraper and kite come before the finned X-Wing, which would take most
-// of them otherwise.
+// of them otherwise. X-chains and X-cycles rate alike; the chain, the
+// simpler of the two, comes first (HoDoKu rates it below its nice loops).
 constexpr std::array<TInfo, tqCount> table{{
     {"full house", "full-house", 1.0},
     {"hidden single", "hidden-single", 1.2},
@@ -51,6 +52,7 @@ constexpr std::array<TInfo, tqCount> table{{
     {"BUG+1", "bug-1", 5.6},
     {"remote pair", "remote-pair", 5.8},
     {"X-chain", "x-chain", 6.5},
+    {"X-cycle", "x-cycle", 6.5},
     {"XY-chain", "xy-chain", 6.6},
     {"alternating inference chain", "aic", 7.0},
     {"ALS-XZ", "als-xz", 7.2},
@@ -95,6 +97,7 @@ bool find(const TCandidateGrid &grid, TTechnique t, TStep &step)
     case tqUniqueRectangle3: return findUniqueRectangle(grid, 3, step);
     case tqUniqueRectangle4: return findUniqueRectangle(grid, 4, step);
     case tqBug1: return findBug1(grid, step);
+    case tqXCycle: return findXCycle(grid, step);
     case tqRemotePair:
     case tqXChain:
     case tqXYChain:

@@ -4,6 +4,8 @@
 // the generator: one solution, the level asked for, the same puzzle for the
 // same seed.
 #include "game/generator.h"
+#include "game/path.h"
+#include "game/practice.h"
 #include "game/puzzle_text.h"
 #include "game/rating.h"
 #include "game/search/solver.h"
@@ -31,17 +33,17 @@ TEST(Rating, LevelsAndCountsFromTheTranscripts)
          "medium singles=88 subsets=1 boxline=2 trials=0 depth=0 score=2.8"},
         // golden/analyse_naked_quad.expected
         {".2.4....94..189.......62.5......63..3..94.5.......8.1..........8.2..4...964.....7",
-         "hard singles=86 subsets=3 boxline=0 trials=3 depth=1 score=6.4"},
+         "hard singles=86 subsets=3 boxline=0 trials=3 depth=1 score=7.0"},
         // golden/analyse_box_lines.expected
         {"..3....9..5.2.......7361.........71.4....8.......3...6...5..83..85.2....2...14...",
-         "hard singles=80 subsets=2 boxline=13 trials=19 depth=1 score=7.4"},
+         "hard singles=80 subsets=2 boxline=13 trials=19 depth=1 score=8.5"},
         // golden/analyse_trial_depth2_3.expected
         {"98.7..6....5.9.........4.937.8...2...2.....3...62....8.6.3..7......5...1.....1.4.",
-         "fiendish singles=84 subsets=4 boxline=2 trials=21 depth=3 score=11.3"},
+         "fiendish singles=84 subsets=4 boxline=2 trials=21 depth=3 score=10.5"},
         // the hardest trial at depth 2 is fiendish too, and its depth is
         // told apart from the one at depth 3 above
         {"7.....4...2..7..8...3..8..9...5..3...6..2..9...1..7..6...3..9...3..4..6...9..1..5",
-         "fiendish singles=83 subsets=5 boxline=7 trials=36 depth=2 score=10.7"},
+         "fiendish singles=83 subsets=5 boxline=7 trials=36 depth=2 score=11.5"},
         // golden/analyse_trial_depth4.expected: one trial at depth 4, then stuck
         {"98.7..6..75..8......6......4..3...2..7...4..1..8.5......7.9.5.....1....4.....2.3.",
          "beyond singles=0 subsets=0 boxline=0 trials=1 depth=4 score=12.0"},
@@ -131,6 +133,34 @@ TEST(Generator, WithoutSymmetryStillOneSolution)
     const auto generated = generate(lvMedium, 5, false);
     ASSERT_TRUE(generated);
     EXPECT_EQ(generated->rating.level, lvMedium);
+}
+
+} // namespace
+} // namespace sudoku::test
+
+namespace sudoku::test {
+namespace {
+
+TEST(Practice, PuzzlesNeedTheTechniqueAndNothingHarder)
+{
+    for (const TTechnique t : {tqHiddenSingleLine, tqPointing, tqXWing, tqXYWing, tqAic}) {
+        SCOPED_TRACE(std::string(techniqueKey(t)));
+        const auto puzzle = generatePractice(t, 11, nullptr, 200);
+        ASSERT_TRUE(puzzle);
+        EXPECT_EQ(countSolutionsToTwo(puzzle->board), 1);
+        const TPath path = puzzlePath(puzzle->board);
+        ASSERT_TRUE(path.solved);
+        int ceiling = 0;
+        for (const TStep &s : path.steps)
+            ceiling = std::max(ceiling, int(s.technique == tqHiddenSingleBox ? tqHiddenSingleLine : s.technique));
+        EXPECT_EQ(ceiling, t);
+        // the same seed, the same puzzle
+        EXPECT_EQ(puzzleText(generatePractice(t, 11, nullptr, 200)->board, true), puzzleText(puzzle->board, true));
+    }
+    EXPECT_EQ(techniqueFromKey("hidden-single"), tqHiddenSingleLine);
+    EXPECT_FALSE(techniqueFromKey("x-wings"));
+    // the hardest technique of no dug puzzle: none within a few tries
+    EXPECT_FALSE(generatePractice(tqTrial, 11, nullptr, 2));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace sudoku {
 namespace {
@@ -100,6 +101,49 @@ TEST(Techniques, NearMissesFindNothing)
     EXPECT_EQ(step->placed, (std::vector<TCandidate>{{0, 7}}));
     board.cell(2).options |= optionBit(7);
     EXPECT_FALSE(findTechnique(TCandidateGrid::fromBoard(board), tqHiddenSingleBox));
+}
+
+TEST(Techniques, XCycleClosesALoopOrFindsNone)
+{
+    // A position of top1465, puzzle 480, where the path takes an X-chain:
+    // the X-cycle on 9 closes a loop of eight cells. Without 9 in row 2,
+    // column 2 the loop is gone and a short discontinuous one is left;
+    // without 9 in row 2, column 8 there is none.
+    const std::string position = ".1689 5 2 3 .169 .1469 .46 7 .4689 .168 .1689 4 7 5 .126 .36 .2369 .268 .69 7 3 .24 .69 8 5 .24 1 .1237 .12 6 .249 .37 5 .147 8 .349 .378 4 .78 1 .36789 .369 2 .569 .569 5 .128 9 .246 .3678 .24 .1467 .16 .36 .246 .26 5 8 .136 .136 9 .2346 7 .469 3 1 .69 2 7 8 .456 .456 .2789 .689 .78 5 4 .369 .136 .1236 .26";
+    const auto without9 = [&](int field) {
+        std::istringstream in(position);
+        std::string text, f;
+        for (int k = 1; in >> f; ++k) {
+            if (k == field)
+                std::erase(f, '9');
+            text += (k == 1 ? "" : " ") + f;
+        }
+        return text;
+    };
+    const struct {
+        std::string grid;
+        const char *text;
+    } loops[] = {
+        {position,
+         "X-cycle on 9: 9 in row 1, column 9 = 9 in row 2, column 8 - 9 in row 2, column 2 = 9 in row 9, column 2 - "
+         "9 in row 8, column 1 = 9 in row 8, column 4 - 9 in row 4, column 4 = 9 in row 4, column 9 - 9 in row 1, "
+         "column 9 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells "
+         "holds 9, so 9 is removed from row 5, column 9 and row 9, column 1"},
+        {without9(11),
+         "X-cycle on 9: 9 in row 8, column 1 - 9 in row 1, column 1 = 9 in row 3, column 1 - 9 in row 8, column 1 "
+         "(= one of the two holds, - not both); with 9 in row 8, column 1 the loop comes back and takes it out, so 9 "
+         "is removed from row 8, column 1"},
+        {without9(17), ""},
+    };
+    for (const auto &l : loops) {
+        SCOPED_TRACE(l.text);
+        const auto step = findTechnique(test::candidateGrid(l.grid), tqXCycle);
+        EXPECT_EQ(step ? stepText(*step) : "", l.text);
+    }
+    TCandidateGrid solution;
+    const TCandidateGrid grid = test::candidateGrid(position);
+    ASSERT_EQ(countSolutions(grid, 2, &solution), 1);
+    EXPECT_EQ(test::stepFault(*findTechnique(grid, tqXCycle), solution), "");
 }
 
 TEST(Techniques, UniquenessStepsOnlyForPuzzlesWithOneSolution)

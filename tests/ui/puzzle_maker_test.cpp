@@ -1,6 +1,7 @@
 // "new puzzle", the level choice and "check" on the real window.
 #include "window_fixture.h"
 
+#include "game/path.h"
 #include "game/rating.h"
 #include "game/search/solver.h"
 
@@ -34,13 +35,16 @@ TEST_F(PuzzleMakerTest, ControlsStayInTheFreeStrip)
     }
 }
 
-// all five levels are offered, and each name fits the box
+// all five levels are offered, and each name fits the box; the techniques
+// to practise come under them
 TEST_F(PuzzleMakerTest, TheLevelChoiceOffersEveryLevel)
 {
     QStringList items;
-    for (int i = 0; i < w().levelBox->count(); ++i)
+    for (int i = 0; i < 5; ++i)
         items << w().levelBox->itemText(i);
     EXPECT_EQ(items, QStringList({"easy", "medium", "hard", "fiendish", "beyond"}));
+    EXPECT_EQ(w().levelBox->itemText(5), QStringLiteral("practise: full house"));
+    EXPECT_GE(w().levelBox->findText(QStringLiteral("practise: X-Wing")), 5);
     QStyleOptionComboBox option;
     option.initFrom(w().levelBox);
     const QRect text = w().levelBox->style()->subControlRect(QStyle::CC_ComboBox, &option,
@@ -65,6 +69,17 @@ TEST_F(PuzzleMakerTest, NewPuzzleLoadsAPuzzleOfTheChosenLevelForPlay)
         }
         EXPECT_NE(w().game().board().cell(2).options, 0) << "options are computed";
     }
+}
+
+TEST_F(PuzzleMakerTest, NewPuzzleToPractiseATechniqueNeedsIt)
+{
+    w().levelBox->setCurrentText(QStringLiteral("practise: pointing"));
+    click(w().newPuzzleBtn);
+    EXPECT_EQ(w().status(), QStringLiteral("new puzzle: practise: pointing"));
+    EXPECT_EQ(w().game().mode(), mdPlay);
+    const TPath path = puzzlePath(w().game().board());
+    ASSERT_TRUE(path.solved);
+    EXPECT_EQ(hardestStep(path)->technique, tqPointing);
 }
 
 TEST_F(PuzzleMakerTest, CheckRatesTheGivens)

@@ -111,7 +111,9 @@ TEST_F(TranslatedWindowTest, EnglishIsTheProgramsOwn)
     QStringList levels;
     for (int i = 0; i < w().levelBox->count(); ++i)
         levels << w().levelBox->itemText(i);
-    EXPECT_EQ(levels, QStringList({"easy", "medium", "hard", "fiendish", "beyond"}));
+    // the levels, then the techniques to practise
+    EXPECT_EQ(levels.mid(0, 5), QStringList({"easy", "medium", "hard", "fiendish", "beyond"}));
+    EXPECT_EQ(levels.value(5), QStringLiteral("practise: full house"));
     EXPECT_EQ(w().status(), QStringLiteral("welcome at the Sudoku-Melvane : "));
     EXPECT_EQ(w().newPuzzleBtn->toolTip(), QStringLiteral("new puzzle (Ctrl+N)"));
     EXPECT_EQ(w().keysList().first(), QStringLiteral("Ctrl+N\tnew puzzle"));

@@ -41,7 +41,8 @@ public:
         count_->setRange(1, maxSheetCount);
         level_ = new QComboBox(this);
         for (int i = 0; i < levels.count(); ++i)
-            level_->addItem(levels.itemText(i), levels.itemData(i));
+            if (levelFromName(levels.itemData(i).toString().toStdString())) // the levels, not the practice
+                level_->addItem(levels.itemText(i), levels.itemData(i));
         perPage_ = new QComboBox(this);
         perPage_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")});
         solutions_ = new QCheckBox(TText::tr("with the solutions after them"), this);

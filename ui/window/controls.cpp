@@ -121,7 +121,9 @@ QString widestText(const QWidget &control)
     QString widest;
     if (const auto *combo = qobject_cast<const QComboBox *>(&control)) {
         const QFontMetrics metrics(combo->font());
-        for (int i = 0; i < combo->count(); ++i)
+        const QVariant fitted = combo->property(fittedItemsProperty);
+        const int count = fitted.isValid() ? std::min(combo->count(), fitted.toInt()) : combo->count();
+        for (int i = 0; i < count; ++i)
             if (metrics.horizontalAdvance(combo->itemText(i)) > metrics.horizontalAdvance(widest))
                 widest = combo->itemText(i);
     }

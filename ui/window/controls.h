@@ -71,6 +71,9 @@ public:
 // shows (of a combo box, its widest item).
 int textRoom(const QWidget &control);
 QString widestText(const QWidget &control);
+// a combo box whose list is longer than what its closed look must hold: the
+// first this many items are fitted, the rest only in the wider list
+inline constexpr char fittedItemsProperty[] = "fittedItems";
 // the control's font at pixelSize, or smaller until its widest text fits
 void fitFont(QWidget &control, int pixelSize);
 // the largest font height, up to the spec's, at which text is at most width wide

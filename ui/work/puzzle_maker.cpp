@@ -1,9 +1,11 @@
 #include "ui/work/puzzle_maker.h"
 
 #include "game/random_seed.h"
+#include "ui/window/controls.h"
 #include "ui/window/game_texts.h"
 #include "ui/window/layout.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QSettings>
 
@@ -18,6 +20,16 @@ TPuzzleMaker::TPuzzleMaker(TWindowPort &window, QComboBox &levelBox) : window_(w
     // game's own name stands beside it, and the settings file keeps that
     for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish, lvBeyond})
         levelBox.addItem(levelText(level), QString::fromStdString(levelName(level)));
+    // then puzzles to practise one technique, each once, by its usual name
+    // (the trial is no technique to practise); the closed box is sized for
+    // the levels, its list as wide as the longest name
+    levelBox.setProperty(fittedItemsProperty, levelBox.count());
+    for (int t = 0; t < tqTrial; ++t)
+        if (t != tqHiddenSingleBox)
+            levelBox.addItem(practisePrefix.text() + phraseText(techniquePhrase(TTechnique(t))),
+                             QString::fromStdString(std::string(techniqueKey(TTechnique(t)))));
+    levelBox.view()->setTextElideMode(Qt::ElideNone);
+    levelBox.view()->setMinimumWidth(levelBox.view()->sizeHintForColumn(0));
     // a level the settings do not know (an older or damaged file) gives the default
     const int savedLevel = levelBox.findData(QSettings().value(QStringLiteral("level")).toString());
     levelBox.setCurrentIndex(
@@ -30,6 +42,11 @@ TPuzzleMaker::TPuzzleMaker(TWindowPort &window, QComboBox &levelBox) : window_(w
 TLevel TPuzzleMaker::chosenLevel() const
 {
     return levelFromName(levelBox_.currentData().toString().toStdString()).value_or(lvMedium);
+}
+
+std::optional<TTechnique> TPuzzleMaker::chosenPractice() const
+{
+    return techniqueFromKey(levelBox_.currentData().toString().toStdString());
 }
 
 void TPuzzleMaker::stop()
@@ -47,6 +64,7 @@ void TPuzzleMaker::start(TBackgroundJob<TWork>::TWork work, std::function<void(c
     TWork input;
     input.board = window_.game().board();
     input.level = chosenLevel();
+    input.practised = chosenPractice();
     input.seed = randomSeed();
     job_.start(std::move(input), std::move(work), [this, done = std::move(done)](TWork &result) {
         // work whose state was left (stopped, the window closes) applies nothing
@@ -62,13 +80,14 @@ void TPuzzleMaker::newPuzzle()
     window_.setStatus(generatingText);
     start(
         [](TWork &work, const std::atomic<bool> &cancel) {
-            work.generated = generate(work.level, work.seed, true, &cancel);
+            work.generated = work.practised ? generatePractice(*work.practised, work.seed, &cancel)
+                                            : generate(work.level, work.seed, true, &cancel);
         },
         [this](const TWork &work) {
             if (!work.generated)
                 return;
-            window_.puzzleArrived({.puzzle = work.generated->board,
-                                   .status = newPuzzleText + levelText(work.level)});
+            const QString what = work.practised ? levelBox_.currentText() : levelText(work.level);
+            window_.puzzleArrived({.puzzle = work.generated->board, .status = newPuzzleText + what});
         });
 }
 

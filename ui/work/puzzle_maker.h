@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/generator.h"
+#include "game/practice.h"
 #include "game/rating.h"
 #include "ui/window/window_port.h"
 #include "ui/work/background_job.h"
@@ -29,11 +30,14 @@ public:
     // the window goes: work in hand is cancelled, not applied
     void end() { job_.end(); }
     TLevel chosenLevel() const;
+    // the technique of a "practise: ..." entry, under the levels
+    std::optional<TTechnique> chosenPractice() const;
 
 private:
     struct TWork {
         TBoard board;
         TLevel level = lvMedium;
+        std::optional<TTechnique> practised;
         std::uint64_t seed = 0;
         std::optional<TGenerated> generated;
         std::optional<TRating> rating;

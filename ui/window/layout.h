@@ -90,6 +90,7 @@ inline const QString searchStoppedText = QStringLiteral("search stopped");
 inline const QString newPuzzleText = QStringLiteral("new puzzle: ");
 inline const QString generatingText = QStringLiteral("making a puzzle...");
 inline const QString practisePrefix = QStringLiteral("practise: ");
+inline const QString noPracticeText = QStringLiteral("no puzzle found for ");
 inline const QString uniqueSolutionText = QStringLiteral("unique solution, ");
 inline const QString scoreLabelText = QStringLiteral(", score ");
 inline const QString noPuzzleText = QStringLiteral("no puzzle on the clipboard");

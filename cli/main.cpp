@@ -439,8 +439,9 @@ int generatePuzzles(const TArguments &args, TLineWriter &out)
         out.line(*header);
     TProgress progress(progressShown(args), count);
     long next = 0;
-    // the seeds of --score are tried in turn, so one job
-    return runItems(wanted ? 1 : jobs, [&](TTask &task) {
+    // the seeds of --score are tried in turn, so one job; one job too for
+    // practice, whose refusal (no puzzle within the tries) ends the command
+    return runItems(wanted || practised ? 1 : jobs, [&](TTask &task) {
         if (next == count)
             return false;
         task = [&puzzleRow, i = next++] { return TOutcome{TOutcome::okLine, puzzleRow(i)}; };

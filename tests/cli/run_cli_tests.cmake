@@ -183,6 +183,14 @@ check(generate_fiendish 0 generate_fiendish.expected generate --level fiendish -
 check(generate_beyond 0 generate_beyond.expected generate --level beyond --count 2 --seed 11)
 check(generate_bad_seed 2 "" generate --seed -4)
 check(generate_bad_level 2 "" generate --level tricky)
+# Practice puzzles: the path's hardest technique is the one asked for.
+check(generate_practice 0 generate_xy_wing.expected generate --technique xy-wing --count 2 --seed 1)
+check(generate_practice_unknown 2 "" generate --technique x-wings)
+if(NOT last_err MATCHES "no technique 'x-wings' \\(full-house, hidden-single, .*, trial\\)")
+  message("FAIL generate_practice_unknown: ${last_err}")
+  math(EXPR failures "${failures} + 1")
+endif()
+check(generate_practice_with_level 2 "" generate --technique x-wing --level hard)
 # A score range that the level cannot reach, or that is no range, is refused.
 check(generate_score_unreachable 2 "" generate --level easy --score 6.5-7.5 --seed 1)
 if(NOT last_err MATCHES "outside what easy puzzles reach \\(1.2-2.3\\)")

@@ -97,6 +97,7 @@ inline constexpr TText searchStoppedText{QT_TRANSLATE_NOOP("Sudoku", "search sto
 inline constexpr TText newPuzzleText{QT_TRANSLATE_NOOP("Sudoku", "new puzzle: ")};
 inline constexpr TText generatingText{QT_TRANSLATE_NOOP("Sudoku", "making a puzzle...")};
 inline constexpr TText practisePrefix{QT_TRANSLATE_NOOP("Sudoku", "practise: ")};
+inline constexpr TText noPracticeText{QT_TRANSLATE_NOOP("Sudoku", "no puzzle found for ")};
 inline constexpr TText uniqueSolutionText{QT_TRANSLATE_NOOP("Sudoku", "unique solution, ")};
 inline constexpr TText scoreLabelText{QT_TRANSLATE_NOOP("Sudoku", ", score ")};
 inline constexpr TText noPuzzleText{QT_TRANSLATE_NOOP("Sudoku", "no puzzle on the clipboard")};

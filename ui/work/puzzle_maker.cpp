@@ -14,6 +14,13 @@
 
 namespace sudoku::ui {
 
+namespace {
+
+// solution grids dug for one practice puzzle: ten seconds or so
+constexpr int practiceTries = 2000;
+
+} // namespace
+
 TPuzzleMaker::TPuzzleMaker(TWindowPort &window, QComboBox &levelBox) : window_(window), levelBox_(levelBox)
 {
     // every level the generator makes, shown in the window's language; the
@@ -80,10 +87,13 @@ void TPuzzleMaker::newPuzzle()
     window_.setStatus(generatingText);
     start(
         [](TWork &work, const std::atomic<bool> &cancel) {
-            work.generated = work.practised ? generatePractice(*work.practised, work.seed, &cancel)
+            work.generated = work.practised ? generatePractice(*work.practised, work.seed, &cancel, practiceTries)
                                             : generate(work.level, work.seed, true, &cancel);
         },
         [this](const TWork &work) {
+            // a technique that dug puzzles hardly ever need ends the search
+            if (!work.generated && work.practised)
+                window_.setStatus(noPracticeText.text() + levelBox_.currentText());
             if (!work.generated)
                 return;
             const QString what = work.practised ? levelBox_.currentText() : levelText(work.level);

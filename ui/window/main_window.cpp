@@ -5,6 +5,7 @@
 #include "ui/window/help_window.h"
 #include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
+#include "ui/work/hint_session.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solution_watch.h"
 #include "ui/work/solve_command.h"
@@ -165,6 +166,10 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     solutionWatch_ = std::make_unique<TSolutionWatch>(port());
     clockNow = [] { return QDateTime::currentMSecsSinceEpoch(); };
     clock_ = std::make_unique<TPlayClock>(port(), *clockLabel, clockNow);
+    hint_ = std::make_unique<THintSession>(port(), [this] {
+        if (boardFull(game_.board()))
+            judgeFullBoard();
+    });
     buildCommands();
     applySettings();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
@@ -189,6 +194,7 @@ TForm1::~TForm1()
 {
     busy_.close();
     solutionWatch_->end();
+    hint_->end();
     saveGameNow();
     solve_->end();
     puzzleMaker_->end();
@@ -255,6 +261,8 @@ void TForm1::buildControls()
     nextPuzzleBtn = pushButton(this, QStringLiteral(">"), nextPuzzleBtnPlace, cpPlain);
     previousPuzzleBtn->hide();
     nextPuzzleBtn->hide();
+    hintBtn = pushButton(this, QStringLiteral("hint"), hintBtnPlace, cpHelp);
+    hintBtn->hide();
 
     msglabel = placed(new QLabel(this), msglabelPlace);
     msglabel->setFont(controlFont(16, false));
@@ -271,6 +279,7 @@ void TForm1::buildControls()
         {levelBox, levelBoxPlace, 15}, {checkBtn, checkBtnPlace, 16}, {printBtn, printBtnPlace, 16},
         {settingsBtn, settingsBtnPlace, 16}, {clockLabel, clockPlace, 16}, {msglabel, msglabelPlace, 16},
         {previousPuzzleBtn, previousPuzzleBtnPlace, 16}, {nextPuzzleBtn, nextPuzzleBtnPlace, 16},
+        {hintBtn, hintBtnPlace, 16},
     };
 
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };

@@ -18,6 +18,7 @@ struct THelps {
     bool markMistakes = false;    // a player digit against the one solution, likewise
     bool showTime = false;        // the time played beside the board
     bool keepOptionEdits = false; // deleting a digit gives it back as an option only
+    bool hintButton = false;      // the hint button beside the board
     bool operator==(const THelps &) const = default;
 };
 
@@ -33,6 +34,7 @@ inline constexpr THelpKey helpKeys[] = {
     {"markMistakes", "mark digits against the solution", &THelps::markMistakes},
     {"showTime", "show the time played", &THelps::showTime},
     {"keepOptionEdits", "keep option edits when deleting", &THelps::keepOptionEdits},
+    {"hintButton", "show the hint button", &THelps::hintButton},
 };
 
 THelps readHelps();

@@ -81,8 +81,9 @@ void TForm1::buildCommands()
     add({.name = QStringLiteral("redo"), .keys = {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          .input = TInput::puzzleCommand,
          .handler = [this] { moveInHistory(&TGame::redo, redoneText, nothingToRedoText); }});
-    add({.name = QStringLiteral("hint"), .keys = {ctrl(Qt::Key_H)}, .input = TInput::boardCommand,
-         .playOnly = true, .handler = [this] { showHint(); }});
+    add({.name = QStringLiteral("hint"), .keys = {ctrl(Qt::Key_H)}, .input = TInput::hintPress,
+         .playOnly = true, .tip = QStringLiteral("hint (Ctrl+H)"), .button = hintBtn,
+         .handler = [this] { showHint(); }});
     add({.name = QStringLiteral("paste"), .keys = QKeySequence::keyBindings(QKeySequence::Paste),
          .input = TInput::puzzleCommand, .handler = [this] { pastePuzzle(); }});
     add({.name = QStringLiteral("copy"), .keys = QKeySequence::keyBindings(QKeySequence::Copy),

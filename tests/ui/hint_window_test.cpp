@@ -338,6 +338,20 @@ TEST_F(HintWindowTest, TheToolsFirstLineIsTheWindowsFirstPress)
     }
 }
 
+// A hint that fills the last cell solves the game, as a typed digit does.
+TEST_F(HintWindowTest, TheLastStepSolvesTheGame)
+{
+    std::string line = solution;
+    line[40] = '.';
+    play(*parsePuzzleText(line), false);
+    pressHint();
+    EXPECT_EQ(w().status(), QStringLiteral("hint: a full house in row 5"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(w().game().board().cell(41).digit, solution[40] - '0');
+    EXPECT_EQ(w().status(), gameSolvedText);
+    EXPECT_EQ(w().busy(), TBusy::idle);
+}
+
 TEST_F(HintWindowTest, NothingToDeduceOnASolvedBoard)
 {
     play(*parsePuzzleText(solution), false);

@@ -408,6 +408,23 @@ TEST_F(HintWindowTest, TheButtonShowsWithItsHelp)
     EXPECT_TRUE(w().hintBtn->isHidden());
 }
 
+// The hint's own presses pass the busy rule while a hint is shown, and
+// nowhere else where a command would not.
+TEST(HintPressVerdict, OnlyTheHintShownTakesItsNextPress)
+{
+    const struct {
+        TBusy busy;
+        TVerdict verdict;
+    } cases[] = {
+        {TBusy::idle, TVerdict::run},          {TBusy::hinting, TVerdict::run},
+        {TBusy::analysing, TVerdict::refuse},  {TBusy::explaining, TVerdict::refuse},
+        {TBusy::searching, TVerdict::ignore},  {TBusy::makingPuzzle, TVerdict::ignore},
+        {TBusy::readingPicture, TVerdict::ignore}, {TBusy::closing, TVerdict::ignore},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(verdict(c.busy, mdPlay, TInput::hintPress), c.verdict) << int(c.busy);
+}
+
 // Each of the hint's colours apart from the others and from the digits, and
 // seen against the board, in both palettes.
 TEST(PaletteTest, HintRolesStandApart)

@@ -21,10 +21,11 @@ run_packages=(build-essential cmake ninja-build ccache qt6-base-dev fonts-libera
               qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-cjk)
 # the suites: GoogleTest, Qt's private headers for the accessibility tests,
 # the checkers of the install tree, poppler for the PDF pages, and a private
-# X server, session bus and AT-SPI bus for the X11 and screen reader tests
+# X server, session bus and AT-SPI bus for the X11 and screen reader tests,
+# with Orca, the screen reader that must speak the status line
 test_packages=(libgtest-dev libgmock-dev qt6-base-private-dev desktop-file-utils
                shared-mime-info appstream man-db groff-base bash-completion poppler-utils
-               xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi)
+               xvfb xauth xdotool xclip dbus at-spi2-core python3-pyatspi orca)
 # the sanitizer builds use clang and its sanitizer and fuzzer runtimes
 sanitize_packages=(clang libclang-rt-14-dev)
 # the package: CPack's dpkg tools and lintian

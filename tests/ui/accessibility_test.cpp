@@ -43,6 +43,8 @@ struct TRecordedEvent {
     QString name;
     bool focused;
     QObject *object;
+    QAccessible::Role role;
+    QAccessibleInterface *iface;
 };
 std::vector<TRecordedEvent> recorded;
 
@@ -56,7 +58,8 @@ void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
     recorded.push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString(),
-                        iface && iface->state().focused, event->object()});
+                        iface && iface->state().focused, event->object(),
+                        iface ? iface->role() : QAccessible::NoRole, iface});
 }
 
 class AccessibilityTest : public WindowTest {
@@ -350,6 +353,43 @@ TEST_F(AccessibilityTest, MarksOfTheWaitingAnalysisAreDescribed)
     EXPECT_TRUE(waited);
 }
 
+// Each text set in the status line shows as a notification named by it, the
+// same text again too: Orca speaks a notification as it shows, wherever the
+// focus is. A notification keeps its text after the next one shows; an
+// empty status line says nothing.
+TEST_F(AccessibilityTest, TheStatusLineShowsAsNotifications)
+{
+    const auto shown = [] {
+        std::vector<TRecordedEvent> notices;
+        for (const TRecordedEvent &e : recorded)
+            if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+                notices.push_back(e);
+        return notices;
+    };
+    recorded.clear();
+    clickButton(w().solveBtn); // refused in new game mode
+    w().setStatus(QString());
+    clickButton(w().solveBtn);
+    auto notices = shown();
+    ASSERT_EQ(notices.size(), 2u);
+    for (const TRecordedEvent &notice : notices) {
+        EXPECT_EQ(notice.name, playOnlyText);
+        EXPECT_EQ(notice.iface->parent(), QAccessible::queryAccessibleInterface(&w()));
+    }
+    EXPECT_NE(notices[0].iface, notices[1].iface);
+
+    // the last digit of a puzzle, typed in play mode
+    loadGivens(".34678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    w().setMode(mdPlay);
+    recorded.clear();
+    type('5');
+    notices = shown();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back().name, gameSolvedText);
+    w().setStatus(QStringLiteral("after"));
+    EXPECT_EQ(notices.back().iface->text(QAccessible::Name), gameSolvedText);
+}
+
 TEST_F(AccessibilityTest, PartsHaveNamesAndButtonsTheirKeys)
 {
     auto description = [](QWidget *widget) {
@@ -359,8 +399,9 @@ TEST_F(AccessibilityTest, PartsHaveNamesAndButtonsTheirKeys)
         {w().newPuzzleBtn, "Ctrl+N"}, {w().openBtn, "Ctrl+O"},  {w().saveBtn, "Ctrl+S"},
         {w().printBtn, "Ctrl+P"},     {w().settingsBtn, "Ctrl+,"}, {w().helpBtn, "F1"},
         {w().previousPuzzleBtn, "Page Up"}, {w().nextPuzzleBtn, "Page Down"},
-        {w().solveBtn, "no key"},     {w().checkBtn, "no key"}, {w().recalcbutton, "no key"},
-        {w().orgBtn, "no key"},       {w().userBtn, "no key"},  {w().clearBtn, "no key"},
+        {w().solveBtn, "Ctrl+E"},     {w().checkBtn, "Ctrl+K"}, {w().recalcbutton, "Ctrl+R"},
+        {w().orgBtn, "F5"},           {w().userBtn, "Shift+F5"}, {w().clearBtn, "Ctrl+Delete"},
+        {w().optionbox, "Ctrl+Shift+O"}, {w().levelBox, "Ctrl+L"},
     };
     for (const auto &[widget, key] : keys)
         EXPECT_TRUE(description(widget).contains(QLatin1String(key))) << description(widget).toStdString();

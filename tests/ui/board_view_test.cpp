@@ -173,6 +173,38 @@ TEST_F(BoardViewTest, DarkBoardPixels)
     }
 }
 
+// A picture's doubtful cell keeps its blue frame under the cursor, in both
+// themes: the cursor's frame on the cell's edge, the doubtful one just inside.
+TEST_F(BoardViewTest, DoubtfulFrameShowsUnderTheCursor)
+{
+    for (const TPalette *palette : {&classicPalette, &darkPalette}) {
+        SCOPED_TRACE(palette == &darkPalette ? "dark" : "classic");
+        w().usePalette(*palette);
+        TCellSet doubtful;
+        doubtful[1] = doubtful[2] = true;
+        w().boardView().setDoubtful(doubtful);
+        w().setCursor(1);
+        const TRect one = TForm1::cellRect(1), two = TForm1::cellRect(2);
+        const QRgb cursor = rgbOf(palette->cursor), blue = rgbOf(palette->doubtfulCell),
+                   background = rgbOf(palette->boardBackground);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(boardPixel(one.left + i, one.top + 30), cursor) << i;
+            EXPECT_EQ(boardPixel(one.left + 30, one.top + 3 + i), blue) << i;
+            EXPECT_EQ(boardPixel(one.right - 4 - i, one.top + 30), blue) << i;
+            EXPECT_EQ(boardPixel(two.left + i, two.top + 30), blue) << i;
+            EXPECT_EQ(boardPixel(two.left + 3 + i, two.top + 30), background) << i;
+        }
+        EXPECT_EQ(boardPixel(one.left + 6, one.top + 30), background);
+        // the cursor gone, the frame is back on the edge
+        w().setCursor(3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(boardPixel(one.left + i, one.top + 30), blue) << i;
+            EXPECT_EQ(boardPixel(one.left + 3 + i, one.top + 30), background) << i;
+        }
+        w().boardView().setDoubtful({});
+    }
+}
+
 // A larger window: the board grows with it, sharp, and the controls keep
 // their places relative to it.
 TEST_F(BoardViewTest, TheBoardGrowsWithTheWindow)

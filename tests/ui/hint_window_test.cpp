@@ -379,7 +379,7 @@ TEST_F(HintWindowTest, TheButtonShowsWithItsHelp)
 {
     play(*parsePuzzleText(hiddenSingle), false);
     EXPECT_TRUE(w().hintBtn->isHidden()) << "every help is off by default";
-    EXPECT_EQ(w().hintBtn->toolTip(), QStringLiteral("hint (Ctrl+H)"));
+    EXPECT_TRUE(w().hintBtn->toolTip().endsWith(QStringLiteral("(Ctrl+H)"))) << w().hintBtn->toolTip().toStdString();
     const QImage off = windowImage();
     QSettings().setValue(QStringLiteral("hintButton"), true);
     w().applySettings();

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The window as a screen reader reads it over AT-SPI: the board's table of
 81 named cells, the mode buttons, the focus as the cursor keys move it, a
-typed digit, the status line's findings and the marks of the analysis.
+typed digit, the status line's findings and the marks of the analysis, and
+the keys list that Ctrl+? opens.
 
     screen_reader_test.py PROGRAM PUZZLE-FILE   (inside a session bus, on X)
 """
@@ -12,17 +13,10 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+from reader_checks import check, end, finish, focus_window, xdotool
 
 program, puzzle_path = sys.argv[1], sys.argv[2]
-failures = []
 events = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 def pump(seconds, until=lambda: False):
@@ -77,10 +71,6 @@ def press(button):
     action.doAction([n.lower() for n in names].index("press"))
 
 
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=20)
-
-
 def main():
     registry = pyatspi.Registry
     registry.registerEventListener(on_event, "focus:", "object:state-changed:focused",
@@ -89,12 +79,7 @@ def main():
     try:
         run(window)
     finally:
-        window.terminate()
-        try:
-            window.wait(10)
-        except subprocess.TimeoutExpired:
-            window.kill()
-            window.wait()
+        end(window)
 
 
 def run(window):
@@ -135,11 +120,8 @@ def run(window):
     check(checked == ["new game"], "the checked mode is new game (%s)" % checked)
 
     # the cursor keys move the focused cell
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(window.pid)],
-                           capture_output=True, text=True, timeout=20).stdout.split()
-    if not check(bool(found), "the window is on the screen"):
+    if not focus_window(window):
         return
-    xdotool("windowfocus", "--sync", found[-1])
     pump(1)
     for key, cell in (("Right", 2), ("Down", 11), ("Left", 10)):
         del events[:]
@@ -175,10 +157,14 @@ def run(window):
     xdotool("key", "Escape")
     pump(1)
 
+    # Ctrl+? as the keyboard makes it, with Shift: the keys list, a table
+    xdotool("key", "ctrl+question")
+    keys_list = lambda: find(app, pyatspi.ROLE_TABLE, "Sudoku Melvane keys")
+    if check(pump(10, lambda: bool(keys_list())), "Ctrl+? opens the keys list"):
+        listed = keys_list()[0].queryTable()
+        check(listed.nRows > 20 and listed.nColumns == 2, "the keys list has its rows (%d)" % listed.nRows)
+
 
 if __name__ == "__main__":
     main()
-    if failures:
-        print("%d failed" % len(failures))
-        sys.exit(1)
-    print("all passed")
+    finish()

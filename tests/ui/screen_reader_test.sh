@@ -1,12 +1,14 @@
 #!/bin/bash
 # The window read over the desktop's accessibility bus, as a screen reader
 # reads it: a private X server, a private session bus with the AT-SPI bus
-# beside it, and the reader in python. Whatever is started here ends here.
-#   screen_reader_test.sh PROGRAM PUZZLE-FILE
+# beside it, and the reader in python (screen_reader_test.py unless another
+# is named). Whatever is started here ends here.
+#   screen_reader_test.sh PROGRAM PUZZLE-FILE [READER.py]
 set -eu
 program=$1
 puzzle=$2
 here=$(cd "$(dirname "$0")" && pwd)
+reader=${3:-screen_reader_test.py}
 
 work=$(mktemp -d)
 xvfb=
@@ -42,6 +44,8 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# the readers' shared module is compiled, but never into the source tree
+export PYTHONDONTWRITEBYTECODE=1
 
 # the session bus ends with the reader, and the accessibility bus with it
 timeout -k 5 110 dbus-run-session -- bash -c '
@@ -51,4 +55,4 @@ timeout -k 5 110 dbus-run-session -- bash -c '
     status=$?
     kill "$launcher" 2>/dev/null
     wait "$launcher" 2>/dev/null
-    exit $status' "$here/screen_reader_test.py" "$program" "$puzzle"
+    exit $status' "$here/$reader" "$program" "$puzzle"

@@ -6,6 +6,7 @@
 
 #include "game/analysis/marks.h"
 #include "game/game.h"
+#include "ui/window/status_announcer.h"
 
 #include <QObject>
 #include <QString>
@@ -37,8 +38,8 @@ public:
     void gameChanged(const TGameChange &change);
     // a deduction marked cell n: its description changed
     void marked(int n);
-    // the status line was set; unchanged text is announced again too, so
-    // a refusal repeated is heard each time
+    // the status line was set: its text is announced, unchanged text
+    // again too, so a refusal repeated is heard each time
     void statusSet(const QString &before);
 
 private:
@@ -47,6 +48,7 @@ private:
     TBoardAccess *board() const;
 
     TForm1 &form_;
+    TStatusAnnouncer announcer_;
 };
 
 // The interfaces of the board and the mode selector, for every window; once

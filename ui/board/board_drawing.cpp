@@ -53,11 +53,11 @@ void drawBoardCell(TCanvas &canvas, int n, const TCell &cell, bool showOptions, 
     }
 }
 
-void drawCellFrame(TCanvas &canvas, int n, TColour colour)
+void drawCellFrame(TCanvas &canvas, int n, TColour colour, int inset)
 {
     canvas.pen = {colour, 1};
     const TRect rc = boardCellRect(n);
-    for (int i = 0; i <= 2; ++i) {
+    for (int i = inset; i < inset + frameWidth; ++i) {
         canvas.moveTo(rc.left + i, rc.top + i);
         canvas.lineTo(rc.left + i, rc.bottom - 1 - i);
         canvas.lineTo(rc.right - 1 - i, rc.bottom - 1 - i);

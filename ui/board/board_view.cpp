@@ -216,9 +216,11 @@ void TBoardView::paintCell(TCanvas &canvas, int n) const
         style.optionColour = palette_->strongOption;
         drawBoardCell(canvas, n, alone, true, style);
     }
+    const bool cursorHere = (game_.mode() == mdNewGame || game_.mode() == mdPlay) && n == game_.cursor();
+    // under the cursor's frame a doubtful cell's frame goes just inside it
     if (doubtful_[n])
-        drawCellFrame(canvas, n, palette_->doubtfulCell);
-    if ((game_.mode() == mdNewGame || game_.mode() == mdPlay) && n == game_.cursor())
+        drawCellFrame(canvas, n, palette_->doubtfulCell, cursorHere ? frameWidth : 0);
+    if (cursorHere)
         drawCellFrame(canvas, n, palette_->cursor);
     if (hoverShown(n))
         drawOptionFrame(canvas, n, hoverOption_, palette_->hover);

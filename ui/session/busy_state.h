@@ -23,7 +23,7 @@ enum class TInput : TByte {
     puzzleCommand, // open, save, print, new puzzle, check, paste, drop, undo, redo, a picture
     boardInput,    // typed digits, cursor keys, clicks and hover on the board
     modeChoice,    // the mode selector
-    optionDisplay, // the "show options" box
+    optionDisplay, // the "show options" box, the level box, the settings, the keys list
     outward,       // the logo's web page, copying the givens
     hintPress,     // Ctrl+H or the hint button: a hint, or the next press of the one shown
 };

@@ -2,8 +2,37 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace sudoku::ui {
+
+QString keyName(const QKeySequence &key)
+{
+    // the names a player reads on the keyboard, and a screen reader says
+    QString name = key.toString(QKeySequence::NativeText);
+    name.replace(QStringLiteral("PgUp"), QStringLiteral("Page Up"));
+    name.replace(QStringLiteral("PgDown"), QStringLiteral("Page Down"));
+    name.replace(QRegularExpression(QStringLiteral("\\bDel\\b")), QStringLiteral("Delete"));
+    return name;
+}
+
+namespace {
+
+QString keyNames(const QList<QKeySequence> &keys)
+{
+    QStringList names;
+    for (const QKeySequence &key : keys)
+        names << keyName(key);
+    return names.join(QStringLiteral(", "));
+}
+
+// "new puzzle (Ctrl+N)"
+QString tipOf(const TCommand &c)
+{
+    return c.keys.isEmpty() ? c.what : c.what + QStringLiteral(" (") + keyName(c.keys.front()) + QLatin1Char(')');
+}
+
+} // namespace
 
 TCommandTable::TCommandTable(QObject *owner, std::function<bool(const TCommand &)> gate)
     : owner_(owner), gate_(std::move(gate))
@@ -19,19 +48,23 @@ void TCommandTable::add(TCommand command)
     entry->action = new QAction(c.name, owner_);
     entry->action->setShortcuts(c.keys);
     entry->action->setShortcutContext(Qt::WidgetShortcut);
-    entry->action->setToolTip(c.tip);
+    entry->action->setToolTip(tipOf(c));
     QObject::connect(entry->action, &QAction::triggered, owner_, [this, &c] {
-        if (gate_(c))
-            c.handler();
+        if (!gate_(c))
+            return;
+        if (started)
+            started(c.name);
+        c.handler();
     });
-    if (c.button) {
+    if (c.button)
         QObject::connect(c.button, &QAbstractButton::clicked, entry->action, [action = entry->action] {
             action->trigger();
         });
-        if (!c.tip.isEmpty())
-            c.button->setToolTip(c.tip);
-        c.button->setAccessibleDescription(c.description.isEmpty() ? c.tip : c.description);
-    }
+    for (QWidget *shown : {static_cast<QWidget *>(c.button), c.control})
+        if (shown) {
+            shown->setToolTip(tipOf(c));
+            shown->setAccessibleDescription(tipOf(c));
+        }
     entries_.push_back(std::move(entry));
 }
 
@@ -58,11 +91,19 @@ QAction *TCommandTable::action(const QString &name) const
 QAction *TCommandTable::forKey(const QKeyEvent &event) const
 {
     // a key of the keypad is the key; as QKeyEvent::matches takes it
-    const QKeySequence pressed(QKeyCombination(
-        event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier), Qt::Key(event.key())));
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const Qt::Key key = Qt::Key(event.key());
+    QList<QKeySequence> pressed{QKeySequence(QKeyCombination(modifiers, key))};
+    // Shift that only made the sign is no part of the key: Ctrl+? is
+    // Ctrl+Shift+/ on most keyboards
+    const bool sign = key > Qt::Key_Space && key <= Qt::Key_AsciiTilde && !(key >= Qt::Key_A && key <= Qt::Key_Z);
+    if (sign && (modifiers & Qt::ShiftModifier))
+        pressed << QKeySequence(QKeyCombination(modifiers & ~Qt::ShiftModifier, key));
     for (const auto &entry : entries_)
-        if (entry->action->isEnabled() && entry->command.keys.contains(pressed))
-            return entry->action;
+        if (entry->action->isEnabled())
+            for (const QKeySequence &sequence : pressed)
+                if (entry->command.keys.contains(sequence))
+                    return entry->action;
     return nullptr;
 }
 
@@ -73,6 +114,21 @@ QStringList TCommandTable::keysList() const
         for (const QKeySequence &key : entry->command.keys)
             lines << key.toString(QKeySequence::NativeText) + QStringLiteral("\t") + entry->command.name;
     return lines;
+}
+
+std::vector<TKeyRow> TCommandTable::keyRows() const
+{
+    std::vector<TKeyRow> rows;
+    for (const auto &entry : entries_)
+        if (!entry->command.keys.isEmpty())
+            rows.push_back({keyNames(entry->command.keys), entry->command.what});
+    return rows;
+}
+
+QString TCommandTable::keysOf(const QString &name) const
+{
+    const TEntry *entry = find(name);
+    return entry ? keyNames(entry->command.keys) : QString();
 }
 
 } // namespace sudoku::ui

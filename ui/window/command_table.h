@@ -1,8 +1,8 @@
 // The window's commands, one row each: its name, its keys, what the busy
-// rule knows it as, the words of its button's tooltip and of a screen
-// reader, the button, and the handler. Each becomes a QAction; the key
-// dispatch, the buttons, the tooltips and the screen reader's descriptions
-// all read them from here.
+// rule knows it as, what it does in words, the button or control it stands
+// for, and the handler. Each becomes a QAction; the key dispatch, the
+// buttons, the tooltips, the screen reader's descriptions and the keys list
+// all read them from here, so a key is written once.
 #pragma once
 
 #include "ui/session/busy_state.h"
@@ -18,6 +18,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QWidget;
 
 namespace sudoku::ui {
 
@@ -26,10 +27,19 @@ struct TCommand {
     QList<QKeySequence> keys; // none: no key of its own
     TInput input = TInput::boardCommand;
     bool playOnly = false; // elsewhere "only allowed in PLAY mode"
-    QString tip;           // the button's tooltip; empty: none
-    QString description;   // what a screen reader says of the button; empty: the tooltip
-    QAbstractButton *button = nullptr;
+    QString what;          // what it does, for the tooltip, the screen reader and the keys list
+    QAbstractButton *button = nullptr; // clicking it runs the command
+    QWidget *control = nullptr;        // a control the command works, that runs it by itself
     std::function<void()> handler;
+};
+
+// a key as the window writes it: "Ctrl+N", "Page Down", "Ctrl+Delete"
+QString keyName(const QKeySequence &key);
+
+// one line of the keys list: the keys, and what they do
+struct TKeyRow {
+    QString keys; // "Ctrl+Y, Ctrl+Shift+Z"
+    QString what;
 };
 
 class TCommandTable {
@@ -49,6 +59,12 @@ public:
     QAction *forKey(const QKeyEvent &event) const;
     // every key with the command it runs, in the table's order
     QStringList keysList() const;
+    // the commands that have keys, in the table's order
+    std::vector<TKeyRow> keyRows() const;
+    // the command's keys, "Ctrl+Y, Ctrl+Shift+Z"; empty when it has none
+    QString keysOf(const QString &name) const;
+    // told as each command that was let through starts, with its name
+    std::function<void(const QString &)> started;
 
 private:
     struct TEntry {

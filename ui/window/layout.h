@@ -50,6 +50,8 @@ inline constexpr TPlace msglabelPlace{32, 680, 697, 25};
 
 // board geometry
 inline constexpr int cellPitch = 65;
+// a cell's frame: three one-pixel outlines along its edge
+inline constexpr int frameWidth = 3;
 inline constexpr std::array<int, 10> optionOffsetX{0, 8, 24, 40, 8, 24, 40, 8, 24, 40};
 inline constexpr std::array<int, 10> optionOffsetY{0, 5, 5, 5, 22, 22, 22, 40, 40, 40};
 inline constexpr int digitHeight = 48;
@@ -115,6 +117,7 @@ inline const QString toCheckText = QStringLiteral(", %1 to check");
 inline const QString clipboardPictureText = QStringLiteral("the clipboard");
 inline const QString cannotOpenText = QStringLiteral("cannot open %1");
 inline const QString helpWindowTitle = QStringLiteral("Sudoku Melvane help");
+inline const QString keysWindowTitle = QStringLiteral("Sudoku Melvane keys");
 inline const QString pictureRefusedText = QStringLiteral("cannot read the picture %1: %2");
 
 // The handbook, installed in share/sudoku-melvane/ and built into the

@@ -180,6 +180,9 @@ public:
 
     // every key of the commands with the command it runs, "Ctrl+N\tnew puzzle"
     QStringList keysList() const { return commands_->keysList(); }
+    // the commands: their keys and words, and who hears them start
+    TCommandTable &commands() { return *commands_; }
+    const TCommandTable &commands() const { return *commands_; }
 
     // the status line
     void setStatus(const QString &text) override;

@@ -58,7 +58,7 @@ QString TModeButtonAccess::text(QAccessible::Text t) const
     case QAccessible::Name:
         return modeNames[mode_ - mdNewGame];
     case QAccessible::Accelerator:
-        return QStringLiteral("Ctrl+%1").arg(mode_ - mdNewGame + 1);
+        return form_->commands().keysOf(modeNames[mode_ - mdNewGame]);
     default:
         return {};
     }
@@ -185,7 +185,7 @@ void markOwnParts(TForm1 &form, bool own)
 
 } // namespace
 
-TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
+TWindowAccess::TWindowAccess(TForm1 &form) : form_(form), announcer_(form, *form.msglabel)
 {
     installAccessibleFactory();
     markOwnParts(form, true);
@@ -195,10 +195,7 @@ TWindowAccess::TWindowAccess(TForm1 &form) : form_(form)
     form.clockLabel->setAccessibleName(QStringLiteral("time played"));
     form.previousPuzzleBtn->setAccessibleName(QStringLiteral("previous puzzle"));
     form.nextPuzzleBtn->setAccessibleName(QStringLiteral("next puzzle"));
-    // the buttons' descriptions come with the commands; the two controls
-    // that are none say what they do and that they have no key
-    form.optionbox->setAccessibleDescription(QStringLiteral("show the options of the empty cells; no key"));
-    form.levelBox->setAccessibleDescription(QStringLiteral("the level of a new puzzle; no key"));
+    // the controls' descriptions, with their keys, come with the commands
 }
 
 TWindowAccess::~TWindowAccess() { markOwnParts(form_, false); }
@@ -254,7 +251,8 @@ void TWindowAccess::marked(int n)
 
 void TWindowAccess::statusSet(const QString &before)
 {
-    // the label announces a new text itself; the same text again is told here
+    announcer_.announce(form_.msglabel->text());
+    // the label tells its new name itself; the same text again is told here
     if (form_.msglabel->text() != before)
         return;
     QAccessibleEvent event(form_.msglabel, QAccessible::NameChanged);

@@ -2,6 +2,7 @@
 // A new command is one row here and its handler.
 #include "ui/window/main_window.h"
 
+#include "ui/window/keys_window.h"
 #include "ui/window/layout.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solve_command.h"
@@ -22,46 +23,47 @@ void TForm1::buildCommands()
     commands_ = std::make_unique<TCommandTable>(this, [this](const TCommand &c) { return commandAllowed(c); });
     const auto add = [this](TCommand command) { commands_->add(std::move(command)); };
     add({.name = QStringLiteral("new puzzle"), .keys = {ctrl(Qt::Key_N)}, .input = TInput::puzzleCommand,
-         .tip = QStringLiteral("new puzzle (Ctrl+N)"), .button = newPuzzleBtn,
+         .what = QStringLiteral("new puzzle"), .button = newPuzzleBtn,
          .handler = [this] { puzzleMaker_->newPuzzle(); }});
     add({.name = QStringLiteral("open"), .keys = {ctrl(Qt::Key_O)}, .input = TInput::puzzleCommand,
-         .tip = QStringLiteral("open a puzzle file (Ctrl+O)"), .button = openBtn,
+         .what = QStringLiteral("open a puzzle file"), .button = openBtn,
          .handler = [this] { openPuzzleFile(); }});
     add({.name = QStringLiteral("save"), .keys = {ctrl(Qt::Key_S)}, .input = TInput::puzzleCommand,
-         .tip = QStringLiteral("save the puzzle (Ctrl+S)"), .button = saveBtn,
+         .what = QStringLiteral("save the puzzle"), .button = saveBtn,
          .handler = [this] { savePuzzleFile(); }});
     add({.name = QStringLiteral("print"), .keys = QKeySequence::keyBindings(QKeySequence::Print),
-         .input = TInput::puzzleCommand, .tip = QStringLiteral("print (Ctrl+P)"), .button = printBtn,
+         .input = TInput::puzzleCommand, .what = QStringLiteral("print"), .button = printBtn,
          .handler = [this] { printPuzzles(); }});
     // the settings change how the board is shown: open at any time
     add({.name = QStringLiteral("settings"), .keys = {ctrl(Qt::Key_Comma)}, .input = TInput::optionDisplay,
-         .tip = QStringLiteral("settings (Ctrl+,)"), .button = settingsBtn, .handler = [this] { openSettings(); }});
+         .what = QStringLiteral("settings"), .button = settingsBtn, .handler = [this] { openSettings(); }});
     add({.name = QStringLiteral("help"), .keys = {QKeySequence(Qt::Key_F1)}, .input = TInput::boardCommand,
-         .tip = QStringLiteral("help (F1)"), .button = helpBtn, .handler = [this] { openAddress(helpPageAddress); }});
-    add({.name = QStringLiteral("check"), .input = TInput::puzzleCommand,
-         .tip = QStringLiteral("check the puzzle, and your digits in play mode"),
-         .description = QStringLiteral("check the puzzle, and your digits in play mode; no key"),
-         .button = checkBtn, .handler = [this] { puzzleMaker_->check(); }});
-    add({.name = QStringLiteral("solve"), .input = TInput::boardCommand, .playOnly = true,
-         .tip = QStringLiteral("the next solution (stop: Escape)"),
-         .description = QStringLiteral("the next solution; no key, Escape stops the search"), .button = solveBtn,
+         .what = QStringLiteral("help"), .button = helpBtn, .handler = [this] { openAddress(helpPageAddress); }});
+    // the keys with no convention of the desktop take a free letter of the
+    // command's name: Ctrl+E solve (S, O, L and V are taken), Ctrl+K check
+    add({.name = QStringLiteral("check"), .keys = {ctrl(Qt::Key_K)}, .input = TInput::puzzleCommand,
+         .what = QStringLiteral("check the puzzle, and your digits in play mode"), .button = checkBtn,
+         .handler = [this] { puzzleMaker_->check(); }});
+    add({.name = QStringLiteral("solve"), .keys = {ctrl(Qt::Key_E)}, .input = TInput::boardCommand,
+         .playOnly = true, .what = QStringLiteral("the next solution, Escape stops the search"), .button = solveBtn,
          .handler = [this] { solve_->run(); }});
-    add({.name = QStringLiteral("reset"), .input = TInput::boardCommand,
-         .description = QStringLiteral("work out every cell's options again; no key"), .button = recalcbutton,
+    add({.name = QStringLiteral("reset"), .keys = {ctrl(Qt::Key_R)}, .input = TInput::boardCommand,
+         .what = QStringLiteral("work out every cell's options again"), .button = recalcbutton,
          .handler = [this] { game_.reset(); }});
-    add({.name = QStringLiteral("origininal"), .input = TInput::boardCommand,
-         .description = QStringLiteral("keep only the given digits; no key"), .button = orgBtn, .handler = [this] {
+    // back to the givens is the desktop's "restart the game"
+    add({.name = QStringLiteral("origininal"), .keys = {QKeySequence(Qt::Key_F5)}, .input = TInput::boardCommand,
+         .what = QStringLiteral("keep only the given digits"), .button = orgBtn, .handler = [this] {
              game_.original();
              setStatus(QString());
          }});
-    add({.name = QStringLiteral("org. player"), .input = TInput::boardCommand,
-         .description = QStringLiteral("keep the given digits and yours; no key"), .button = userBtn,
+    add({.name = QStringLiteral("org. player"), .keys = {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+         .input = TInput::boardCommand, .what = QStringLiteral("keep the given digits and yours"), .button = userBtn,
          .handler = [this] {
              game_.player();
              setStatus(QString());
          }});
-    add({.name = QStringLiteral("clear"), .input = TInput::boardCommand,
-         .description = QStringLiteral("empty the board; no key"), .button = clearBtn, .handler = [this] {
+    add({.name = QStringLiteral("clear"), .keys = {ctrl(Qt::Key_Delete)}, .input = TInput::boardCommand,
+         .what = QStringLiteral("empty the board"), .button = clearBtn, .handler = [this] {
              boardView_.setHover(0, 0);
              game_.clear();
              if (game_.mode() == mdPlay || game_.mode() == mdNewGame)
@@ -71,26 +73,39 @@ void TForm1::buildCommands()
          }});
     // enabled while a collection is open
     add({.name = QStringLiteral("previous puzzle"), .keys = {QKeySequence(Qt::Key_PageUp)},
-         .input = TInput::puzzleCommand, .tip = QStringLiteral("the file's previous puzzle (Page Up)"),
+         .input = TInput::puzzleCommand, .what = QStringLiteral("the file's previous puzzle"),
          .button = previousPuzzleBtn, .handler = [this] { goToPuzzle(-1); }});
     add({.name = QStringLiteral("next puzzle"), .keys = {QKeySequence(Qt::Key_PageDown)},
-         .input = TInput::puzzleCommand, .tip = QStringLiteral("the file's next puzzle (Page Down)"),
+         .input = TInput::puzzleCommand, .what = QStringLiteral("the file's next puzzle"),
          .button = nextPuzzleBtn, .handler = [this] { goToPuzzle(+1); }});
     add({.name = QStringLiteral("undo"), .keys = {ctrl(Qt::Key_Z)}, .input = TInput::puzzleCommand,
+         .what = QStringLiteral("undo"),
          .handler = [this] { moveInHistory(&TGame::undo, undoneText, nothingToUndoText); }});
     add({.name = QStringLiteral("redo"), .keys = {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-         .input = TInput::puzzleCommand,
+         .input = TInput::puzzleCommand, .what = QStringLiteral("redo"),
          .handler = [this] { moveInHistory(&TGame::redo, redoneText, nothingToRedoText); }});
     add({.name = QStringLiteral("hint"), .keys = {ctrl(Qt::Key_H)}, .input = TInput::hintPress,
-         .playOnly = true, .tip = QStringLiteral("hint (Ctrl+H)"), .button = hintBtn,
-         .handler = [this] { showHint(); }});
+         .playOnly = true, .what = QStringLiteral("a hint"), .button = hintBtn, .handler = [this] { showHint(); }});
     add({.name = QStringLiteral("paste"), .keys = QKeySequence::keyBindings(QKeySequence::Paste),
-         .input = TInput::puzzleCommand, .handler = [this] { pastePuzzle(); }});
+         .input = TInput::puzzleCommand,
+         .what = QStringLiteral("load a puzzle line from the clipboard, or read the givens of a picture on it"),
+         .handler = [this] { pastePuzzle(); }});
     add({.name = QStringLiteral("copy"), .keys = QKeySequence::keyBindings(QKeySequence::Copy),
-         .input = TInput::outward, .handler = [this] { copyPuzzle(); }});
+         .input = TInput::outward, .what = QStringLiteral("copy the givens as one puzzle line"),
+         .handler = [this] { copyPuzzle(); }});
     for (const TByte mode : {mdNewGame, mdPlay, mdAnalyse})
         add({.name = modeNames[mode - mdNewGame], .keys = {ctrl(Qt::Key(Qt::Key_1 + mode - mdNewGame))},
-             .input = TInput::modeChoice, .handler = [this, mode] { setMode(mode); }});
+             .input = TInput::modeChoice, .what = QStringLiteral("the mode ") + modeNames[mode - mdNewGame],
+             .handler = [this, mode] { setMode(mode); }});
+    // the controls that only show: at any time
+    add({.name = QStringLiteral("show options"), .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+         .input = TInput::optionDisplay, .what = QStringLiteral("show the options of the empty cells"),
+         .control = optionbox, .handler = [this] { optionbox->toggle(); }});
+    add({.name = QStringLiteral("level"), .keys = {ctrl(Qt::Key_L)}, .input = TInput::optionDisplay,
+         .what = QStringLiteral("the level of a new puzzle"), .control = levelBox,
+         .handler = [this] { levelBox->showPopup(); }});
+    add({.name = QStringLiteral("keys"), .keys = {ctrl(Qt::Key_Question)}, .input = TInput::optionDisplay,
+         .what = QStringLiteral("this list of keys"), .handler = [this] { TKeysWindow::showFor(this, *commands_); }});
     commands_->action(QStringLiteral("previous puzzle"))->setEnabled(false);
     commands_->action(QStringLiteral("next puzzle"))->setEnabled(false);
 }

@@ -11,6 +11,7 @@
 #include "game/puzzle_text.h"
 #include "ui/window/main_window.h"
 
+#include "ui/window/language.h"
 #include "ui/window/settings.h"
 
 #include <QApplication>
@@ -51,6 +52,8 @@ int main(int argc, char **argv)
     };
     const std::string scale = value("--scale", "1");
     const std::string theme = value("--theme", "");
+    // the program's own English unless a translation is named
+    const std::string language = value("--language", "C");
     const bool analyse = !flag("--givens-only");
     const bool showOptions = flag("--show-options");
     // the theme comes from the settings: a folder of our own holds them
@@ -64,7 +67,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (words.empty()) {
         std::cerr << "usage: sudoku-melvane-screenshot OUT.png [PUZZLE-LINE] [--scale RATIO] [--givens-only]"
-                     " [--show-options] [--theme classic|dark]\n";
+                     " [--show-options] [--theme classic|dark] [--language de|fr|...]\n";
         return 2;
     }
     if (!theme.empty()) {
@@ -78,6 +81,7 @@ int main(int argc, char **argv)
         std::cerr << "not a puzzle line\n";
         return 2;
     }
+    const sudoku::ui::TLanguage translation({QString::fromStdString(language)});
     sudoku::ui::TForm1 form({QStringLiteral("sudoku-melvane")}, std::make_unique<TNoDialogs>());
     form.show();
     form.game().restore({*board});

@@ -1,4 +1,753 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>deine</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>, Kandidaten</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>Kandidat %1 gefunden</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>Kandidat %1 gestrichen</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>Versuchsziffer %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>durch den Versuch geleert</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>doppelt</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>unsicher gelesen, bitte prüfen</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>Pfeiltasten bewegen den Cursor, 1 bis 9 setzen eine Ziffer, Entf löscht sie</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · Seite %3 von %4</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>Rätsel %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Lösung %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>SUDOKU-Datei</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>Rätselsammlungen</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>Bilder eines Rätsels</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>alle Rätsel und Bilder</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>alle Rätsel</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>teuflisch</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>keine Lösung</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>mehrere Lösungen</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>Spiel gelöst</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> Analyse beendet</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>kein Hinweis: es lässt sich nichts mehr folgern</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>Zeile %1:</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>Spalte %1:</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>Block %1:</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> Felder[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation> (Feld mit nur einem Kandidaten)</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation> (einziges Feld für den Kandidaten)</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>fehlende Kandidaten  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>Zeile[%1] Dreier[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>Spalte[%1] Dreier[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>Spalte %1 Zeile %2 Kandidat %3 --&gt; Feld ohne Kandidaten</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>kein Grund gegen Kandidat %1 gefunden</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    weiter: &lt;Leertaste&gt;; Ende: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>Willkommen bei Sudoku-Melvane : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>spielen</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>analysieren</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>nächster Zug...</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>Spiel gelöst in %1</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>Analyse beendet</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>erst den Analysemodus verlassen</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>nur im Spielmodus erlaubt</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>Lösung  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>geöffnet : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>gespeichert : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>eingefügt</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>kopiert</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nichts wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>Suche läuft...    Abbruch: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>Suche abgebrochen</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>neues Rätsel: </translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>Rätsel wird erstellt...</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>eindeutige Lösung, </translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>, Wertung </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>kein Rätsel in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>das Spiel kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation>: kein Platz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation>: der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>das Spiel wird wieder gespeichert</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>Feld voll, aber eine Ziffer kommt doppelt vor</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>; %n deiner Ziffern ist falsch</numerusform>
+            <numerusform>; %n deiner Ziffern sind falsch</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>; 1 deiner Ziffern ist falsch</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>; deine Ziffern stimmen bisher</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>das Spiel wird von einem anderen Fenster gehalten; dieses wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>das gespeicherte Spiel war unlesbar; es wurde beiseitegelegt als </translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>das erste Rätsel der Datei</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>das letzte Rätsel der Datei</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>Bild wird gelesen...    Abbruch: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>Lesen des Bildes abgebrochen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>%n Vorgabe aus %1 gelesen</numerusform>
+            <numerusform>%n Vorgaben aus %1 gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>, %n zu prüfen</numerusform>
+            <numerusform>, %n zu prüfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Sudoku Melvane Hilfe</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>das Bild %1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>öffnen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>speichern</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>lösen</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>Kandidaten zeigen</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>neu berechnen</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>org. Spieler</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>neues Rätsel</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>prüfen</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>drucken</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>Modus: neues Spiel (Strg+1), spielen (Strg+2), analysieren (Strg+3)</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>das Rätsel auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>mit deinen Ziffern</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>mit den Kandidaten</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>ein Blatt neuer Rätsel</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>mit den Lösungen danach</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>pro Seite</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>Rätsel werden erstellt...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>abbrechen</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>klassisch</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>Englisch (die eigene Sprache des Programms)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>die Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>eine neue Sprache gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>die Ziffer unter dem Cursor hervorheben</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>doppelte Ziffern markieren</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>Ziffern gegen die Lösung prüfen</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>die Spielzeit zeigen</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>Kandidaten-Änderungen beim Löschen behalten</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>die Hinweis-Schaltfläche zeigen</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>Sudoku-Melvane-Logo</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>öffnet die Homepage</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>vorheriges Rätsel</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>nächstes Rätsel</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>zeigt die Kandidaten der leeren Felder; keine Taste</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>die Stufe eines neuen Rätsels; keine Taste</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>neues Rätsel (Strg+N)</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>eine Rätseldatei öffnen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>das Rätsel speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>drucken (Strg+P)</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>Einstellungen (Strg+,)</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>Hilfe (F1)</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>prüft das Rätsel, im Spielmodus auch deine Ziffern</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>prüft das Rätsel, im Spielmodus auch deine Ziffern; keine Taste</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>die nächste Lösung (Abbruch: Esc)</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>die nächste Lösung; keine Taste, Esc bricht die Suche ab</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>die Kandidaten jedes Feldes neu ermitteln; keine Taste</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>nur die Vorgaben behalten; keine Taste</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>die Vorgaben und deine Ziffern behalten; keine Taste</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>das Spielfeld leeren; keine Taste</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>das vorherige Rätsel der Datei (Bild auf)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>das nächste Rätsel der Datei (Bild ab)</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>rückgängig</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>wiederherstellen</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>einfügen</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>kopieren</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>zu kurz</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>kein Rätsel (ein Ziffernbyte über 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>schreibgeschützte Datei</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>kein Gitter gefunden</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>das Bild lässt sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>das Bild ist zu klein für ein Gitter</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>die gelesenen Ziffern haben keine Lösung</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>die gelesenen Ziffern haben mehrere Lösungen</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Die Rätseldatei „%1“ ist nicht lesbar: %2.</translation>
+    </message>
+</context>
 </TS>

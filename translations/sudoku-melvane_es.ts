@@ -1,4 +1,753 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>inicial</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>tuyo</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>resuelto</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>, candidatos</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>candidato %1 encontrado</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>candidato %1 eliminado</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>número de prueba %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>vaciada por la prueba</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>repetido</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>erróneo</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>leído con dudas, por comprobar</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>tablero</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>las flechas mueven el cursor, del 1 al 9 ponen un número, Supr lo borra</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · página %3 de %4</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>Sudoku %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Solución %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>abrir partida</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>guardar partida</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>archivo SUDOKU</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>colecciones de sudokus</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>imágenes de un sudoku</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>todos los sudokus e imágenes</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>todos los sudokus</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>diabólico</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>extremo</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>sin solución</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>varias soluciones</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>sudoku resuelto</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> análisis terminado</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>no hay pista: no se puede deducir nada más</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>fila %1:</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>columna %1:</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>caja %1:</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> Casillas[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation> (casilla con un solo candidato)</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation> (única casilla para el candidato)</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>faltan candidatos  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>fila[%1] trío[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>columna[%1] trío[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>columna %1 fila %2 candidato %3 --&gt; casilla sin candidatos</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>no se encontró ninguna razón contra el candidato %1</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    siguiente: &lt;espacio&gt;; salir: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>bienvenido a Sudoku-Melvane : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nueva partida</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>jugar</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>analizar</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>siguiente jugada...</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>sudoku resuelto en %1</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>análisis terminado</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>sal del modo de análisis</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>solo se permite en modo JUGAR</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>solución  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>abierto : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>guardado : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>error de lectura</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>no se pudo guardar</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>pegado</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>copiado</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>deshecho</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>rehecho</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nada que deshacer</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nada que rehacer</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>buscando...    detener: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>búsqueda detenida</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>nuevo sudoku: </translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>creando un sudoku...</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>solución única, </translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>, puntuación </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>no hay ningún sudoku en el portapapeles</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>la partida no se puede guardar</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation>: no queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation>: la carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>la partida vuelve a guardarse</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>tablero lleno, pero hay un número repetido</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>; %n de tus números es erróneo</numerusform>
+            <numerusform>; %n de tus números son erróneos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>; 1 de tus números es erróneo</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>; tus números son correctos hasta ahora</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>otra ventana guarda la partida; esta no se guarda</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>la partida guardada no se pudo leer; se apartó como </translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>el primer sudoku del archivo</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>el último sudoku del archivo</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>leyendo la imagen...    detener: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>lectura de la imagen cancelada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>%n número inicial leído de %1</numerusform>
+            <numerusform>%n números iniciales leídos de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>, %n por comprobar</numerusform>
+            <numerusform>, %n por comprobar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>el portapapeles</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>no se puede abrir %1</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Ayuda de Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>no se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>guardar</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>ayuda</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>resolver</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>ver candidatos</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>recalcular</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>org. jugador</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>borrar</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>nuevo sudoku</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>comprobar</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>imprimir</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>ajustes</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>modo: nueva partida (Ctrl+1), jugar (Ctrl+2), analizar (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>no es una imagen</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>el sudoku del tablero</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>con tus números</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>con los candidatos</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>una hoja de sudokus nuevos</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>con las soluciones detrás</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>sudokus</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>nivel</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>por página</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>vista previa</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>creando sudokus...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>cancelar</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>clásico</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>sistema</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>inglés (el idioma propio del programa)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>el idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>colores</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>el nuevo idioma se aplica en el próximo inicio</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>resaltar el número del cursor</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>marcar números repetidos</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>marcar números que no cuadran con la solución</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>mostrar el tiempo de juego</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>conservar los cambios de candidatos al borrar</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>mostrar el botón de pista</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modo</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>logotipo de Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>abre la página web</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>tiempo de juego</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>sudoku anterior</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>sudoku siguiente</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>muestra los candidatos de las casillas vacías; sin tecla</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>el nivel de un sudoku nuevo; sin tecla</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>nuevo sudoku (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>abrir un archivo de sudoku (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>guardar el sudoku (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>imprimir (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>ajustes (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>ayuda (F1)</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>comprueba el sudoku y, en modo jugar, tus números</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>comprueba el sudoku y, en modo jugar, tus números; sin tecla</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>la siguiente solución (detener: Esc)</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>la siguiente solución; sin tecla, Esc detiene la búsqueda</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>recalcula los candidatos de cada casilla; sin tecla</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>conserva solo los números iniciales; sin tecla</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>conserva los números iniciales y los tuyos; sin tecla</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>vacía el tablero; sin tecla</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>el sudoku anterior del archivo (RePág)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>el sudoku siguiente del archivo (AvPág)</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>deshacer</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>rehacer</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>pista</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>pegar</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>copiar</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>demasiado corto</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>no es un sudoku (un byte de número mayor que 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>archivo de solo lectura</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>no se encontró ninguna cuadrícula</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está cortado</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>la imagen no se puede decodificar</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>la imagen es demasiado pequeña para contener una cuadrícula</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>los números leídos no tienen solución</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>los números leídos tienen varias soluciones</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer el archivo de sudoku «%1»: %2.</translation>
+    </message>
+</context>
 </TS>

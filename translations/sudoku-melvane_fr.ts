@@ -1,4 +1,753 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>chiffre de départ</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>le vôtre</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>, candidats</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>candidat %1 trouvé</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>candidat %1 éliminé</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>chiffre d&apos;essai %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>vidée par l&apos;essai</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>répété</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>lu avec doute, à vérifier</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>grille</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>les flèches déplacent le curseur, 1 à 9 placent un chiffre, Suppr l&apos;efface</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · page %3 sur %4</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>Grille %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Solution %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>fichier SUDOKU</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>recueils de grilles</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>images d&apos;une grille</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>toutes les grilles et images</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>toutes les grilles</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>diabolique</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>aucune solution</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>plusieurs solutions</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>grille résolue</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> analyse terminée</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>pas d&apos;indice : plus rien ne peut être déduit</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>ligne %1 :</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>colonne %1 :</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>bloc %1 :</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> Cases[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation> (case à candidat unique)</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation> (seule case pour le candidat)</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>candidats manquants  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>ligne[%1] triplet[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>colonne[%1] triplet[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>colonne %1 ligne %2 candidat %3 --&gt; case sans candidat</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>aucune raison trouvée contre le candidat %1</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    suivant : &lt;espace&gt; ; quitter : &lt;Échap&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>bienvenue dans Sudoku-Melvane : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nouvelle partie</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>jouer</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>analyser</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>coup suivant...</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>grille résolue en %1</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>analyse terminée</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>quittez le mode analyse</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>permis seulement en mode JOUER</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>solution  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>ouvert : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>enregistré : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>erreur de lecture</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>collé</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>copié</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>rétabli</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>rien à annuler</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>rien à rétablir</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>recherche...    arrêter : &lt;Échap&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>recherche arrêtée</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>nouvelle grille : </translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>création d&apos;une grille...</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>solution unique, </translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>, score </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>aucune grille dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>la partie ne peut pas être enregistrée</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation> : plus de place sur le périphérique</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation> : le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>la partie est de nouveau enregistrée</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>grille pleine, mais un chiffre se répète</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>; %n de vos chiffres est faux</numerusform>
+            <numerusform>; %n de vos chiffres sont faux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>; 1 de vos chiffres est faux</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>; vos chiffres sont justes jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>la partie est gardée par une autre fenêtre ; celle-ci n&apos;est pas enregistrée</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>la partie gardée était illisible ; elle a été mise de côté sous le nom </translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>la première grille du fichier</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>la dernière grille du fichier</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>lecture de l&apos;image...    arrêter : &lt;Échap&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>lecture de l&apos;image abandonnée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>%n chiffre de départ lu dans %1</numerusform>
+            <numerusform>%n chiffres de départ lus dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>, %n à vérifier</numerusform>
+            <numerusform>, %n à vérifier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>le presse-papiers</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Aide de Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>impossible de lire l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>ouvrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>enregistrer</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>aide</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>résoudre</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>voir les candidats</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>recalculer</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>org. joueur</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>nouvelle grille</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>vérifier</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>imprimer</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>réglages</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>mode : nouvelle partie (Ctrl+1), jouer (Ctrl+2), analyser (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>pas une image</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>la grille affichée</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>avec vos chiffres</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>avec les candidats</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>une feuille de nouvelles grilles</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>avec les solutions à la suite</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>grilles</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>niveau</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>par page</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>aperçu</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>création des grilles...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>classique</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>système</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>anglais (la langue propre du programme)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>la langue du bureau</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>couleurs</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>une nouvelle langue s&apos;applique au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>surligner le chiffre du curseur</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>marquer les chiffres répétés</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>marquer les chiffres contraires à la solution</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>afficher le temps de jeu</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>garder les candidats modifiés en effaçant</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>afficher le bouton d&apos;indice</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>logo de Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>ouvre la page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>temps de jeu</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>grille précédente</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>grille suivante</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>affiche les candidats des cases vides ; aucune touche</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>le niveau d&apos;une nouvelle grille ; aucune touche</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>nouvelle grille (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>ouvrir un fichier de grille (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>enregistrer la grille (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>imprimer (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>réglages (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>aide (F1)</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>vérifie la grille et, en mode jouer, vos chiffres</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>vérifie la grille et, en mode jouer, vos chiffres ; aucune touche</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>la solution suivante (arrêter : Échap)</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>la solution suivante ; aucune touche, Échap arrête la recherche</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>recalcule les candidats de chaque case ; aucune touche</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>garde seulement les chiffres de départ ; aucune touche</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>garde les chiffres de départ et les vôtres ; aucune touche</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>vide la grille ; aucune touche</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>la grille précédente du fichier (Page préc.)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>la grille suivante du fichier (Page suiv.)</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>rétablir</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>indice</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>coller</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>copier</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>trop court</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>pas une grille (un octet de chiffre au-delà de 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop grand</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>fichier en lecture seule</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>aucune grille trouvée</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop grand</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>l&apos;image ne peut pas être décodée</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>l&apos;image est trop petite pour contenir une grille</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>les chiffres lus n&apos;ont aucune solution</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>les chiffres lus ont plusieurs solutions</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire le fichier de grille « %1 » : %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,753 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>iniziale</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>tuo</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>risolto</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>, candidati</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>candidato %1 trovato</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>candidato %1 eliminato</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>cifra di prova %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>svuotata dal tentativo</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>ripetuto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>sbagliato</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>letto con incertezza, da controllare</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>griglia</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>le frecce spostano il cursore, da 1 a 9 inseriscono una cifra, Canc la cancella</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · pagina %3 di %4</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>Schema %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Soluzione %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>apri partita</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>salva partita</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>file SUDOKU</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>raccolte di schemi</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>immagini di uno schema</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>tutti gli schemi e le immagini</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>tutti gli schemi</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>diabolico</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>estremo</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>nessuna soluzione</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>più soluzioni</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>schema risolto</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> analisi terminata</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>nessun suggerimento: non si può dedurre altro</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>riga %1:</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>colonna %1:</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>riquadro %1:</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> Caselle[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation> (casella con un solo candidato)</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation> (unica casella per il candidato)</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>candidati mancanti  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>riga[%1] tripla[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>colonna[%1] tripla[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>colonna %1 riga %2 candidato %3 --&gt; casella senza candidati</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>nessun motivo trovato contro il candidato %1</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    avanti: &lt;spazio&gt;; esci: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>benvenuto in Sudoku-Melvane : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nuova partita</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>gioca</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>analizza</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>prossima mossa...</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>schema risolto in %1</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>analisi terminata</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>esci dalla modalità analisi</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>consentito solo in modalità GIOCA</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>soluzione  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>aperto : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>salvato : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>errore di lettura</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>incollato</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>copiato</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>ripristinato</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>niente da annullare</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>niente da ripristinare</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>ricerca...    ferma: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>ricerca fermata</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>nuovo schema: </translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>creazione di uno schema...</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>soluzione unica, </translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>, punteggio </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>nessuno schema negli appunti</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>la partita non può essere salvata</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation>: spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation>: la cartella è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>la partita viene di nuovo salvata</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>griglia piena, ma una cifra si ripete</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>; %n delle tue cifre è sbagliata</numerusform>
+            <numerusform>; %n delle tue cifre sono sbagliate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>; 1 delle tue cifre è sbagliata</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>; finora le tue cifre sono giuste</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>la partita è tenuta da un&apos;altra finestra; questa non viene salvata</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>la partita salvata era illeggibile; è stata messa da parte come </translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>il primo schema del file</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>l&apos;ultimo schema del file</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>lettura dell&apos;immagine...    ferma: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>lettura dell&apos;immagine interrotta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>%n numero iniziale letto da %1</numerusform>
+            <numerusform>%n numeri iniziali letti da %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>, %n da controllare</numerusform>
+            <numerusform>, %n da controllare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>gli appunti</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>impossibile aprire %1</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Guida di Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>impossibile leggere l&apos;immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>apri</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>salva</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>guida</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>risolvi</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>mostra candidati</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>ricalcola</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>originale</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>org. giocatore</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>svuota</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>nuovo schema</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>verifica</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>stampa</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>impostazioni</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>modalità: nuova partita (Ctrl+1), gioca (Ctrl+2), analizza (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>non è un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>lo schema sulla griglia</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>con le tue cifre</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>con i candidati</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>un foglio di nuovi schemi</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>con le soluzioni in seguito</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>schemi</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>livello</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>per pagina</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>anteprima</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>creazione degli schemi...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>annulla</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>classico</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>scuro</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>sistema</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>inglese (la lingua propria del programma)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>la lingua del desktop</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>colori</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>lingua</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>la nuova lingua vale dal prossimo avvio</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>evidenzia la cifra del cursore</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>segna le cifre ripetute</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>segna le cifre contrarie alla soluzione</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>mostra il tempo di gioco</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>conserva le modifiche ai candidati cancellando</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>mostra il pulsante del suggerimento</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modalità</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>logo di Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>apre la pagina web</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>tempo di gioco</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>schema precedente</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>schema successivo</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>mostra i candidati delle caselle vuote; nessun tasto</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>il livello di un nuovo schema; nessun tasto</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>nuovo schema (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>apri un file di schema (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>salva lo schema (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>stampa (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>impostazioni (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>guida (F1)</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>verifica lo schema e, in modalità gioca, le tue cifre</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>verifica lo schema e, in modalità gioca, le tue cifre; nessun tasto</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>la soluzione successiva (ferma: Esc)</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>la soluzione successiva; nessun tasto, Esc ferma la ricerca</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>ricalcola i candidati di ogni casella; nessun tasto</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>conserva solo i numeri iniziali; nessun tasto</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>conserva i numeri iniziali e i tuoi; nessun tasto</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>svuota la griglia; nessun tasto</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>lo schema precedente del file (Pag su)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>lo schema successivo del file (Pag giù)</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>annulla</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>ripristina</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>suggerimento</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>incolla</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>troppo corto</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>non è uno schema (un byte di cifra oltre 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>troppo grande</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>file di sola lettura</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>nessuna griglia trovata</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>l&apos;immagine non si può decodificare</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>l&apos;immagine è troppo piccola per contenere una griglia</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>le cifre lette non hanno soluzione</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>le cifre lette hanno più soluzioni</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Impossibile leggere il file dello schema «%1»: %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,750 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>%1 列目</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>初期配置</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>あなたの数字</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>解答で入力</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>、候補</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1、%2：%3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>候補 %1 を発見</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>候補 %1 を削除</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>仮定の数字 %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>仮定で候補がなくなったマス</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>誤り</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>読み取りが不確か、要確認</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>矢印キーでカーソル移動、1〜9 で数字を入力、Delete で消去</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · %3 / %4 ページ</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>問題 %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>解答 %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>ゲームを開く</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>ゲームを保存</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>SUDOKU ファイル</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>問題集</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>問題の画像</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>すべての問題と画像</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>すべての問題</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>上級</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>超上級</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>規格外</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>解なし</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>複数解</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> 解析終了</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>ヒントなし：これ以上は推論できません</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>%1 行目：</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>%1 列目：</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>ブロック %1：</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> マス[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation>（候補が一つだけのマス）</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation>（その候補が入る唯一のマス）</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>候補の不足  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>行[%1] 三マス[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>列[%1] 三マス[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>%1 列目 %2 行目 候補 %3 --&gt; 候補のないマス</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>候補 %1 を否定する理由は見つかりません</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    次へ：&lt;スペース&gt;；終了：&lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>Sudoku-Melvane へようこそ : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>新規入力</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>プレイ</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>解析</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>次の手……</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>%1 でクリア</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>解析終了</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>解析モードを終了してください</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>プレイモードでのみ使えます</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>解答  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>開きました : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>保存しました : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>読み込みエラー</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>貼り付けました</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>元に戻しました</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>やり直しました</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>元に戻す操作はありません</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>やり直す操作はありません</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>検索中……    中止：&lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>検索を中止しました</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>新しい問題：</translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>問題を作成中……</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>唯一解、</translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>、スコア </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>クリップボードに問題がありません</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>ゲームを保存できません</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation>：デバイスの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation>：フォルダーが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>ゲームを再び保存できました</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>盤面は埋まりましたが、数字が重複しています</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>；あなたの数字のうち %n 個が誤りです</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>；あなたの数字のうち 1 個が誤りです</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>；あなたの数字は今のところ正しいです</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>ゲームは別のウィンドウが保存中です；このウィンドウは保存しません</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>保存されたゲームを読めませんでした；次の名前で退避しました：</translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>ファイルの最初の問題です</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>ファイルの最後の問題です</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>画像を読み取り中……    中止：&lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>画像の読み取りを中止しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>%1 から初期配置の数字を %n 個読み取りました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>、%n 個は要確認</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 を開けません</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Sudoku Melvane ヘルプ</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>画像 %1 を読み取れません：%2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>解く</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>候補を表示</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>再計算</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>初期状態</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>初期+自分</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>全消去</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>新しい問題</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>モード：新規入力（Ctrl+1）、プレイ（Ctrl+2）、解析（Ctrl+3）</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>画像ではありません</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>盤面の問題</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>あなたの数字も</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>候補も</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>新しい問題のシート</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>後ろに解答を付ける</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>問題数</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>1 ページあたり</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>問題を作成中……</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>英語（プログラム本来の言語）</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>デスクトップの言語</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>配色</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>新しい言語は次回の起動から反映されます</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>カーソルの数字を強調表示</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>重複した数字に印を付ける</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>解答と違う数字に印を付ける</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>プレイ時間を表示</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>削除時に候補の編集を保持</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>ヒントボタンを表示</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>Sudoku Melvane のロゴ</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>ホームページを開きます</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>プレイ時間</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>前の問題</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>次の問題</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>空きマスの候補を表示します；キーなし</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>新しい問題のレベル；キーなし</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>新しい問題（Ctrl+N）</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>問題ファイルを開く（Ctrl+O）</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>問題を保存（Ctrl+S）</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>印刷（Ctrl+P）</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>設定（Ctrl+,）</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>ヘルプ（F1）</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>問題を、プレイモードではあなたの数字もチェックします</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>問題を、プレイモードではあなたの数字もチェックします；キーなし</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>次の解（中止：Esc）</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>次の解；キーなし、Esc で検索を中止</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>各マスの候補を計算し直します；キーなし</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>初期配置の数字だけを残します；キーなし</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>初期配置の数字とあなたの数字を残します；キーなし</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>盤面を空にします；キーなし</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>ファイルの前の問題（Page Up）</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>ファイルの次の問題（Page Down）</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>短すぎます</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>問題ではありません（9 を超える数字のバイトがあります）</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>読み取り専用のファイル</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>盤面が見つかりません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>ファイルが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>画像をデコードできません</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>画像が小さすぎて盤面が入りません</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>読み取った数字には解がありません</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>読み取った数字には複数の解があります</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>問題ファイル「%1」を読み込めません：%2。</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,753 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>gegeven</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>van jou</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>opgelost</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>, kandidaten</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>kandidaat %1 gevonden</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>kandidaat %1 weggestreept</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>proefcijfer %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>leeggemaakt door de proef</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>dubbel</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>onzeker gelezen, controleren</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>speelveld</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>pijltjestoetsen verplaatsen de cursor, 1 tot 9 zetten een cijfer, Delete wist het</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzel</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · pagina %3 van %4</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>Puzzel %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Oplossing %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>spel openen</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>spel opslaan</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>SUDOKU-bestand</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>puzzelverzamelingen</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>afbeeldingen van een puzzel</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>alle puzzels en afbeeldingen</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>alle puzzels</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>makkelijk</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>gemiddeld</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>moeilijk</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>duivels</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>extreem</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>geen oplossing</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>meerdere oplossingen</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>spel opgelost</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> analyse beëindigd</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>geen hint: er valt niets meer af te leiden</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>rij %1:</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>kolom %1:</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>blok %1:</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> Vakjes[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation> (vakje met één kandidaat)</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation> (enige vakje voor de kandidaat)</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>ontbrekende kandidaten  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>rij[%1] drietal[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>kolom[%1] drietal[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>kolom %1 rij %2 kandidaat %3 --&gt; vakje zonder kandidaten</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>geen reden gevonden tegen kandidaat %1</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    verder: &lt;spatie&gt;; stoppen: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>welkom bij Sudoku-Melvane : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nieuw spel</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>spelen</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>analyseren</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>volgende zet...</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>spel opgelost in %1</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>analyse beëindigd</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>verlaat eerst de analysemodus</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>alleen toegestaan in SPEEL-modus</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>oplossing  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>geopend : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>opgeslagen : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>leesfout</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>opslaan mislukt</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>geplakt</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>gekopieerd</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>opnieuw gedaan</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>niets ongedaan te maken</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>niets opnieuw te doen</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>zoeken...    stoppen: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>zoeken gestopt</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>nieuwe puzzel: </translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>puzzel wordt gemaakt...</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>unieke oplossing, </translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>, score </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>geen puzzel op het klembord</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>het spel kan niet worden bewaard</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation>: geen ruimte meer op het apparaat</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation>: de map is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>het spel wordt weer bewaard</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>speelveld vol, maar een cijfer komt dubbel voor</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>; %n van je cijfers is fout</numerusform>
+            <numerusform>; %n van je cijfers zijn fout</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>; 1 van je cijfers is fout</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>; je cijfers kloppen tot nu toe</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>een ander venster bewaart het spel; dit venster wordt niet bewaard</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>het bewaarde spel was onleesbaar; het is opzijgezet als </translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>de eerste puzzel van het bestand</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>de laatste puzzel van het bestand</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>afbeelding wordt gelezen...    stoppen: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>lezen van de afbeelding gestaakt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>%n gegeven cijfer gelezen uit %1</numerusform>
+            <numerusform>%n gegeven cijfers gelezen uit %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>, %n te controleren</numerusform>
+            <numerusform>, %n te controleren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>het klembord</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>kan %1 niet openen</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Sudoku Melvane-hulp</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>kan de afbeelding %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>openen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>opslaan</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>hulp</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>oplossen</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>kandidaten tonen</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>herberekenen</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>origineel</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>org. speler</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>wissen</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>nieuwe puzzel</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>controleren</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>afdrukken</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>instellingen</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>modus: nieuw spel (Ctrl+1), spelen (Ctrl+2), analyseren (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>geen afbeelding</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>de puzzel op het speelveld</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>met je cijfers</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>met de kandidaten</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>een vel nieuwe puzzels</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>met de oplossingen erna</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>puzzels</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>niveau</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>per pagina</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>voorbeeld</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>puzzels worden gemaakt...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>annuleren</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>klassiek</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>donker</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>systeem</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>Engels (de eigen taal van het programma)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>de taal van het bureaublad</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>kleuren</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>taal</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>een nieuwe taal geldt vanaf de volgende start</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>het cijfer onder de cursor markeren</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>dubbele cijfers markeren</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>cijfers markeren die afwijken van de oplossing</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>speeltijd tonen</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>kandidaatwijzigingen bewaren bij wissen</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>hintknop tonen</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modus</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>Sudoku Melvane-logo</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>opent de website</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>speeltijd</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>vorige puzzel</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>volgende puzzel</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>toont de kandidaten van de lege vakjes; geen toets</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>het niveau van een nieuwe puzzel; geen toets</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>nieuwe puzzel (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>een puzzelbestand openen (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>de puzzel opslaan (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>afdrukken (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>instellingen (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>hulp (F1)</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>controleert de puzzel, en in speelmodus je cijfers</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>controleert de puzzel, en in speelmodus je cijfers; geen toets</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>de volgende oplossing (stoppen: Esc)</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>de volgende oplossing; geen toets, Esc stopt het zoeken</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>berekent de kandidaten van elk vakje opnieuw; geen toets</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>alleen de gegeven cijfers houden; geen toets</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>de gegeven cijfers en de jouwe houden; geen toets</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>het speelveld leegmaken; geen toets</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>de vorige puzzel van het bestand (Page Up)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>de volgende puzzel van het bestand (Page Down)</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>ongedaan maken</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>opnieuw</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>plakken</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>kopiëren</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>te kort</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>geen puzzel (een cijferbyte boven 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>te groot</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>alleen-lezen bestand</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>geen rooster gevonden</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>het bestand is afgekapt</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>het bestand is te groot</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>de afbeelding kan niet worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>de afbeelding is te klein voor een rooster</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>de gelezen cijfers hebben geen oplossing</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>de gelezen cijfers hebben meerdere oplossingen</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Kan het puzzelbestand &quot;%1&quot; niet lezen: %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,756 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>początkowa</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>twoja</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>z rozwiązania</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusta</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>, kandydaci</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>kandydat %1 znaleziony</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>kandydat %1 usunięty</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>cyfra próbna %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>opróżniona przez próbę</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>powtórzona</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>błędna</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>odczytana niepewnie, do sprawdzenia</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>plansza</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>strzałki przesuwają kursor, 1 do 9 wpisują cyfrę, Delete ją usuwa</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Łamigłówka</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · strona %3 z %4</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>Łamigłówka %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Rozwiązanie %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>otwórz grę</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>zapisz grę</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>plik SUDOKU</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>zbiory łamigłówek</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>obrazy łamigłówki</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>wszystkie łamigłówki i obrazy</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>wszystkie łamigłówki</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>łatwy</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>średni</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>trudny</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>diabelski</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>ekstremalny</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>brak rozwiązania</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>kilka rozwiązań</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>gra rozwiązana</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> analiza zakończona</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>brak podpowiedzi: nic więcej nie da się wywnioskować</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>wiersz %1:</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>kolumna %1:</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>blok %1:</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> Pola[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation> (pole z jednym kandydatem)</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation> (jedyne pole dla kandydata)</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>brakujący kandydaci  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>wiersz[%1] trójka[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>kolumna[%1] trójka[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>kolumna %1 wiersz %2 kandydat %3 --&gt; pole bez kandydatów</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>nie znaleziono powodu przeciw kandydatowi %1</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    dalej: &lt;spacja&gt;; koniec: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>witaj w Sudoku-Melvane : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nowa gra</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>graj</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>analizuj</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>następny ruch...</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>gra rozwiązana w %1</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>analiza zakończona</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>wyjdź z trybu analizy</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>dozwolone tylko w trybie GRY</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>rozwiązanie  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>otwarto : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>zapisano : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>błąd odczytu</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>wklejono</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>skopiowano</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>cofnięto</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>ponowiono</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nie ma czego cofnąć</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nie ma czego ponowić</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>szukanie...    stop: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>szukanie przerwane</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>nowa łamigłówka: </translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>tworzenie łamigłówki...</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>jedno rozwiązanie, </translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>, ocena </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>brak łamigłówki w schowku</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>nie można zapisać gry</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation>: brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation>: folder jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>gra znów jest zapisywana</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>plansza pełna, ale cyfra się powtarza</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>; %n z twoich cyfr jest błędna</numerusform>
+            <numerusform>; %n z twoich cyfr są błędne</numerusform>
+            <numerusform>; %n z twoich cyfr jest błędnych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>; 1 z twoich cyfr jest błędna</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>; twoje cyfry są na razie poprawne</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>grę przechowuje inne okno; to okno nie jest zapisywane</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>zapisanej gry nie dało się odczytać; odłożono ją jako </translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>pierwsza łamigłówka pliku</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>ostatnia łamigłówka pliku</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>odczyt obrazu...    stop: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>odczyt obrazu przerwany</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>%n cyfra początkowa odczytana z %1</numerusform>
+            <numerusform>%n cyfry początkowe odczytane z %1</numerusform>
+            <numerusform>%n cyfr początkowych odczytanych z %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>, %n do sprawdzenia</numerusform>
+            <numerusform>, %n do sprawdzenia</numerusform>
+            <numerusform>, %n do sprawdzenia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>schowek</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>nie można otworzyć %1</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Pomoc Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>nie można odczytać obrazu %1: %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>otwórz</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>zapisz</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>pomoc</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>rozwiąż</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>pokaż kandydatów</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>przelicz</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>oryginał</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>org. gracz</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>wyczyść</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>nowa łamigłówka</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>sprawdź</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>drukuj</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>ustawienia</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>tryb: nowa gra (Ctrl+1), graj (Ctrl+2), analizuj (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>to nie obraz</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>łamigłówka z planszy</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>z twoimi cyframi</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>z kandydatami</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>arkusz nowych łamigłówek</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>z rozwiązaniami na końcu</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>łamigłówki</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>poziom</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>na stronie</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>podgląd</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>tworzenie łamigłówek...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>anuluj</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>klasyczny</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>ciemny</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>systemowy</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>angielski (własny język programu)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>język pulpitu</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>kolory</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>język</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>nowy język zadziała po ponownym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>wyróżniaj cyfrę pod kursorem</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>zaznaczaj powtórzone cyfry</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>zaznaczaj cyfry niezgodne z rozwiązaniem</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>pokazuj czas gry</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>zachowuj zmiany kandydatów przy usuwaniu</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>pokazuj przycisk podpowiedzi</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>tryb</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>logo Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>otwiera stronę domową</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>czas gry</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>poprzednia łamigłówka</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>następna łamigłówka</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>pokazuje kandydatów pustych pól; bez klawisza</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>poziom nowej łamigłówki; bez klawisza</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>nowa łamigłówka (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>otwórz plik łamigłówki (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>zapisz łamigłówkę (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>drukuj (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>ustawienia (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>pomoc (F1)</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>sprawdza łamigłówkę, a w trybie gry także twoje cyfry</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>sprawdza łamigłówkę, a w trybie gry także twoje cyfry; bez klawisza</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>następne rozwiązanie (stop: Esc)</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>następne rozwiązanie; bez klawisza, Esc przerywa szukanie</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>wylicza od nowa kandydatów każdego pola; bez klawisza</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>zostawia tylko cyfry początkowe; bez klawisza</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>zostawia cyfry początkowe i twoje; bez klawisza</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>czyści planszę; bez klawisza</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>poprzednia łamigłówka pliku (Page Up)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>następna łamigłówka pliku (Page Down)</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>cofnij</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>ponów</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>podpowiedź</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>wklej</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>kopiuj</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>za krótki</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>to nie łamigłówka (bajt cyfry powyżej 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>za duży</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>plik tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>nie znaleziono siatki</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>plik jest urwany</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>nie można zdekodować obrazu</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>obraz jest za mały, by zmieścić siatkę</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>odczytane cyfry nie mają rozwiązania</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>odczytane cyfry mają kilka rozwiązań</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Nie można odczytać pliku łamigłówki „%1”: %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,753 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>inicial</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>seu</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>resolvido</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>, candidatos</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>candidato %1 encontrado</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>candidato %1 eliminado</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>número de tentativa %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>esvaziada pela tentativa</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>repetido</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>lido com dúvida, para conferir</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>tabuleiro</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>as setas movem o cursor, 1 a 9 colocam um número, Delete o apaga</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · página %3 de %4</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>Sudoku %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Solução %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>abrir jogo</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>salvar jogo</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>arquivo SUDOKU</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>coleções de sudokus</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>imagens de um sudoku</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>todos os sudokus e imagens</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>todos os sudokus</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>médio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>diabólico</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>extremo</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>sem solução</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>várias soluções</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>jogo resolvido</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> análise encerrada</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>sem dica: nada mais pode ser deduzido</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>linha %1:</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>coluna %1:</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>bloco %1:</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> Células[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation> (célula com um só candidato)</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation> (única célula para o candidato)</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>candidatos faltando  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>linha[%1] trio[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>coluna[%1] trio[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>coluna %1 linha %2 candidato %3 --&gt; célula sem candidatos</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>nenhum motivo encontrado contra o candidato %1</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    próximo: &lt;espaço&gt;; sair: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>bem-vindo ao Sudoku-Melvane : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>novo jogo</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>jogar</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>analisar</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>próxima jogada...</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>jogo resolvido em %1</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>análise encerrada</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>saia do modo de análise</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>permitido só no modo JOGAR</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>solução  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>aberto : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>salvo : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>erro de leitura</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>falha ao salvar</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>colado</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>copiado</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>desfeito</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>refeito</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nada a desfazer</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nada a refazer</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>buscando...    parar: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>busca interrompida</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>novo sudoku: </translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>criando um sudoku...</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>solução única, </translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>, pontuação </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>nenhum sudoku na área de transferência</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>o jogo não pode ser salvo</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation>: sem espaço no dispositivo</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation>: a pasta é somente leitura</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>o jogo voltou a ser salvo</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>tabuleiro cheio, mas um número se repete</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>; %n dos seus números está errado</numerusform>
+            <numerusform>; %n dos seus números estão errados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>; 1 dos seus números está errado</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>; seus números estão certos até agora</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>outra janela guarda o jogo; esta não é salva</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>o jogo guardado não pôde ser lido; foi posto de lado como </translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>o primeiro sudoku do arquivo</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>o último sudoku do arquivo</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>lendo a imagem...    parar: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>leitura da imagem cancelada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>%n número inicial lido de %1</numerusform>
+            <numerusform>%n números iniciais lidos de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>, %n para conferir</numerusform>
+            <numerusform>, %n para conferir</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>a área de transferência</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>não é possível abrir %1</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Ajuda do Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>não é possível ler a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>salvar</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>ajuda</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>resolver</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>ver candidatos</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>recalcular</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>org. jogador</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>limpar</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>novo sudoku</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>verificar</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>imprimir</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>ajustes</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>modo: novo jogo (Ctrl+1), jogar (Ctrl+2), analisar (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>não é uma imagem</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>o sudoku do tabuleiro</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>com seus números</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>com os candidatos</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>uma folha de sudokus novos</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>com as soluções depois</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>sudokus</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>nível</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>por página</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>visualizar</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>criando sudokus...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>cancelar</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>clássico</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>escuro</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>sistema</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>inglês (o idioma próprio do programa)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>o idioma da área de trabalho</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>cores</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>o novo idioma vale a partir da próxima abertura</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>destacar o número do cursor</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>marcar números repetidos</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>marcar números contrários à solução</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>mostrar o tempo de jogo</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>manter as edições de candidatos ao apagar</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>mostrar o botão de dica</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modo</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>logotipo do Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>abre a página inicial</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>tempo de jogo</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>sudoku anterior</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>próximo sudoku</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>mostra os candidatos das células vazias; sem tecla</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>o nível de um sudoku novo; sem tecla</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>novo sudoku (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>abrir um arquivo de sudoku (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>salvar o sudoku (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>imprimir (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>ajustes (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>ajuda (F1)</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>verifica o sudoku e, no modo jogar, seus números</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>verifica o sudoku e, no modo jogar, seus números; sem tecla</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>a próxima solução (parar: Esc)</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>a próxima solução; sem tecla, Esc interrompe a busca</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>recalcula os candidatos de cada célula; sem tecla</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>mantém só os números iniciais; sem tecla</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>mantém os números iniciais e os seus; sem tecla</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>limpa o tabuleiro; sem tecla</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>o sudoku anterior do arquivo (Page Up)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>o próximo sudoku do arquivo (Page Down)</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>desfazer</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>refazer</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>dica</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>colar</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>copiar</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>arquivo inexistente</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>curto demais</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>não é um sudoku (um byte de número acima de 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>grande demais</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>arquivo somente leitura</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>nenhuma grade encontrada</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está cortado</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>o arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>a imagem não pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>a imagem é pequena demais para conter uma grade</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>os números lidos não têm solução</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>os números lidos têm várias soluções</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Não é possível ler o arquivo de sudoku &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,756 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>исходная</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>ваша</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>из решения</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>, кандидаты</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>кандидат %1 найден</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>кандидат %1 исключён</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>пробная цифра %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>опустошена пробой</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>повтор</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>неверно</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>прочитано неуверенно, проверьте</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>поле</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>стрелки двигают курсор, 1–9 ставят цифру, Delete удаляет её</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Головоломка</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · страница %3 из %4</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>Головоломка %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Решение %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>открыть игру</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>сохранить игру</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>файл SUDOKU</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>сборники головоломок</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>изображения головоломки</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>все головоломки и изображения</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>все головоломки</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>лёгкий</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>средний</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>сложный</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>дьявольский</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>запредельный</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>нет решения</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>несколько решений</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>игра решена</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> анализ окончен</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>подсказки нет: больше ничего нельзя вывести</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>строка %1:</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>столбец %1:</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>блок %1:</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> Клетки[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation> (клетка с единственным кандидатом)</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation> (единственная клетка для кандидата)</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>недостающие кандидаты  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>строка[%1] тройка[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>столбец[%1] тройка[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>столбец %1 строка %2 кандидат %3 --&gt; клетка без кандидатов</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>не найдено причин против кандидата %1</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    дальше: &lt;пробел&gt;; выход: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>добро пожаловать в Sudoku-Melvane : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>новая игра</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>игра</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>анализ</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>следующий ход...</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>игра решена за %1</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>анализ окончен</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>выйдите из режима анализа</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>доступно только в режиме ИГРА</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>решение  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>открыто : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>сохранено : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>ошибка чтения</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>сохранить не удалось</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>вставлено</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>скопировано</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>повторено</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>нечего отменять</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>нечего повторять</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>поиск...    стоп: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>поиск остановлен</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>новая головоломка: </translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>создание головоломки...</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>единственное решение, </translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>, оценка </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>в буфере обмена нет головоломки</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>игру нельзя сохранить</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation>: на устройстве нет места</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation>: папка только для чтения</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>игра снова сохраняется</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>поле заполнено, но цифра повторяется</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>; %n из ваших цифр неверна</numerusform>
+            <numerusform>; %n из ваших цифр неверны</numerusform>
+            <numerusform>; %n из ваших цифр неверны</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>; 1 из ваших цифр неверна</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>; пока ваши цифры верны</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>игру хранит другое окно; это окно не сохраняется</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>сохранённую игру не удалось прочитать; она отложена как </translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>первая головоломка файла</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>последняя головоломка файла</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>чтение изображения...    стоп: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>чтение изображения прервано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>%n исходная цифра прочитана из %1</numerusform>
+            <numerusform>%n исходные цифры прочитаны из %1</numerusform>
+            <numerusform>%n исходных цифр прочитано из %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>, %n на проверку</numerusform>
+            <numerusform>, %n на проверку</numerusform>
+            <numerusform>, %n на проверку</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>буфер обмена</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>не удаётся открыть %1</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Справка Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>не удаётся прочитать изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>открыть</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>сохранить</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>справка</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>решить</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>кандидаты</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>пересчёт</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>исходная</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>исх.+игрок</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>очистить</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>новая задача</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>проверить</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>печать</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>настройки</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>режим: новая игра (Ctrl+1), игра (Ctrl+2), анализ (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>это не изображение</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>головоломка с поля</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>с вашими цифрами</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>с кандидатами</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>лист новых головоломок</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>с решениями после них</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>головоломки</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>уровень</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>на странице</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>просмотр</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>создание головоломок...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>отмена</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>классическая</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>тёмная</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>системная</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>английский (собственный язык программы)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>язык рабочего стола</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>цвета</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>язык</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>новый язык будет применён при следующем запуске</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>подсвечивать цифру под курсором</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>отмечать повторяющиеся цифры</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>отмечать цифры, расходящиеся с решением</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>показывать время игры</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>сохранять правки кандидатов при удалении</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>показывать кнопку подсказки</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>режим</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>логотип Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>открывает домашнюю страницу</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>время игры</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>предыдущая головоломка</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>следующая головоломка</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>показывает кандидатов пустых клеток; без клавиши</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>уровень новой головоломки; без клавиши</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>новая головоломка (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>открыть файл головоломки (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>сохранить головоломку (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>печать (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>настройки (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>справка (F1)</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>проверяет головоломку, а в режиме игры и ваши цифры</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>проверяет головоломку, а в режиме игры и ваши цифры; без клавиши</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>следующее решение (стоп: Esc)</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>следующее решение; без клавиши, Esc останавливает поиск</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>заново вычисляет кандидатов каждой клетки; без клавиши</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>оставляет только исходные цифры; без клавиши</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>оставляет исходные цифры и ваши; без клавиши</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>очищает поле; без клавиши</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>предыдущая головоломка файла (Page Up)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>следующая головоломка файла (Page Down)</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>отменить</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>повторить</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>подсказка</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>вставить</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>копировать</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>слишком короткий</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>не головоломка (байт цифры больше 9)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>слишком большой</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>файл только для чтения</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>сетка не найдена</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>файл слишком большой</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>изображение не удаётся декодировать</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>изображение слишком мало для сетки</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>у прочитанных цифр нет решения</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>у прочитанных цифр несколько решений</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся прочитать файл головоломки «%1»: %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,750 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>satır %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>sütun %1</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>verilen</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>sizin</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>çözümden</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>boş</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>, adaylar</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>aday %1 bulundu</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>aday %1 silindi</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>deneme rakamı %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>deneme ile boşaldı</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>tekrarlanan</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>yanlış</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>emin olmadan okundu, kontrol edin</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>tahta</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>ok tuşları imleci taşır, 1-9 rakam girer, Delete siler</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Bulmaca</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · sayfa %3 / %4</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>Bulmaca %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>Çözüm %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>oyun aç</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>oyunu kaydet</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>SUDOKU dosyası</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>bulmaca koleksiyonları</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>bulmaca resimleri</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>tüm bulmacalar ve resimler</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>tüm bulmacalar</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>kolay</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>orta</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>zor</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>şeytani</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>aşırı zor</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>çözüm yok</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>birden çok çözüm</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>oyun çözüldü</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> analiz bitti</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>ipucu yok: daha fazla çıkarım yapılamıyor</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>satır %1:</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>sütun %1:</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>kutu %1:</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> Hücreler[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation> (tek adaylı hücre)</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation> (aday için tek hücre)</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>eksik adaylar  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>satır[%1] üçlü[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>sütun[%1] üçlü[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>sütun %1 satır %2 aday %3 --&gt; adaysız hücre</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>aday %1 için karşı neden bulunamadı</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    ileri: &lt;boşluk&gt;; çıkış: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>Sudoku-Melvane&apos;e hoş geldiniz : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>yeni oyun</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>oyna</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>analiz</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>sıradaki hamle...</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>oyun %1 sürede çözüldü</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>analiz bitti</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>analiz kipinden çıkın</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>yalnızca OYNA kipinde izinli</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>çözüm  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>açıldı : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>kaydedildi : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>okuma hatası</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>kaydetme başarısız</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>yapıştırıldı</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>kopyalandı</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>geri alındı</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>yinelendi</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>geri alınacak bir şey yok</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>yinelenecek bir şey yok</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>aranıyor...    dur: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>arama durduruldu</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>yeni bulmaca: </translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>bulmaca hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>tek çözüm, </translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>, puan </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>panoda bulmaca yok</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>oyun kaydedilemiyor</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation>: aygıtta yer kalmadı</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation>: klasör salt okunur</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>oyun yeniden kaydediliyor</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>tahta dolu, ama bir rakam tekrarlanıyor</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>; rakamlarınızdan %n tanesi yanlış</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>; rakamlarınızdan 1 tanesi yanlış</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>; rakamlarınız şimdilik doğru</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>oyunu başka bir pencere tutuyor; bu pencere kaydedilmiyor</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>saklanan oyun okunamadı; şu adla kenara kondu: </translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>dosyanın ilk bulmacası</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>dosyanın son bulmacası</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>resim okunuyor...    dur: &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>resmin okunması bırakıldı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>%1 dosyasından %n verilen rakam okundu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>, %n tanesi kontrol edilmeli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>pano</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 açılamıyor</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Sudoku Melvane yardımı</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>%1 resmi okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>aç</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>kaydet</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>yardım</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>çöz</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>adayları göster</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>yenile</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>orijinal</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>org. oyuncu</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>temizle</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>yeni bulmaca</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>kontrol</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>yazdır</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>ayarlar</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>kip: yeni oyun (Ctrl+1), oyna (Ctrl+2), analiz (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>resim değil</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>tahtadaki bulmaca</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>rakamlarınızla</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>adaylarla</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>yeni bulmacalardan bir sayfa</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>ardından çözümleriyle</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>bulmaca</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>seviye</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>sayfa başına</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>önizleme</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>bulmacalar hazırlanıyor...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>iptal</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>klasik</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>koyu</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>sistem</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>İngilizce (programın kendi dili)</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>masaüstünün dili</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>renkler</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>dil</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>yeni dil bir sonraki açılışta geçerli olur</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>imleçteki rakamı vurgula</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>tekrarlanan rakamları işaretle</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>çözüme uymayan rakamları işaretle</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>oyun süresini göster</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>silerken aday düzenlemelerini koru</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>ipucu düğmesini göster</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>kip</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>Sudoku Melvane logosu</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>ana sayfayı açar</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>oyun süresi</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>önceki bulmaca</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>sonraki bulmaca</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>boş hücrelerin adaylarını gösterir; tuşu yok</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>yeni bulmacanın seviyesi; tuşu yok</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>yeni bulmaca (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>bulmaca dosyası aç (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>bulmacayı kaydet (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>yazdır (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>ayarlar (Ctrl+,)</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>yardım (F1)</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>bulmacayı, oyna kipinde rakamlarınızı da denetler</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>bulmacayı, oyna kipinde rakamlarınızı da denetler; tuşu yok</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>sonraki çözüm (dur: Esc)</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>sonraki çözüm; tuşu yok, Esc aramayı durdurur</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>her hücrenin adaylarını yeniden hesaplar; tuşu yok</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>yalnızca verilen rakamları bırakır; tuşu yok</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>verilen rakamları ve sizinkileri bırakır; tuşu yok</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>tahtayı boşaltır; tuşu yok</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>dosyanın önceki bulmacası (Page Up)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>dosyanın sonraki bulmacası (Page Down)</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>geri al</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>yinele</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>ipucu</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>yapıştır</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>kopyala</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>böyle bir dosya yok</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin verilmedi</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>çok kısa</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>bulmaca değil (9&apos;dan büyük bir rakam baytı)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>çok büyük</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>salt okunur dosya</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>ızgara bulunamadı</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>dosya boş</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>dosya yarıda kesilmiş</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>dosya çok büyük</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>resim çözülemiyor</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>resim bir ızgara için çok küçük</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>okunan rakamların çözümü yok</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>okunan rakamların birden çok çözümü var</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot; bulmaca dosyası okunamıyor: %2.</translation>
+    </message>
+</context>
 </TS>

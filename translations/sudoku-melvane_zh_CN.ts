@@ -1,4 +1,750 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>Sudoku</name>
+    <message>
+        <source>row %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>已知数</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>你填的</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <comment>a digit the solve command wrote</comment>
+        <translation>求解所填</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>, options</source>
+        <translation>，候选数</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1，%2：%3</translation>
+    </message>
+    <message>
+        <source>option %1 found</source>
+        <translation>找到候选数 %1</translation>
+    </message>
+    <message>
+        <source>option %1 removed</source>
+        <translation>删去候选数 %1</translation>
+    </message>
+    <message>
+        <source>trial digit %1</source>
+        <translation>试数 %1</translation>
+    </message>
+    <message>
+        <source>emptied by the trial</source>
+        <translation>试数后无候选数</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>read unsurely, to check</source>
+        <translation>识别不确定，请检查</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>盘面</translation>
+    </message>
+    <message>
+        <source>arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it</source>
+        <translation>方向键移动光标，1 到 9 填入数字，Delete 删除</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>题目</translation>
+    </message>
+    <message>
+        <source>%1 %2 · page %3 of %4</source>
+        <translation>%1 %2 · 第 %3 页，共 %4 页</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 · %2</source>
+        <translation>题目 %1 · %2</translation>
+    </message>
+    <message>
+        <source>Solution %1</source>
+        <translation>答案 %1</translation>
+    </message>
+    <message>
+        <source>spel openen</source>
+        <translation>打开游戏</translation>
+    </message>
+    <message>
+        <source>spel opslaan</source>
+        <translation>保存游戏</translation>
+    </message>
+    <message>
+        <source>SUDOKU file</source>
+        <translation>SUDOKU 文件</translation>
+    </message>
+    <message>
+        <source>puzzle collections</source>
+        <translation>题集</translation>
+    </message>
+    <message>
+        <source>pictures of a puzzle</source>
+        <translation>题目图片</translation>
+    </message>
+    <message>
+        <source>all puzzles and pictures</source>
+        <translation>所有题目和图片</translation>
+    </message>
+    <message>
+        <source>all puzzles</source>
+        <translation>所有题目</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>fiendish</source>
+        <translation>极难</translation>
+    </message>
+    <message>
+        <source>beyond</source>
+        <translation>骨灰级</translation>
+    </message>
+    <message>
+        <source>no solution</source>
+        <translation>无解</translation>
+    </message>
+    <message>
+        <source>several solutions</source>
+        <translation>多解</translation>
+    </message>
+    <message>
+        <source>game solved</source>
+        <translation>已解出</translation>
+    </message>
+    <message>
+        <source> analyse ended</source>
+        <translation> 分析结束</translation>
+    </message>
+    <message>
+        <source>no hint: nothing more can be deduced</source>
+        <translation>没有提示：无法再推出任何结论</translation>
+    </message>
+    <message>
+        <source>row %1:</source>
+        <translation>第 %1 行：</translation>
+    </message>
+    <message>
+        <source>column %1:</source>
+        <translation>第 %1 列：</translation>
+    </message>
+    <message>
+        <source>group %1:</source>
+        <translation>第 %1 宫：</translation>
+    </message>
+    <message>
+        <source> Fields[%1]</source>
+        <translation> 格[%1]</translation>
+    </message>
+    <message>
+        <source> (field with single option)</source>
+        <translation>（只有一个候选数的格）</translation>
+    </message>
+    <message>
+        <source> (only field for option)</source>
+        <translation>（该候选数唯一的格）</translation>
+    </message>
+    <message>
+        <source>missing options  %1</source>
+        <translation>缺少候选数  %1</translation>
+    </message>
+    <message>
+        <source>row[%1] triple[%2]</source>
+        <translation>行[%1] 三格[%2]</translation>
+    </message>
+    <message>
+        <source>column[%1] triple[%2]</source>
+        <translation>列[%1] 三格[%2]</translation>
+    </message>
+    <message>
+        <source>column %1 row %2 option %3 --&gt; zero option field</source>
+        <translation>第 %1 列 第 %2 行 候选数 %3 --&gt; 出现无候选数的格</translation>
+    </message>
+    <message>
+        <source>no reason found against option %1</source>
+        <translation>找不到排除候选数 %1 的理由</translation>
+    </message>
+    <message>
+        <source>    next: &lt;spacebar&gt;; exit:&lt;escape&gt;</source>
+        <translation>    下一步：&lt;空格&gt;；退出：&lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>welcome at the Sudoku-Melvane : </source>
+        <translation>欢迎使用 Sudoku-Melvane : </translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>analyse</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>next move...</source>
+        <translation>下一步……</translation>
+    </message>
+    <message>
+        <source>game solved in %1</source>
+        <translation>用时 %1 解出</translation>
+    </message>
+    <message>
+        <source>analyse ended</source>
+        <translation>分析结束</translation>
+    </message>
+    <message>
+        <source>exit analyse mode</source>
+        <translation>请先退出分析模式</translation>
+    </message>
+    <message>
+        <source>only allowed in PLAY mode</source>
+        <translation>只能在游戏模式下使用</translation>
+    </message>
+    <message>
+        <source>solution  </source>
+        <translation>解  </translation>
+    </message>
+    <message>
+        <source>opened : </source>
+        <translation>已打开 : </translation>
+    </message>
+    <message>
+        <source>saved : </source>
+        <translation>已保存 : </translation>
+    </message>
+    <message>
+        <source>read error</source>
+        <translation>读取错误</translation>
+    </message>
+    <message>
+        <source>saving failed</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>pasted</source>
+        <translation>已粘贴</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>redone</source>
+        <translation>已重做</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>没有可撤销的操作</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>没有可重做的操作</translation>
+    </message>
+    <message>
+        <source>searching...    stop: &lt;escape&gt;</source>
+        <translation>正在搜索……    停止：&lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>search stopped</source>
+        <translation>搜索已停止</translation>
+    </message>
+    <message>
+        <source>new puzzle: </source>
+        <translation>新题目：</translation>
+    </message>
+    <message>
+        <source>making a puzzle...</source>
+        <translation>正在生成题目……</translation>
+    </message>
+    <message>
+        <source>unique solution, </source>
+        <translation>唯一解，</translation>
+    </message>
+    <message>
+        <source>, score </source>
+        <translation>，分数 </translation>
+    </message>
+    <message>
+        <source>no puzzle on the clipboard</source>
+        <translation>剪贴板中没有题目</translation>
+    </message>
+    <message>
+        <source>the game cannot be saved</source>
+        <translation>无法保存游戏</translation>
+    </message>
+    <message>
+        <source>: no space left on the device</source>
+        <translation>：设备空间不足</translation>
+    </message>
+    <message>
+        <source>: the folder is read-only</source>
+        <translation>：文件夹为只读</translation>
+    </message>
+    <message>
+        <source>the game is saved again</source>
+        <translation>游戏又能保存了</translation>
+    </message>
+    <message>
+        <source>board full, but a digit repeats</source>
+        <translation>盘面已满，但有数字重复</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of your digits are wrong</source>
+        <translation>
+            <numerusform>；你填的数字中有 %n 个错误</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; 1 of your digits is wrong</source>
+        <translation>；你填的数字中有 1 个错误</translation>
+    </message>
+    <message>
+        <source>; your digits are right so far</source>
+        <translation>；你填的数字目前都正确</translation>
+    </message>
+    <message>
+        <source>the game is kept by another window; this one is not kept</source>
+        <translation>游戏由另一个窗口保存；本窗口不保存</translation>
+    </message>
+    <message>
+        <source>the kept game could not be read; it was put aside as </source>
+        <translation>保存的游戏无法读取；已另存为 </translation>
+    </message>
+    <message>
+        <source>the first puzzle of the file</source>
+        <translation>文件中的第一道题</translation>
+    </message>
+    <message>
+        <source>the last puzzle of the file</source>
+        <translation>文件中的最后一道题</translation>
+    </message>
+    <message>
+        <source>reading the picture...    stop: &lt;escape&gt;</source>
+        <translation>正在识别图片……    停止：&lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>reading the picture given up</source>
+        <translation>已放弃识别图片</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens read from %1</source>
+        <translation>
+            <numerusform>从 %1 读出 %n 个已知数</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n to check</source>
+        <translation>
+            <numerusform>，%n 个需要检查</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane help</source>
+        <translation>Sudoku Melvane 帮助</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>无法读取图片 %1：%2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>solve</source>
+        <translation>求解</translation>
+    </message>
+    <message>
+        <source>show options</source>
+        <translation>显示候选数</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>重算</translation>
+    </message>
+    <message>
+        <source>origininal</source>
+        <translation>原题</translation>
+    </message>
+    <message>
+        <source>org. player</source>
+        <translation>原题+玩家</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>new puzzle</source>
+        <translation>新题目</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)</source>
+        <translation>模式：新游戏（Ctrl+1），游戏（Ctrl+2），分析（Ctrl+3）</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>不是图片</translation>
+    </message>
+    <message>
+        <source>the puzzle on the board</source>
+        <translation>盘面上的题目</translation>
+    </message>
+    <message>
+        <source>with your digits</source>
+        <translation>包括你填的数字</translation>
+    </message>
+    <message>
+        <source>with the options</source>
+        <translation>包括候选数</translation>
+    </message>
+    <message>
+        <source>a sheet of new puzzles</source>
+        <translation>一页新题目</translation>
+    </message>
+    <message>
+        <source>with the solutions after them</source>
+        <translation>后附答案</translation>
+    </message>
+    <message>
+        <source>puzzles</source>
+        <translation>题目数</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>难度</translation>
+    </message>
+    <message>
+        <source>on a page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>making puzzles...</source>
+        <translation>正在生成题目……</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>English (the program&apos;s own)</source>
+        <translation>英语（程序本身的语言）</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s language</source>
+        <translation>桌面的语言</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>a new language shows at the next start</source>
+        <translation>新语言在下次启动时生效</translation>
+    </message>
+    <message>
+        <source>highlight the cursor&apos;s digit</source>
+        <translation>高亮光标处的数字</translation>
+    </message>
+    <message>
+        <source>mark repeated digits</source>
+        <translation>标出重复的数字</translation>
+    </message>
+    <message>
+        <source>mark digits against the solution</source>
+        <translation>标出与答案不符的数字</translation>
+    </message>
+    <message>
+        <source>show the time played</source>
+        <translation>显示游戏时间</translation>
+    </message>
+    <message>
+        <source>keep option edits when deleting</source>
+        <translation>删除数字时保留候选数的修改</translation>
+    </message>
+    <message>
+        <source>show the hint button</source>
+        <translation>显示提示按钮</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane logo</source>
+        <translation>Sudoku Melvane 标志</translation>
+    </message>
+    <message>
+        <source>opens the home page</source>
+        <translation>打开主页</translation>
+    </message>
+    <message>
+        <source>time played</source>
+        <translation>游戏时间</translation>
+    </message>
+    <message>
+        <source>previous puzzle</source>
+        <translation>上一道题</translation>
+    </message>
+    <message>
+        <source>next puzzle</source>
+        <translation>下一道题</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells; no key</source>
+        <translation>显示空格的候选数；无快捷键</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle; no key</source>
+        <translation>新题目的难度；无快捷键</translation>
+    </message>
+    <message>
+        <source>new puzzle (Ctrl+N)</source>
+        <translation>新题目（Ctrl+N）</translation>
+    </message>
+    <message>
+        <source>open a puzzle file (Ctrl+O)</source>
+        <translation>打开题目文件（Ctrl+O）</translation>
+    </message>
+    <message>
+        <source>save the puzzle (Ctrl+S)</source>
+        <translation>保存题目（Ctrl+S）</translation>
+    </message>
+    <message>
+        <source>print (Ctrl+P)</source>
+        <translation>打印（Ctrl+P）</translation>
+    </message>
+    <message>
+        <source>settings (Ctrl+,)</source>
+        <translation>设置（Ctrl+,）</translation>
+    </message>
+    <message>
+        <source>help (F1)</source>
+        <translation>帮助（F1）</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode</source>
+        <translation>检查题目，游戏模式下也检查你填的数字</translation>
+    </message>
+    <message>
+        <source>check the puzzle, and your digits in play mode; no key</source>
+        <translation>检查题目，游戏模式下也检查你填的数字；无快捷键</translation>
+    </message>
+    <message>
+        <source>the next solution (stop: Escape)</source>
+        <translation>下一个解（停止：Esc）</translation>
+    </message>
+    <message>
+        <source>the next solution; no key, Escape stops the search</source>
+        <translation>下一个解；无快捷键，Esc 停止搜索</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again; no key</source>
+        <translation>重新计算每个格的候选数；无快捷键</translation>
+    </message>
+    <message>
+        <source>keep only the given digits; no key</source>
+        <translation>只保留已知数；无快捷键</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours; no key</source>
+        <translation>保留已知数和你填的数字；无快捷键</translation>
+    </message>
+    <message>
+        <source>empty the board; no key</source>
+        <translation>清空盘面；无快捷键</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle (Page Up)</source>
+        <translation>文件中的上一道题（Page Up）</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle (Page Down)</source>
+        <translation>文件中的下一道题（Page Down）</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>too short</source>
+        <translation>太短</translation>
+    </message>
+    <message>
+        <source>not a puzzle (a digit byte above 9)</source>
+        <translation>不是数独题目（有大于 9 的数字字节）</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>太大</translation>
+    </message>
+    <message>
+        <source>read-only file</source>
+        <translation>只读文件</translation>
+    </message>
+    <message>
+        <source>no grid found</source>
+        <translation>没有找到盘面</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded</source>
+        <translation>无法解码图片</translation>
+    </message>
+    <message>
+        <source>the picture is too small to hold a grid</source>
+        <translation>图片太小，容纳不下盘面</translation>
+    </message>
+    <message>
+        <source>the digits read have no solution</source>
+        <translation>识别出的数字无解</translation>
+    </message>
+    <message>
+        <source>the digits read have several solutions</source>
+        <translation>识别出的数字有多个解</translation>
+    </message>
+    <message>
+        <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
+        <translation>无法读取题目文件“%1”：%2。</translation>
+    </message>
+</context>
 </TS>

@@ -1,9 +1,9 @@
 // Chinese and Japanese texts in the window's font find real glyphs: the
 // font has none of them, and the fallback (fonts-noto-cjk) must give every
 // character its own instead of the empty box of a missing one.
+#include "window_fixture.h"
+
 #include <QFont>
-#include <QGlyphRun>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,7 @@ qsizetype missingGlyphs(const QString &text, bool bold)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     font.setBold(bold);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    qsizetype missing = 0;
-    for (const QGlyphRun &run : layout.glyphRuns())
-        missing += run.glyphIndexes().count(0u);
-    return missing;
+    return sudoku::ui::test::missingGlyphs(text, font);
 }
 
 TEST(CjkGlyphs, WindowFontFallsBackToRealGlyphs)

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QGlyphRun>
 #include <QMimeData>
 #include <QUrl>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace sudoku::ui::test {
@@ -26,6 +28,18 @@ QString TFakeDialogs::chooseOpenFile(const io::TDialogSettings &settings)
 }
 
 QRgb rgbOf(TColour colour) { return toQColor(colour).rgb() & 0xFFFFFF; }
+
+qsizetype missingGlyphs(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype missing = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        missing += run.glyphIndexes().count(0u);
+    return missing;
+}
 
 void WindowTest::open(const QStringList &arguments)
 {

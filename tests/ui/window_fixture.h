@@ -75,4 +75,8 @@ protected:
 
 QRgb rgbOf(TColour colour);
 
+// how many glyphs of the text, laid out in the font, are the missing glyph
+// (glyph 0, drawn as an empty box)
+qsizetype missingGlyphs(const QString &text, const QFont &font);
+
 } // namespace sudoku::ui::test

@@ -3,6 +3,7 @@
 #include "ui/board/board_accessible_parts.h"
 
 #include "ui/window/main_window.h"
+#include "ui/window/translated_text.h"
 
 #include <QStringList>
 
@@ -10,8 +11,8 @@ namespace sudoku::ui {
 
 namespace {
 
-QString rowHeader(int row) { return QStringLiteral("row %1").arg(row); }
-QString columnHeader(int column) { return QStringLiteral("column %1").arg(column); }
+QString rowHeader(int row) { return TText::tr("row %1").arg(row); }
+QString columnHeader(int column) { return TText::tr("column %1").arg(column); }
 
 } // namespace
 
@@ -22,18 +23,20 @@ QString cellAccessibleName(const TGame &game, int n)
     QString content;
     if (cell.digit != 0) {
         // the kind decides the colour a sighted player tells them apart by
-        const char *kind = cell.kind == ckOriginal ? "given" : cell.kind == ckPlayer ? "yours" : "solve";
-        content = QStringLiteral("%1, %2").arg(cell.digit).arg(QLatin1String(kind));
+        const QString kind = cell.kind == ckOriginal ? TText::tr("given")
+                             : cell.kind == ckPlayer ? TText::tr("yours")
+                                                     : TText::tr("solve", "a digit the solve command wrote");
+        content = TText::tr("%1, %2").arg(cell.digit).arg(kind);
     } else {
-        content = QStringLiteral("empty");
+        content = TText::tr("empty");
         if (game.showOptions() && cell.options != 0) {
-            content += QStringLiteral(", options");
+            content += TText::tr(", options");
             for (int d = 1; d <= 9; ++d)
                 if (cell.options & optionBit(d))
                     content += QStringLiteral(" %1").arg(d);
         }
     }
-    return QStringLiteral("%1, %2: %3").arg(rowHeader(row), columnHeader(column), content);
+    return TText::tr("%1, %2: %3").arg(rowHeader(row), columnHeader(column), content);
 }
 
 QString cellAccessibleMarks(const std::vector<TMark> &marks, int n)
@@ -44,20 +47,20 @@ QString cellAccessibleMarks(const std::vector<TMark> &marks, int n)
             continue;
         switch (mark.role) {
         case mrFoundOption:
-            words << QStringLiteral("option %1 found").arg(mark.digit);
+            words << TText::tr("option %1 found").arg(mark.digit);
             break;
         case mrRemovedOption:
-            words << QStringLiteral("option %1 removed").arg(mark.digit);
+            words << TText::tr("option %1 removed").arg(mark.digit);
             break;
         case mrTrialDigit:
-            words << QStringLiteral("trial digit %1").arg(mark.digit);
+            words << TText::tr("trial digit %1").arg(mark.digit);
             break;
         case mrEmptiedCell:
-            words << QStringLiteral("emptied by the trial");
+            words << TText::tr("emptied by the trial");
             break;
         }
     }
-    return words.join(QStringLiteral(", "));
+    return words.join(TText::tr(", "));
 }
 
 // --- one cell or header ------------------------------------------------------
@@ -85,11 +88,11 @@ QString TBoardCellAccess::text(QAccessible::Text t) const
             words << marks;
         // a digit the helps or a check draw in the repeat colour
         if (form.boardView().flaggedCells()[cell()])
-            words << (repeatedCells(form.game().board())[cell()] ? QStringLiteral("repeated") : QStringLiteral("wrong"));
+            words << (repeatedCells(form.game().board())[cell()] ? TText::tr("repeated") : TText::tr("wrong"));
         // framed for the player to check: a picture's unsure reading
         if (form.boardView().doubtful()[cell()])
-            words << QStringLiteral("read unsurely, to check");
-        return words.join(QStringLiteral(", "));
+            words << TText::tr("read unsurely, to check");
+        return words.join(TText::tr(", "));
     }
     default:
         return {};
@@ -225,9 +228,9 @@ QString TBoardAccess::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return QStringLiteral("board");
+        return TText::tr("board");
     case QAccessible::Description:
-        return QStringLiteral("arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it");
+        return TText::tr("arrow keys move the cursor, 1 to 9 enter a digit, Delete removes it");
     default:
         return QAccessibleWidget::text(t);
     }

@@ -2,6 +2,9 @@
 // a PDF file without a window.
 #include "ui/paper/printing.h"
 
+#include "ui/window/language.h"
+#include "ui/window/translated_text.h"
+
 #include "game/generator.h"
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
@@ -69,10 +72,16 @@ TPdfArguments parsePdfArguments(const QStringList &arguments)
     return parsed;
 }
 
-TPaperJob puzzleJob(const QString &argument)
+// The puzzle named on the command line and its name (none for a puzzle line).
+struct TNamedPuzzle {
+    TBoard board;
+    QString name;
+};
+
+TNamedPuzzle commandLinePuzzle(const QString &argument)
 {
     TBoard board;
-    QString name = QStringLiteral("Puzzle");
+    QString name;
     const std::string file = QFile::encodeName(argument).toStdString();
     if (isPuzzleFileName(file) || QFileInfo(argument).exists() || QFileInfo(argument).isSymLink()) {
         if (const TFileStatus status = loadPuzzleFile(file, board); !(status == feNone))
@@ -85,8 +94,14 @@ TPaperJob puzzleJob(const QString &argument)
         throw TBadRequest{QStringLiteral("'%1' is neither a puzzle file nor an 81-character puzzle line")
                               .arg(argument)};
     }
+    return {board, name};
+}
+
+TPaperJob puzzleJob(const TNamedPuzzle &puzzle)
+{
+    const QString name = puzzle.name.isNull() ? TText::tr("Puzzle") : puzzle.name;
     TPaperJob job;
-    job.puzzles.push_back(paperPuzzle(board, ratedTitle(name, board), false, false));
+    job.puzzles.push_back(paperPuzzle(puzzle.board, ratedTitle(name, puzzle.board), false, false));
     return job;
 }
 
@@ -169,19 +184,22 @@ int pdfCommand(int &argc, char **argv)
                                              "--per-page, --seed, --solutions), not both")};
         // every refusal before any work, and before the seed is told
         std::optional<TSheetRequest> sheet;
-        std::optional<TPaperJob> job;
+        std::optional<TNamedPuzzle> puzzle;
         if (parsed.puzzle.isNull())
             sheet = sheetRequest(parsed);
         else
-            job = puzzleJob(parsed.puzzle);
+            puzzle = commandLinePuzzle(parsed.puzzle);
         refuseTarget(parsed.output, checkPdfTarget(parsed.output));
-        if (sheet)
-            job = sheetJob(*sheet, parsed.solutions);
         // the fonts need the platform; no display, no window
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication app(argc, argv);
-        refuseTarget(parsed.output, writePdf(parsed.output, *job));
+        // the titles and footers in the window's language
+        QGuiApplication::setApplicationName(QStringLiteral("sudoku-melvane"));
+        QGuiApplication::setOrganizationName(QStringLiteral("sudoku-melvane"));
+        const TLanguage language;
+        const TPaperJob job = sheet ? sheetJob(*sheet, parsed.solutions) : puzzleJob(*puzzle);
+        refuseTarget(parsed.output, writePdf(parsed.output, job));
         return 0;
     } catch (const TBadRequest &bad) {
         std::fprintf(stderr, "sudoku-melvane: %s\n", bad.message.toLocal8Bit().constData());

@@ -8,6 +8,7 @@
 #include "game/search/solver.h"
 #include "game/version.h"
 #include "ui/board/board_drawing.h"
+#include "ui/window/game_texts.h"
 #include "ui/window/layout.h"
 
 #include <QFile>
@@ -74,8 +75,6 @@ void paintGrid(QPainter &painter, const QRectF &place, const TPaperPuzzle &puzzl
 
 int pagesFor(std::size_t puzzles, int perPage) { return int((puzzles + perPage - 1) / perPage); }
 
-QString levelText(TLevel level) { return QString::fromStdString(levelName(level)); }
-
 } // namespace
 
 bool validPerPage(int perPage) { return perPage == 1 || perPage == 2 || perPage == 4 || perPage == 6; }
@@ -129,7 +128,7 @@ void paintPaperJob(QPagedPaintDevice &device, const TPaperJob &job)
             painter.setPen(Qt::black);
             painter.drawText(QRectF(0, area.height() - footerHeight, area.width(), footerHeight),
                              Qt::AlignHCenter | Qt::AlignBottom,
-                             QStringLiteral("%1 %2 \u00b7 page %3 of %4")
+                             TText::tr("%1 %2 \u00b7 page %3 of %4")
                                  .arg(programName, QString::fromUtf8(programVersion.data(), programVersion.size()))
                                  .arg(page)
                                  .arg(pages));
@@ -173,11 +172,11 @@ std::optional<TPaperJob> generatedSheet(TLevel level, int count, std::uint64_t s
             return std::nullopt;
         const QString number = QString::number(i + 1);
         job.puzzles.push_back({generated->board,
-                               QStringLiteral("Puzzle %1 \u00b7 %2").arg(number, levelText(generated->rating.level))});
+                               TText::tr("Puzzle %1 \u00b7 %2").arg(number, levelText(generated->rating.level))});
         if (solutions) {
             TBoard solution = generated->board;
             backtrackStep(solution, ssStart);
-            job.solutions.push_back({solution, QStringLiteral("Solution %1").arg(number)});
+            job.solutions.push_back({solution, TText::tr("Solution %1").arg(number)});
         }
         if (made)
             ++*made;
@@ -209,7 +208,7 @@ QString generatedLevelNames()
     QStringList names;
     for (int level = lvEasy; level < lvNoSolution; ++level)
         if (canGenerate(TLevel(level)))
-            names << levelText(TLevel(level));
+            names << QString::fromStdString(levelName(TLevel(level)));
     if (names.size() < 2)
         return names.join(QString());
     const QString last = names.takeLast();

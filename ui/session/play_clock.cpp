@@ -62,7 +62,7 @@ void TPlayClock::show()
 
 QString TPlayClock::solvedText() const
 {
-    return shown_ ? gameSolvedText + QStringLiteral(" in ") + clockText(window_.game().timePlayed())
+    return shown_ ? solvedInText.arg(clockText(window_.game().timePlayed()))
                   : gameSolvedText;
 }
 

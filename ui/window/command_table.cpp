@@ -1,5 +1,7 @@
 #include "ui/window/command_table.h"
 
+#include "ui/window/translated_text.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -45,7 +47,7 @@ void TCommandTable::add(TCommand command)
     const TCommand &c = entry->command;
     // the keys are the window's own to dispatch: the action is never put on
     // a widget, so Qt's shortcut map does not see them
-    entry->action = new QAction(c.name, owner_);
+    entry->action = new QAction(TText::tr(c.name.toUtf8().constData()), owner_);
     entry->action->setShortcuts(c.keys);
     entry->action->setShortcutContext(Qt::WidgetShortcut);
     entry->action->setToolTip(tipOf(c));
@@ -112,7 +114,8 @@ QStringList TCommandTable::keysList() const
     QStringList lines;
     for (const auto &entry : entries_)
         for (const QKeySequence &key : entry->command.keys)
-            lines << key.toString(QKeySequence::NativeText) + QStringLiteral("\t") + entry->command.name;
+            lines << key.toString(QKeySequence::NativeText) + QStringLiteral("\t")
+                         + TText::tr(entry->command.name.toUtf8().constData());
     return lines;
 }
 

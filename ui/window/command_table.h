@@ -23,7 +23,7 @@ class QWidget;
 namespace sudoku::ui {
 
 struct TCommand {
-    QString name;
+    QString name; // the program's own English: it names the command, and is shown translated
     QList<QKeySequence> keys; // none: no key of its own
     TInput input = TInput::boardCommand;
     bool playOnly = false; // elsewhere "only allowed in PLAY mode"

@@ -1,7 +1,12 @@
 #include "ui/window/controls.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <cmath>
 
@@ -80,6 +85,68 @@ TSpeedButton::TSpeedButton(const QString &caption, QWidget *parent) : QPushButto
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
+}
+
+int textRoom(const QWidget &control)
+{
+    const QStyle *style = control.style();
+    if (const auto *box = qobject_cast<const QCheckBox *>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        return style->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    }
+    if (const auto *button = qobject_cast<const QPushButton *>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int frame = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - frame;
+    }
+    if (const auto *combo = qobject_cast<const QComboBox *>(&control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.frame = combo->hasFrame();
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(&control))
+        return label->contentsRect().width() - 2 * std::max(0, label->margin());
+    return control.width();
+}
+
+QString widestText(const QWidget &control)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(&control))
+        return label->text();
+    QString widest;
+    if (const auto *combo = qobject_cast<const QComboBox *>(&control)) {
+        const QFontMetrics metrics(combo->font());
+        for (int i = 0; i < combo->count(); ++i)
+            if (metrics.horizontalAdvance(combo->itemText(i)) > metrics.horizontalAdvance(widest))
+                widest = combo->itemText(i);
+    }
+    return widest;
+}
+
+void fitFont(QWidget &control, int pixelSize)
+{
+    QFont font = control.font();
+    font.setPixelSize(pixelSize);
+    const QString text = widestText(control);
+    const int room = textRoom(control);
+    while (font.pixelSize() > std::max(1, pixelSize / 2) && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != control.font())
+        control.setFont(font);
+}
+
+int fittedHeight(const TFontSpec &font, const QString &text, int width)
+{
+    TFontSpec fitted = font;
+    while (std::abs(fitted.height) > std::abs(font.height) / 2
+           && QFontMetrics(makeFont(fitted)).horizontalAdvance(text) > width)
+        fitted.height += fitted.height > 0 ? -1 : 1;
+    return fitted.height;
 }
 
 TImage::TImage(QWidget *parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }

@@ -3,6 +3,8 @@
 // clickable image.
 #pragma once
 
+#include "ui/window/canvas.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +61,20 @@ class TSpeedButton : public QPushButton {
 public:
     TSpeedButton(const QString &caption, QWidget *parent);
 };
+
+// Texts longer than their controls, as translations can be: the one place
+// that decides. A control's font keeps its height while its text fits, and
+// shrinks until it does otherwise (to half its height at the least).
+//
+// The room the style leaves a control's text (a button's, a check box's
+// label, a combo box's field, a label's contents), and the widest text it
+// shows (of a combo box, its widest item).
+int textRoom(const QWidget &control);
+QString widestText(const QWidget &control);
+// the control's font at pixelSize, or smaller until its widest text fits
+void fitFont(QWidget &control, int pixelSize);
+// the largest font height, up to the spec's, at which text is at most width wide
+int fittedHeight(const TFontSpec &font, const QString &text, int width);
 
 class TImage : public QLabel {
 public:

@@ -1,6 +1,7 @@
 #include "ui/window/keys_window.h"
 
 #include "ui/window/layout.h"
+#include "ui/window/translated_text.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,13 +11,13 @@ namespace sudoku::ui {
 std::vector<TKeyRow> boardKeyRows()
 {
     return {
-        {QStringLiteral("1 to 9"), QStringLiteral("enter a digit")},
-        {QStringLiteral("cursor keys"), QStringLiteral("move the orange cursor (wrapping around the board)")},
-        {QStringLiteral("Backspace, Space"), QStringLiteral("move the cursor back and on")},
-        {QStringLiteral("Delete"), QStringLiteral("remove a digit (in play mode only your own)")},
-        {QStringLiteral("Space"),
-         QStringLiteral("in analyse mode, or with a hint or an explanation shown: apply the deduction and go on")},
-        {QStringLiteral("Escape"), QStringLiteral("stop the analysis, drop a hint, stop a search, a new puzzle "
+        {TText::tr("1 to 9"), TText::tr("enter a digit")},
+        {TText::tr("cursor keys"), TText::tr("move the orange cursor (wrapping around the board)")},
+        {TText::tr("Backspace, Space"), TText::tr("move the cursor back and on")},
+        {TText::tr("Delete"), TText::tr("remove a digit (in play mode only your own)")},
+        {TText::tr("Space"),
+         TText::tr("in analyse mode, or with a hint or an explanation shown: apply the deduction and go on")},
+        {TText::tr("Escape"), TText::tr("stop the analysis, drop a hint, stop a search, a new puzzle "
                                                   "being made or a picture being read")},
     };
 }
@@ -33,7 +34,7 @@ TKeysWindow::TKeysWindow(QWidget *parent, const TCommandTable &commands) : QTabl
     rows.insert(rows.end(), board.begin(), board.end());
     setColumnCount(2);
     setRowCount(int(rows.size()));
-    setHorizontalHeaderLabels({QStringLiteral("key"), QStringLiteral("what it does")});
+    setHorizontalHeaderLabels({TText::tr("key"), TText::tr("what it does")});
     for (int i = 0; i < int(rows.size()); ++i) {
         setItem(i, 0, new QTableWidgetItem(rows[i].keys));
         setItem(i, 1, new QTableWidgetItem(rows[i].what));

@@ -3,6 +3,7 @@
 
 #include "ui/window/canvas.h"
 #include "ui/window/palette.h"
+#include "ui/window/translated_text.h"
 
 #include <QString>
 
@@ -58,6 +59,7 @@ inline constexpr int digitHeight = 48;
 inline constexpr int optionHeight = 18;
 inline constexpr int numberHeight = 16;
 inline constexpr int selectorFontHeight = 20;
+inline constexpr int statusFontHeight = 16;
 inline constexpr char boardFontFamily[] = "arial";
 
 inline TFontSpec boardFont(int height, TColour colour)
@@ -65,60 +67,65 @@ inline TFontSpec boardFont(int height, TColour colour)
     return {QString::fromLatin1(boardFontFamily), height, false, colour};
 }
 
+// the program's name stays as it is in every language
 inline const QString creationCaption = QStringLiteral("Soduko Melvane");
 inline const QString titlePrefix = QStringLiteral("Sudoku-Melvane : ");
 inline const QString versionText = QStringLiteral("Sudoku Melvane V2.0");
-inline const QString welcomeText = QStringLiteral("welcome at the Sudoku-Melvane : ");
-inline const QString newGameText = QStringLiteral("new game");
+inline constexpr TText welcomeText{QT_TRANSLATE_NOOP("Sudoku", "welcome at the Sudoku-Melvane : ")};
+inline constexpr TText newGameText{QT_TRANSLATE_NOOP("Sudoku", "new game")};
 // the selector's lines, for the modes new game, play and analyse in turn
-inline const std::array<QString, 3> modeNames{newGameText, QStringLiteral("play"), QStringLiteral("analyse")};
-inline const QString nextMoveText = QStringLiteral("next move...");
-inline const QString gameSolvedText = QStringLiteral("game solved");
-inline const QString analyseEndedText = QStringLiteral("analyse ended");
-inline const QString busyText = QStringLiteral("exit analyse mode");
-inline const QString playOnlyText = QStringLiteral("only allowed in PLAY mode");
-inline const QString noSolutionText = QStringLiteral("no solution");
-inline const QString solutionText = QStringLiteral("solution  ");
-inline const QString openedText = QStringLiteral("opened : ");
-inline const QString savedText = QStringLiteral("saved : ");
-inline const QString readErrorText = QStringLiteral("read error");
-inline const QString saveFailedText = QStringLiteral("saving failed");
-inline const QString pastedText = QStringLiteral("pasted");
-inline const QString copiedText = QStringLiteral("copied");
-inline const QString undoneText = QStringLiteral("undone");
-inline const QString redoneText = QStringLiteral("redone");
-inline const QString nothingToUndoText = QStringLiteral("nothing to undo");
-inline const QString nothingToRedoText = QStringLiteral("nothing to redo");
-inline const QString searchingText = QStringLiteral("searching...    stop: <escape>");
-inline const QString searchStoppedText = QStringLiteral("search stopped");
-inline const QString newPuzzleText = QStringLiteral("new puzzle: ");
-inline const QString generatingText = QStringLiteral("making a puzzle...");
-inline const QString uniqueSolutionText = QStringLiteral("unique solution, ");
-inline const QString scoreLabelText = QStringLiteral(", score ");
-inline const QString noPuzzleText = QStringLiteral("no puzzle on the clipboard");
-inline const QString gameNotSavedText = QStringLiteral("the game cannot be saved");
-inline const QString noSpaceText = QStringLiteral(": no space left on the device");
-inline const QString readOnlyFolderText = QStringLiteral(": the folder is read-only");
-inline const QString gameSavedAgainText = QStringLiteral("the game is saved again");
-inline const QString repeatedText = QStringLiteral("board full, but a digit repeats");
-inline const QString wrongDigitsText = QStringLiteral("; %1 of your digits are wrong");
-inline const QString wrongDigitText = QStringLiteral("; 1 of your digits is wrong");
-inline const QString rightSoFarText = QStringLiteral("; your digits are right so far");
-inline const QString keptElsewhereText = QStringLiteral("the game is kept by another window; this one is not kept");
-inline const QString gamePutAsideText = QStringLiteral("the kept game could not be read; it was put aside as ");
-inline const QString firstPuzzleText = QStringLiteral("the first puzzle of the file");
-inline const QString lastPuzzleText = QStringLiteral("the last puzzle of the file");
-inline const QString readingPictureText = QStringLiteral("reading the picture...    stop: <escape>");
-inline const QString readingStoppedText = QStringLiteral("reading the picture given up");
+inline constexpr std::array<TText, 3> modeNames{newGameText, TText{QT_TRANSLATE_NOOP("Sudoku", "play")},
+                                                TText{QT_TRANSLATE_NOOP("Sudoku", "analyse")}};
+inline constexpr TText nextMoveText{QT_TRANSLATE_NOOP("Sudoku", "next move...")};
+inline constexpr TText gameSolvedText{QT_TRANSLATE_NOOP("Sudoku", "game solved")};
+inline constexpr TText solvedInText{QT_TRANSLATE_NOOP("Sudoku", "game solved in %1")};
+inline constexpr TText analyseEndedText{QT_TRANSLATE_NOOP("Sudoku", "analyse ended")};
+inline constexpr TText busyText{QT_TRANSLATE_NOOP("Sudoku", "exit analyse mode")};
+inline constexpr TText playOnlyText{QT_TRANSLATE_NOOP("Sudoku", "only allowed in PLAY mode")};
+inline constexpr TText noSolutionText{QT_TRANSLATE_NOOP("Sudoku", "no solution")};
+inline constexpr TText solutionText{QT_TRANSLATE_NOOP("Sudoku", "solution  ")};
+inline constexpr TText openedText{QT_TRANSLATE_NOOP("Sudoku", "opened : ")};
+inline constexpr TText savedText{QT_TRANSLATE_NOOP("Sudoku", "saved : ")};
+inline constexpr TText readErrorText{QT_TRANSLATE_NOOP("Sudoku", "read error")};
+inline constexpr TText saveFailedText{QT_TRANSLATE_NOOP("Sudoku", "saving failed")};
+inline constexpr TText pastedText{QT_TRANSLATE_NOOP("Sudoku", "pasted")};
+inline constexpr TText copiedText{QT_TRANSLATE_NOOP("Sudoku", "copied")};
+inline constexpr TText undoneText{QT_TRANSLATE_NOOP("Sudoku", "undone")};
+inline constexpr TText redoneText{QT_TRANSLATE_NOOP("Sudoku", "redone")};
+inline constexpr TText nothingToUndoText{QT_TRANSLATE_NOOP("Sudoku", "nothing to undo")};
+inline constexpr TText nothingToRedoText{QT_TRANSLATE_NOOP("Sudoku", "nothing to redo")};
+inline constexpr TText searchingText{QT_TRANSLATE_NOOP("Sudoku", "searching...    stop: <escape>")};
+inline constexpr TText searchStoppedText{QT_TRANSLATE_NOOP("Sudoku", "search stopped")};
+inline constexpr TText newPuzzleText{QT_TRANSLATE_NOOP("Sudoku", "new puzzle: ")};
+inline constexpr TText generatingText{QT_TRANSLATE_NOOP("Sudoku", "making a puzzle...")};
+inline constexpr TText uniqueSolutionText{QT_TRANSLATE_NOOP("Sudoku", "unique solution, ")};
+inline constexpr TText scoreLabelText{QT_TRANSLATE_NOOP("Sudoku", ", score ")};
+inline constexpr TText noPuzzleText{QT_TRANSLATE_NOOP("Sudoku", "no puzzle on the clipboard")};
+inline constexpr TText gameNotSavedText{QT_TRANSLATE_NOOP("Sudoku", "the game cannot be saved")};
+inline constexpr TText noSpaceText{QT_TRANSLATE_NOOP("Sudoku", ": no space left on the device")};
+inline constexpr TText readOnlyFolderText{QT_TRANSLATE_NOOP("Sudoku", ": the folder is read-only")};
+inline constexpr TText gameSavedAgainText{QT_TRANSLATE_NOOP("Sudoku", "the game is saved again")};
+inline constexpr TText repeatedText{QT_TRANSLATE_NOOP("Sudoku", "board full, but a digit repeats")};
+inline constexpr TText wrongDigitsText{QT_TRANSLATE_N_NOOP("Sudoku", "; %n of your digits are wrong")};
+inline constexpr TText wrongDigitText{QT_TRANSLATE_NOOP("Sudoku", "; 1 of your digits is wrong")};
+inline constexpr TText rightSoFarText{QT_TRANSLATE_NOOP("Sudoku", "; your digits are right so far")};
+inline constexpr TText keptElsewhereText{
+    QT_TRANSLATE_NOOP("Sudoku", "the game is kept by another window; this one is not kept")};
+inline constexpr TText gamePutAsideText{
+    QT_TRANSLATE_NOOP("Sudoku", "the kept game could not be read; it was put aside as ")};
+inline constexpr TText firstPuzzleText{QT_TRANSLATE_NOOP("Sudoku", "the first puzzle of the file")};
+inline constexpr TText lastPuzzleText{QT_TRANSLATE_NOOP("Sudoku", "the last puzzle of the file")};
+inline constexpr TText readingPictureText{QT_TRANSLATE_NOOP("Sudoku", "reading the picture...    stop: <escape>")};
+inline constexpr TText readingStoppedText{QT_TRANSLATE_NOOP("Sudoku", "reading the picture given up")};
 // "27 givens read from photo.jpg", then ", 2 to check" and the reason when
 // the givens have no solution or several
-inline const QString givensReadText = QStringLiteral("%1 givens read from %2");
-inline const QString toCheckText = QStringLiteral(", %1 to check");
-inline const QString clipboardPictureText = QStringLiteral("the clipboard");
-inline const QString cannotOpenText = QStringLiteral("cannot open %1");
-inline const QString helpWindowTitle = QStringLiteral("Sudoku Melvane help");
-inline const QString keysWindowTitle = QStringLiteral("Sudoku Melvane keys");
-inline const QString pictureRefusedText = QStringLiteral("cannot read the picture %1: %2");
+inline constexpr TText givensReadText{QT_TRANSLATE_N_NOOP("Sudoku", "%n givens read from %1")};
+inline constexpr TText toCheckText{QT_TRANSLATE_N_NOOP("Sudoku", ", %n to check")};
+inline constexpr TText clipboardPictureText{QT_TRANSLATE_NOOP("Sudoku", "the clipboard")};
+inline constexpr TText cannotOpenText{QT_TRANSLATE_NOOP("Sudoku", "cannot open %1")};
+inline constexpr TText helpWindowTitle{QT_TRANSLATE_NOOP("Sudoku", "Sudoku Melvane help")};
+inline constexpr TText keysWindowTitle{QT_TRANSLATE_NOOP("Sudoku", "Sudoku Melvane keys")};
+inline constexpr TText pictureRefusedText{QT_TRANSLATE_NOOP("Sudoku", "cannot read the picture %1: %2")};
 
 // The handbook, installed in share/sudoku-melvane/ and built into the
 // program (ui/help_window.h), and the home page the logo opens.

@@ -2,6 +2,7 @@
 // mode switch and the mode selector.
 #include "ui/window/main_window.h"
 
+#include "ui/window/game_texts.h"
 #include "ui/window/help_window.h"
 #include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
@@ -216,9 +217,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::buildControls()
 {
-    openBtn = pushButton(this, QStringLiteral("open"), openBtnPlace, cpPlain);
-    saveBtn = pushButton(this, QStringLiteral("save"), saveBtnPlace, cpPlain);
-    helpBtn = pushButton(this, QStringLiteral("help"), helpBtnPlace, cpHelp);
+    openBtn = pushButton(this, TText::tr("open"), openBtnPlace, cpPlain);
+    saveBtn = pushButton(this, TText::tr("save"), saveBtnPlace, cpPlain);
+    helpBtn = pushButton(this, TText::tr("help"), helpBtnPlace, cpHelp);
 
     logoImage = placed(new TImage(this), logoPlace);
     logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF()));
@@ -235,24 +236,24 @@ void TForm1::buildControls()
     selectbox->move(selectboxPlace.left, selectboxPlace.top);
     selectbox->setCursor(Qt::PointingHandCursor);
 
-    solveBtn = speedButton(this, QStringLiteral("solve"), solveBtnPlace, cpSolve);
+    solveBtn = speedButton(this, TText::tr("solve"), solveBtnPlace, cpSolve);
 
-    optionbox = placed(new QCheckBox(QStringLiteral("show options"), this), optionboxPlace);
+    optionbox = placed(new QCheckBox(TText::tr("show options"), this), optionboxPlace);
     optionbox->setFont(controlFont(15, false));
     optionbox->setFocusPolicy(Qt::NoFocus);
 
-    recalcbutton = speedButton(this, QStringLiteral("reset"), recalcbuttonPlace, cpHelp);
-    orgBtn = speedButton(this, QStringLiteral("origininal"), orgBtnPlace, cpGivens);
-    userBtn = speedButton(this, QStringLiteral("org. player"), userBtnPlace, cpPlain);
-    clearBtn = speedButton(this, QStringLiteral("clear"), clearBtnPlace, cpClear);
+    recalcbutton = speedButton(this, TText::tr("reset"), recalcbuttonPlace, cpHelp);
+    orgBtn = speedButton(this, TText::tr("origininal"), orgBtnPlace, cpGivens);
+    userBtn = speedButton(this, TText::tr("org. player"), userBtnPlace, cpPlain);
+    clearBtn = speedButton(this, TText::tr("clear"), clearBtnPlace, cpClear);
 
-    newPuzzleBtn = pushButton(this, QStringLiteral("new puzzle"), newPuzzleBtnPlace, cpGivens);
+    newPuzzleBtn = pushButton(this, TText::tr("new puzzle"), newPuzzleBtnPlace, cpGivens);
     levelBox = placed(new QComboBox(this), levelBoxPlace);
     levelBox->setFont(controlFont(15, false));
     levelBox->setFocusPolicy(Qt::NoFocus);
-    checkBtn = pushButton(this, QStringLiteral("check"), checkBtnPlace, cpHelp);
-    printBtn = pushButton(this, QStringLiteral("print"), printBtnPlace, cpPlain);
-    settingsBtn = pushButton(this, QStringLiteral("settings"), settingsBtnPlace, cpPlain);
+    checkBtn = pushButton(this, TText::tr("check"), checkBtnPlace, cpHelp);
+    printBtn = pushButton(this, TText::tr("print"), printBtnPlace, cpPlain);
+    settingsBtn = pushButton(this, TText::tr("settings"), settingsBtnPlace, cpPlain);
     clockLabel = placed(new QLabel(this), clockPlace);
     clockLabel->setFont(controlFont(16, true));
     clockLabel->setAlignment(Qt::AlignCenter);
@@ -261,11 +262,11 @@ void TForm1::buildControls()
     nextPuzzleBtn = pushButton(this, QStringLiteral(">"), nextPuzzleBtnPlace, cpPlain);
     previousPuzzleBtn->hide();
     nextPuzzleBtn->hide();
-    hintBtn = pushButton(this, QStringLiteral("hint"), hintBtnPlace, cpHelp);
+    hintBtn = pushButton(this, TText::tr("hint"), hintBtnPlace, cpHelp);
     hintBtn->hide();
 
     msglabel = placed(new QLabel(this), msglabelPlace);
-    msglabel->setFont(controlFont(16, false));
+    msglabel->setFont(controlFont(statusFontHeight, false));
     msglabel->setTextFormat(Qt::PlainText);
 
     // where each control goes, and its font's height, for any size of the window
@@ -277,7 +278,7 @@ void TForm1::buildControls()
         {optionbox, optionboxPlace, 15}, {recalcbutton, recalcbuttonPlace, 16}, {orgBtn, orgBtnPlace, 16},
         {userBtn, userBtnPlace, 16}, {clearBtn, clearBtnPlace, 16}, {newPuzzleBtn, newPuzzleBtnPlace, 16},
         {levelBox, levelBoxPlace, 15}, {checkBtn, checkBtnPlace, 16}, {printBtn, printBtnPlace, 16},
-        {settingsBtn, settingsBtnPlace, 16}, {clockLabel, clockPlace, 16}, {msglabel, msglabelPlace, 16},
+        {settingsBtn, settingsBtnPlace, 16}, {clockLabel, clockPlace, 16}, {msglabel, msglabelPlace, statusFontHeight},
         {previousPuzzleBtn, previousPuzzleBtnPlace, 16}, {nextPuzzleBtn, nextPuzzleBtnPlace, 16},
         {hintBtn, hintBtnPlace, 16},
     };
@@ -294,7 +295,7 @@ void TForm1::buildControls()
     // toggled also fires when the program itself changes the box
     connect(optionbox, &QCheckBox::toggled, this, [this] { optionboxClick(); });
     // the buttons' handlers and tooltips come with the commands
-    selectbox->setToolTip(QStringLiteral("mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)"));
+    selectbox->setToolTip(TText::tr("mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)"));
 }
 
 void TForm1::takeFocusFromControls()
@@ -308,13 +309,14 @@ void TForm1::setStatus(const QString &text)
 {
     const QString before = msglabel->text();
     msglabel->setText(text);
+    fitFont(*msglabel, int(std::lround(statusFontHeight * zoom_)));
     if (access_)
         access_->statusSet(before);
 }
 
 QString TForm1::status() const { return msglabel->text(); }
 
-void TForm1::showStatus(const std::string &text) { setStatus(QString::fromStdString(text)); }
+void TForm1::showStatus(const std::string &text) { setStatus(analysisText(text)); }
 
 void TForm1::FormCreate()
 {
@@ -340,7 +342,7 @@ void TForm1::FormCreate()
         // the error report of the platform: a message box that does not hold
         // up start-up; the rest of the start-up is skipped
         auto *box = new QMessageBox(QMessageBox::Critical, creationCaption,
-                                    QString::fromStdString(error.what()), QMessageBox::Ok, this);
+                                    startupErrorText(error.what()), QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
         QMetaObject::invokeMethod(box, &QWidget::show, Qt::QueuedConnection);
@@ -428,6 +430,9 @@ void TForm1::selectboxPaint()
     } lines[] = {{p.givenDigit, 10, 10}, {p.playerDigit, 35, 35}, {p.solveDigit, 25, 60}};
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         canvas.font.colour = lines[i].colour;
+        // a mode's name longer than the selector is written smaller
+        canvas.font.height = fittedHeight({canvas.font.family, selectorFontHeight, true, lines[i].colour},
+                                          modeNames[i], w - 2 - lines[i].x);
         canvas.textOut(lines[i].x, lines[i].y, modeNames[i]);
     }
     if (game_.mode() == mdNewGame)
@@ -515,13 +520,15 @@ void TForm1::placeControls()
         control.widget->setGeometry(origin_.x() + at(place.left), origin_.y() + at(place.top),
                                     at(place.left + place.width) - at(place.left),
                                     at(place.top + place.height) - at(place.top));
-        if (control.fontHeight != 0) {
-            QFont font = control.widget->font();
+        if (control.fontHeight != 0 && control.widget != Label5) {
+            fitFont(*control.widget, at(control.fontHeight));
+        } else if (control.fontHeight != 0) {
+            QFont font = Label5->font();
             font.setPixelSize(at(control.fontHeight));
-            control.widget->setFont(font);
+            Label5->setFont(font);
             // a text's width does not scale exactly with its font: the
             // version takes what it needs
-            if (control.widget == Label5 && Label5->sizeHint().width() > Label5->width())
+            if (Label5->sizeHint().width() > Label5->width())
                 Label5->resize(Label5->sizeHint().width(), Label5->height());
         }
     }

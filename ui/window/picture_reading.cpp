@@ -6,6 +6,7 @@
 // changes nothing.
 #include "ui/window/main_window.h"
 
+#include "ui/window/game_texts.h"
 #include "ui/window/layout.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ bool TForm1::pastePicture()
         return true;
     // the bytes a file of the picture would hold: the reasons of an open
     if (encoded) {
-        pictureReader_.readBytes(*encoded, pictureReadingStarted(clipboardPictureText));
+        pictureReader_.readBytes(*encoded, pictureReadingStarted(clipboardPictureText.text()));
         return true;
     }
     const QImage image = qvariant_cast<QImage>(data->imageData());
@@ -42,10 +43,10 @@ bool TForm1::pastePicture()
     QByteArray png;
     QBuffer buffer(&png);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-        setStatus(pictureRefusedText.arg(clipboardPictureText, QStringLiteral("not a picture")));
+        setStatus(pictureRefusedText.arg(clipboardPictureText, TText::tr("not a picture")));
         return true;
     }
-    pictureReader_.readBytes(png, pictureReadingStarted(clipboardPictureText));
+    pictureReader_.readBytes(png, pictureReadingStarted(clipboardPictureText.text()));
     return true;
 }
 
@@ -63,7 +64,7 @@ io::TPictureReader::TDone TForm1::pictureReadingStarted(const QString &source)
 void TForm1::pictureRead(const io::TPictureReading &reading, const QString &source)
 {
     if (!reading.hasGivens()) {
-        setStatus(pictureRefusedText.arg(source, reading.reason));
+        setStatus(pictureRefusedText.arg(source, reasonText(reading.reason)));
         return;
     }
     game_.loadPuzzle(reading.puzzle());
@@ -72,11 +73,11 @@ void TForm1::pictureRead(const io::TPictureReading &reading, const QString &sour
     const TCellSet doubtful = reading.doubtfulCells();
     boardView_.setDoubtful(doubtful);
     const int givens = int(std::ranges::count_if(reading.givens, [](std::uint8_t d) { return d != 0; }));
-    QString text = givensReadText.arg(givens).arg(source);
+    QString text = givensReadText.count(givens).arg(source);
     if (doubtful.any())
-        text += toCheckText.arg(doubtful.count());
+        text += toCheckText.count(qint64(doubtful.count()));
     if (reading.status == io::psInconsistent)
-        text += QStringLiteral(": ") + reading.reason;
+        text += QStringLiteral(": ") + reasonText(reading.reason);
     setStatus(text);
 }
 

@@ -30,29 +30,31 @@ namespace {
 // What to print, asked before the preview.
 class TPrintChoiceDialog : public QDialog {
 public:
-    TPrintChoiceDialog(QWidget *parent, const QStringList &levels, const TPrintRequest &request)
+    // the levels as the level box has them: shown translated, the game's name as data
+    TPrintChoiceDialog(QWidget *parent, const QComboBox &levels, const TPrintRequest &request)
         : QDialog(parent)
     {
-        setWindowTitle(QStringLiteral("print"));
+        setWindowTitle(TText::tr("print"));
         auto *layout = new QVBoxLayout(this);
-        boardChoice_ = new QRadioButton(QStringLiteral("the puzzle on the board"), this);
-        playerDigits_ = new QCheckBox(QStringLiteral("with your digits"), this);
-        options_ = new QCheckBox(QStringLiteral("with the options"), this);
-        sheetChoice_ = new QRadioButton(QStringLiteral("a sheet of new puzzles"), this);
+        boardChoice_ = new QRadioButton(TText::tr("the puzzle on the board"), this);
+        playerDigits_ = new QCheckBox(TText::tr("with your digits"), this);
+        options_ = new QCheckBox(TText::tr("with the options"), this);
+        sheetChoice_ = new QRadioButton(TText::tr("a sheet of new puzzles"), this);
         count_ = new QSpinBox(this);
         count_->setRange(1, maxSheetCount);
         level_ = new QComboBox(this);
-        level_->addItems(levels);
+        for (int i = 0; i < levels.count(); ++i)
+            level_->addItem(levels.itemText(i), levels.itemData(i));
         perPage_ = new QComboBox(this);
         perPage_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")});
-        solutions_ = new QCheckBox(QStringLiteral("with the solutions after them"), this);
+        solutions_ = new QCheckBox(TText::tr("with the solutions after them"), this);
 
         boardChoice_->setChecked(!request.sheet);
         sheetChoice_->setChecked(request.sheet);
         playerDigits_->setChecked(request.playerDigits);
         options_->setChecked(request.options);
         count_->setValue(request.count);
-        level_->setCurrentText(QString::fromStdString(levelName(request.level)));
+        level_->setCurrentIndex(std::max(0, level_->findData(QString::fromStdString(levelName(request.level)))));
         perPage_->setCurrentText(QString::number(request.perPage));
         solutions_->setChecked(request.solutions);
 
@@ -64,14 +66,14 @@ public:
         layout->addLayout(boardForm);
         layout->addWidget(sheetChoice_);
         auto *sheetForm = new QFormLayout;
-        sheetForm->addRow(QStringLiteral("puzzles"), count_);
-        sheetForm->addRow(QStringLiteral("level"), level_);
-        sheetForm->addRow(QStringLiteral("on a page"), perPage_);
+        sheetForm->addRow(TText::tr("puzzles"), count_);
+        sheetForm->addRow(TText::tr("level"), level_);
+        sheetForm->addRow(TText::tr("on a page"), perPage_);
         sheetForm->addRow(solutions_);
         sheetForm->setContentsMargins(24, 0, 0, 8);
         layout->addLayout(sheetForm);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("preview"));
+        buttons->button(QDialogButtonBox::Ok)->setText(TText::tr("preview"));
         layout->addWidget(buttons);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -83,7 +85,7 @@ public:
         request.sheet = sheetChoice_->isChecked();
         request.playerDigits = playerDigits_->isChecked();
         request.options = options_->isChecked();
-        request.level = levelFromName(level_->currentText().toStdString()).value_or(lvMedium);
+        request.level = levelFromName(level_->currentData().toString().toStdString()).value_or(lvMedium);
         request.count = count_->value();
         request.perPage = perPage_->currentText().toInt();
         request.solutions = solutions_->isChecked();
@@ -108,7 +110,7 @@ std::optional<TPaperJob> makeSheet(QWidget *window, const TPrintRequest &request
         std::optional<TPaperJob> job;
     };
     std::atomic<int> made{0};
-    QProgressDialog progress(QStringLiteral("making puzzles..."), QStringLiteral("cancel"), 0, request.count,
+    QProgressDialog progress(TText::tr("making puzzles..."), TText::tr("cancel"), 0, request.count,
                              window);
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
@@ -140,10 +142,7 @@ std::optional<TPaperJob> makeSheet(QWidget *window, const TPrintRequest &request
 
 bool TForm1::askPrintChoice(TPrintRequest &request)
 {
-    QStringList levels;
-    for (int i = 0; i < levelBox->count(); ++i)
-        levels << levelBox->itemText(i);
-    TPrintChoiceDialog dialog(this, levels, request);
+    TPrintChoiceDialog dialog(this, *levelBox, request);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     request = dialog.request();
@@ -154,7 +153,7 @@ void TForm1::showPrintPreview(const TPaperJob &job)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(paperPageLayout());
-    printer.setDocName(job.puzzles.empty() ? QStringLiteral("puzzles") : job.puzzles.front().title);
+    printer.setDocName(job.puzzles.empty() ? TText::tr("puzzles") : job.puzzles.front().title);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&job](QPrinter *target) { paintPaperJob(*target, job); });
@@ -163,14 +162,14 @@ void TForm1::showPrintPreview(const TPaperJob &job)
 
 void TForm1::printPuzzles()
 {
-    printRequest_.level = levelFromName(levelBox->currentText().toStdString()).value_or(lvMedium);
+    printRequest_.level = levelFromName(levelBox->currentData().toString().toStdString()).value_or(lvMedium);
     if (!(askPrintRequest ? askPrintRequest(printRequest_) : askPrintChoice(printRequest_)))
         return;
     std::optional<TPaperJob> job;
     if (printRequest_.sheet) {
         job = makeSheet(this, printRequest_);
     } else {
-        job = TPaperJob{{paperPuzzle(game_.board(), ratedTitle(QStringLiteral("Puzzle"), game_.board()),
+        job = TPaperJob{{paperPuzzle(game_.board(), ratedTitle(TText::tr("Puzzle"), game_.board()),
                                      printRequest_.playerDigits, printRequest_.options)},
                         {},
                         1};

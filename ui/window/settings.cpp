@@ -1,10 +1,14 @@
 #include "ui/window/settings.h"
 
+#include "ui/window/language.h"
+#include "ui/window/translated_text.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -13,7 +17,34 @@ namespace sudoku::ui {
 namespace {
 
 const QString themeKey = QStringLiteral("theme");
-const char *const themes[] = {"classic", "dark", "system"};
+const char *const themes[] = {QT_TRANSLATE_NOOP("Sudoku", "classic"), QT_TRANSLATE_NOOP("Sudoku", "dark"),
+                              QT_TRANSLATE_NOOP("Sudoku", "system")};
+
+// A language by its own name ("Deutsch", "português (Brasil)"), as a player
+// who reads only that language finds it.
+QString nativeName(const QString &language)
+{
+    const QLocale locale(language);
+    QString name = locale.nativeLanguageName();
+    if (language.contains(QLatin1Char('_')))
+        name += QStringLiteral(" (%1)").arg(locale.nativeTerritoryName());
+    return name;
+}
+
+// The language choice: the program's own English, the desktop's, and every
+// translation, with the settings file's value as data.
+QComboBox *languageChoice(QWidget *parent)
+{
+    auto *choice = new QComboBox(parent);
+    choice->setObjectName(QLatin1String(languageKey));
+    choice->addItem(TText::tr("English (the program's own)"), QStringLiteral("C"));
+    choice->addItem(TText::tr("the desktop's language"), QString());
+    for (const QString &language : availableLanguages())
+        choice->addItem(nativeName(language), language);
+    const QString chosen = QSettings().value(QLatin1String(languageKey)).toString().trimmed();
+    choice->setCurrentIndex(std::max(1, choice->findData(chosen)));
+    return choice;
+}
 
 } // namespace
 
@@ -40,12 +71,12 @@ void writeTheme(const QString &theme) { QSettings().setValue(themeKey, theme); }
 TSettingsDialog::TSettingsDialog(QWidget *parent, std::function<void()> changed)
     : QDialog(parent), changed_(std::move(changed))
 {
-    setWindowTitle(QStringLiteral("settings"));
+    setWindowTitle(TText::tr("settings"));
     setObjectName(QStringLiteral("settingsDialog"));
     auto *layout = new QVBoxLayout(this);
     const THelps helps = readHelps();
     for (const THelpKey &help : helpKeys) {
-        auto *box = new QCheckBox(QString::fromLatin1(help.words), this);
+        auto *box = new QCheckBox(TText::tr(help.words), this);
         box->setObjectName(QLatin1String(help.key));
         box->setChecked(helps.*help.flag);
         connect(box, &QCheckBox::toggled, this, [this] { store(); });
@@ -56,10 +87,16 @@ TSettingsDialog::TSettingsDialog(QWidget *parent, std::function<void()> changed)
     theme_ = new QComboBox(this);
     theme_->setObjectName(themeKey);
     for (const char *theme : themes)
-        theme_->addItem(QString::fromLatin1(theme));
-    theme_->setCurrentIndex(std::max(0, theme_->findText(readTheme())));
+        theme_->addItem(TText::tr(theme), QString::fromLatin1(theme));
+    theme_->setCurrentIndex(std::max(0, theme_->findData(readTheme())));
     connect(theme_, &QComboBox::currentIndexChanged, this, [this] { store(); });
-    form->addRow(QStringLiteral("colours"), theme_);
+    form->addRow(TText::tr("colours"), theme_);
+    language_ = languageChoice(this);
+    connect(language_, &QComboBox::currentIndexChanged, this, [this] {
+        QSettings().setValue(QLatin1String(languageKey), language_->currentData().toString());
+    });
+    form->addRow(TText::tr("language"), language_);
+    form->addRow(new QLabel(TText::tr("a new language shows at the next start"), this));
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -72,7 +109,7 @@ void TSettingsDialog::store()
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         helps.*helpKeys[i].flag = boxes_[i]->isChecked();
     writeHelps(helps);
-    writeTheme(theme_->currentText());
+    writeTheme(theme_->currentData().toString());
     if (changed_)
         changed_();
 }

@@ -22,19 +22,20 @@ struct THelps {
     bool operator==(const THelps &) const = default;
 };
 
-// The keys as the settings file names them, with their words in the dialog.
+// The keys as the settings file names them, with their words in the dialog
+// (shown translated).
 struct THelpKey {
     const char *key;
     const char *words;
     bool THelps::*flag;
 };
 inline constexpr THelpKey helpKeys[] = {
-    {"highlightDigit", "highlight the cursor's digit", &THelps::highlightDigit},
-    {"markRepeats", "mark repeated digits", &THelps::markRepeats},
-    {"markMistakes", "mark digits against the solution", &THelps::markMistakes},
-    {"showTime", "show the time played", &THelps::showTime},
-    {"keepOptionEdits", "keep option edits when deleting", &THelps::keepOptionEdits},
-    {"hintButton", "show the hint button", &THelps::hintButton},
+    {"highlightDigit", QT_TRANSLATE_NOOP("Sudoku", "highlight the cursor's digit"), &THelps::highlightDigit},
+    {"markRepeats", QT_TRANSLATE_NOOP("Sudoku", "mark repeated digits"), &THelps::markRepeats},
+    {"markMistakes", QT_TRANSLATE_NOOP("Sudoku", "mark digits against the solution"), &THelps::markMistakes},
+    {"showTime", QT_TRANSLATE_NOOP("Sudoku", "show the time played"), &THelps::showTime},
+    {"keepOptionEdits", QT_TRANSLATE_NOOP("Sudoku", "keep option edits when deleting"), &THelps::keepOptionEdits},
+    {"hintButton", QT_TRANSLATE_NOOP("Sudoku", "show the hint button"), &THelps::hintButton},
 };
 
 THelps readHelps();
@@ -42,8 +43,9 @@ void writeHelps(const THelps &helps);
 QString readTheme();
 void writeTheme(const QString &theme);
 
-// The helps as check boxes and the theme as a choice; every change is
-// written and handed to `changed` at once.
+// The helps as check boxes, the theme and the language as choices; every
+// change is written and handed to `changed` at once (the language is the
+// window's from the next start).
 class TSettingsDialog : public QDialog {
 public:
     TSettingsDialog(QWidget *parent, std::function<void()> changed);
@@ -53,6 +55,7 @@ private:
     std::function<void()> changed_;
     std::vector<QCheckBox *> boxes_;
     QComboBox *theme_;
+    QComboBox *language_;
 };
 
 } // namespace sudoku::ui

@@ -58,7 +58,7 @@ QString TModeButtonAccess::text(QAccessible::Text t) const
     case QAccessible::Name:
         return modeNames[mode_ - mdNewGame];
     case QAccessible::Accelerator:
-        return form_->commands().keysOf(modeNames[mode_ - mdNewGame]);
+        return form_->commands().keysOf(QString::fromUtf8(modeNames[mode_ - mdNewGame].source));
     default:
         return {};
     }
@@ -163,7 +163,7 @@ int TModeSelectorAccess::indexOfChild(const QAccessibleInterface *child) const
 QString TModeSelectorAccess::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return QStringLiteral("mode");
+        return TText::tr("mode");
     return QAccessibleWidget::text(t);
 }
 
@@ -190,11 +190,11 @@ TWindowAccess::TWindowAccess(TForm1 &form) : form_(form), announcer_(form, *form
     installAccessibleFactory();
     markOwnParts(form, true);
     form.installEventFilter(this);
-    form.logoImage->setAccessibleName(QStringLiteral("Sudoku Melvane logo"));
-    form.logoImage->setAccessibleDescription(QStringLiteral("opens the home page"));
-    form.clockLabel->setAccessibleName(QStringLiteral("time played"));
-    form.previousPuzzleBtn->setAccessibleName(QStringLiteral("previous puzzle"));
-    form.nextPuzzleBtn->setAccessibleName(QStringLiteral("next puzzle"));
+    form.logoImage->setAccessibleName(TText::tr("Sudoku Melvane logo"));
+    form.logoImage->setAccessibleDescription(TText::tr("opens the home page"));
+    form.clockLabel->setAccessibleName(TText::tr("time played"));
+    form.previousPuzzleBtn->setAccessibleName(TText::tr("previous puzzle"));
+    form.nextPuzzleBtn->setAccessibleName(TText::tr("next puzzle"));
     // the controls' descriptions, with their keys, come with the commands
 }
 

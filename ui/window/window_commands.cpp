@@ -22,48 +22,48 @@ void TForm1::buildCommands()
 {
     commands_ = std::make_unique<TCommandTable>(this, [this](const TCommand &c) { return commandAllowed(c); });
     const auto add = [this](TCommand command) { commands_->add(std::move(command)); };
-    add({.name = QStringLiteral("new puzzle"), .keys = {ctrl(Qt::Key_N)}, .input = TInput::puzzleCommand,
-         .what = QStringLiteral("new puzzle"), .button = newPuzzleBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "new puzzle"), .keys = {ctrl(Qt::Key_N)}, .input = TInput::puzzleCommand,
+         .what = TText::tr("new puzzle"), .button = newPuzzleBtn,
          .handler = [this] { puzzleMaker_->newPuzzle(); }});
-    add({.name = QStringLiteral("open"), .keys = {ctrl(Qt::Key_O)}, .input = TInput::puzzleCommand,
-         .what = QStringLiteral("open a puzzle file"), .button = openBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "open"), .keys = {ctrl(Qt::Key_O)}, .input = TInput::puzzleCommand,
+         .what = TText::tr("open a puzzle file"), .button = openBtn,
          .handler = [this] { openPuzzleFile(); }});
-    add({.name = QStringLiteral("save"), .keys = {ctrl(Qt::Key_S)}, .input = TInput::puzzleCommand,
-         .what = QStringLiteral("save the puzzle"), .button = saveBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "save"), .keys = {ctrl(Qt::Key_S)}, .input = TInput::puzzleCommand,
+         .what = TText::tr("save the puzzle"), .button = saveBtn,
          .handler = [this] { savePuzzleFile(); }});
-    add({.name = QStringLiteral("print"), .keys = QKeySequence::keyBindings(QKeySequence::Print),
-         .input = TInput::puzzleCommand, .what = QStringLiteral("print"), .button = printBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "print"), .keys = QKeySequence::keyBindings(QKeySequence::Print),
+         .input = TInput::puzzleCommand, .what = TText::tr("print"), .button = printBtn,
          .handler = [this] { printPuzzles(); }});
     // the settings change how the board is shown: open at any time
-    add({.name = QStringLiteral("settings"), .keys = {ctrl(Qt::Key_Comma)}, .input = TInput::optionDisplay,
-         .what = QStringLiteral("settings"), .button = settingsBtn, .handler = [this] { openSettings(); }});
-    add({.name = QStringLiteral("help"), .keys = {QKeySequence(Qt::Key_F1)}, .input = TInput::boardCommand,
-         .what = QStringLiteral("help"), .button = helpBtn, .handler = [this] { openAddress(helpPageAddress); }});
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "settings"), .keys = {ctrl(Qt::Key_Comma)}, .input = TInput::optionDisplay,
+         .what = TText::tr("settings"), .button = settingsBtn, .handler = [this] { openSettings(); }});
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "help"), .keys = {QKeySequence(Qt::Key_F1)}, .input = TInput::boardCommand,
+         .what = TText::tr("help"), .button = helpBtn, .handler = [this] { openAddress(helpPageAddress); }});
     // the keys with no convention of the desktop take a free letter of the
     // command's name: Ctrl+E solve (S, O, L and V are taken), Ctrl+K check
-    add({.name = QStringLiteral("check"), .keys = {ctrl(Qt::Key_K)}, .input = TInput::puzzleCommand,
-         .what = QStringLiteral("check the puzzle, and your digits in play mode"), .button = checkBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "check"), .keys = {ctrl(Qt::Key_K)}, .input = TInput::puzzleCommand,
+         .what = TText::tr("check the puzzle, and your digits in play mode"), .button = checkBtn,
          .handler = [this] { puzzleMaker_->check(); }});
-    add({.name = QStringLiteral("solve"), .keys = {ctrl(Qt::Key_E)}, .input = TInput::boardCommand,
-         .playOnly = true, .what = QStringLiteral("the next solution, Escape stops the search"), .button = solveBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "solve"), .keys = {ctrl(Qt::Key_E)}, .input = TInput::boardCommand,
+         .playOnly = true, .what = TText::tr("the next solution, Escape stops the search"), .button = solveBtn,
          .handler = [this] { solve_->run(); }});
-    add({.name = QStringLiteral("reset"), .keys = {ctrl(Qt::Key_R)}, .input = TInput::boardCommand,
-         .what = QStringLiteral("work out every cell's options again"), .button = recalcbutton,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "reset"), .keys = {ctrl(Qt::Key_R)}, .input = TInput::boardCommand,
+         .what = TText::tr("work out every cell's options again"), .button = recalcbutton,
          .handler = [this] { game_.reset(); }});
     // back to the givens is the desktop's "restart the game"
-    add({.name = QStringLiteral("origininal"), .keys = {QKeySequence(Qt::Key_F5)}, .input = TInput::boardCommand,
-         .what = QStringLiteral("keep only the given digits"), .button = orgBtn, .handler = [this] {
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "origininal"), .keys = {QKeySequence(Qt::Key_F5)}, .input = TInput::boardCommand,
+         .what = TText::tr("keep only the given digits"), .button = orgBtn, .handler = [this] {
              game_.original();
              setStatus(QString());
          }});
-    add({.name = QStringLiteral("org. player"), .keys = {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
-         .input = TInput::boardCommand, .what = QStringLiteral("keep the given digits and yours"), .button = userBtn,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "org. player"), .keys = {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+         .input = TInput::boardCommand, .what = TText::tr("keep the given digits and yours"), .button = userBtn,
          .handler = [this] {
              game_.player();
              setStatus(QString());
          }});
-    add({.name = QStringLiteral("clear"), .keys = {ctrl(Qt::Key_Delete)}, .input = TInput::boardCommand,
-         .what = QStringLiteral("empty the board"), .button = clearBtn, .handler = [this] {
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "clear"), .keys = {ctrl(Qt::Key_Delete)}, .input = TInput::boardCommand,
+         .what = TText::tr("empty the board"), .button = clearBtn, .handler = [this] {
              boardView_.setHover(0, 0);
              game_.clear();
              if (game_.mode() == mdPlay || game_.mode() == mdNewGame)
@@ -72,40 +72,41 @@ void TForm1::buildCommands()
              setPuzzleName({});
          }});
     // enabled while a collection is open
-    add({.name = QStringLiteral("previous puzzle"), .keys = {QKeySequence(Qt::Key_PageUp)},
-         .input = TInput::puzzleCommand, .what = QStringLiteral("the file's previous puzzle"),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "previous puzzle"), .keys = {QKeySequence(Qt::Key_PageUp)},
+         .input = TInput::puzzleCommand, .what = TText::tr("the file's previous puzzle"),
          .button = previousPuzzleBtn, .handler = [this] { goToPuzzle(-1); }});
-    add({.name = QStringLiteral("next puzzle"), .keys = {QKeySequence(Qt::Key_PageDown)},
-         .input = TInput::puzzleCommand, .what = QStringLiteral("the file's next puzzle"),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "next puzzle"), .keys = {QKeySequence(Qt::Key_PageDown)},
+         .input = TInput::puzzleCommand, .what = TText::tr("the file's next puzzle"),
          .button = nextPuzzleBtn, .handler = [this] { goToPuzzle(+1); }});
-    add({.name = QStringLiteral("undo"), .keys = {ctrl(Qt::Key_Z)}, .input = TInput::puzzleCommand,
-         .what = QStringLiteral("undo"),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "undo"), .keys = {ctrl(Qt::Key_Z)}, .input = TInput::puzzleCommand,
+         .what = TText::tr("undo"),
          .handler = [this] { moveInHistory(&TGame::undo, undoneText, nothingToUndoText); }});
-    add({.name = QStringLiteral("redo"), .keys = {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-         .input = TInput::puzzleCommand, .what = QStringLiteral("redo"),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "redo"), .keys = {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         .input = TInput::puzzleCommand, .what = TText::tr("redo"),
          .handler = [this] { moveInHistory(&TGame::redo, redoneText, nothingToRedoText); }});
-    add({.name = QStringLiteral("hint"), .keys = {ctrl(Qt::Key_H)}, .input = TInput::hintPress,
-         .playOnly = true, .what = QStringLiteral("a hint"), .button = hintBtn, .handler = [this] { showHint(); }});
-    add({.name = QStringLiteral("paste"), .keys = QKeySequence::keyBindings(QKeySequence::Paste),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "hint"), .keys = {ctrl(Qt::Key_H)}, .input = TInput::hintPress,
+         .playOnly = true, .what = TText::tr("a hint"), .button = hintBtn,
+         .handler = [this] { showHint(); }});
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "paste"), .keys = QKeySequence::keyBindings(QKeySequence::Paste),
          .input = TInput::puzzleCommand,
-         .what = QStringLiteral("load a puzzle line from the clipboard, or read the givens of a picture on it"),
+         .what = TText::tr("load a puzzle line from the clipboard, or read the givens of a picture on it"),
          .handler = [this] { pastePuzzle(); }});
-    add({.name = QStringLiteral("copy"), .keys = QKeySequence::keyBindings(QKeySequence::Copy),
-         .input = TInput::outward, .what = QStringLiteral("copy the givens as one puzzle line"),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "copy"), .keys = QKeySequence::keyBindings(QKeySequence::Copy),
+         .input = TInput::outward, .what = TText::tr("copy the givens as one puzzle line"),
          .handler = [this] { copyPuzzle(); }});
     for (const TByte mode : {mdNewGame, mdPlay, mdAnalyse})
-        add({.name = modeNames[mode - mdNewGame], .keys = {ctrl(Qt::Key(Qt::Key_1 + mode - mdNewGame))},
-             .input = TInput::modeChoice, .what = QStringLiteral("the mode ") + modeNames[mode - mdNewGame],
+        add({.name = QString::fromUtf8(modeNames[mode - mdNewGame].source), .keys = {ctrl(Qt::Key(Qt::Key_1 + mode - mdNewGame))},
+             .input = TInput::modeChoice, .what = TText::tr("the mode %1").arg(modeNames[mode - mdNewGame]),
              .handler = [this, mode] { setMode(mode); }});
     // the controls that only show: at any time
-    add({.name = QStringLiteral("show options"), .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
-         .input = TInput::optionDisplay, .what = QStringLiteral("show the options of the empty cells"),
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "show options"), .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+         .input = TInput::optionDisplay, .what = TText::tr("show the options of the empty cells"),
          .control = optionbox, .handler = [this] { optionbox->toggle(); }});
-    add({.name = QStringLiteral("level"), .keys = {ctrl(Qt::Key_L)}, .input = TInput::optionDisplay,
-         .what = QStringLiteral("the level of a new puzzle"), .control = levelBox,
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "level"), .keys = {ctrl(Qt::Key_L)}, .input = TInput::optionDisplay,
+         .what = TText::tr("the level of a new puzzle"), .control = levelBox,
          .handler = [this] { levelBox->showPopup(); }});
-    add({.name = QStringLiteral("keys"), .keys = {ctrl(Qt::Key_Question)}, .input = TInput::optionDisplay,
-         .what = QStringLiteral("this list of keys"), .handler = [this] { TKeysWindow::showFor(this, *commands_); }});
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "keys"), .keys = {ctrl(Qt::Key_Question)}, .input = TInput::optionDisplay,
+         .what = TText::tr("this list of keys"), .handler = [this] { TKeysWindow::showFor(this, *commands_); }});
     commands_->action(QStringLiteral("previous puzzle"))->setEnabled(false);
     commands_->action(QStringLiteral("next puzzle"))->setEnabled(false);
 }
@@ -126,7 +127,7 @@ bool TForm1::commandAllowed(const TCommand &command)
 void TForm1::chooseMode(TByte newMode)
 {
     if (newMode >= mdNewGame && newMode <= mdAnalyse)
-        commands_->run(modeNames[newMode - mdNewGame]);
+        commands_->run(QString::fromUtf8(modeNames[newMode - mdNewGame].source));
 }
 
 void TForm1::solveBtnClick() { commands_->run(QStringLiteral("solve")); }

@@ -1,6 +1,7 @@
 #include "ui/work/puzzle_maker.h"
 
 #include "game/random_seed.h"
+#include "ui/window/game_texts.h"
 #include "ui/window/layout.h"
 
 #include <QComboBox>
@@ -13,20 +14,22 @@ namespace sudoku::ui {
 
 TPuzzleMaker::TPuzzleMaker(TWindowPort &window, QComboBox &levelBox) : window_(window), levelBox_(levelBox)
 {
-    // every level the generator makes, in the game's own names
+    // every level the generator makes, shown in the window's language; the
+    // game's own name stands beside it, and the settings file keeps that
     for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish, lvBeyond})
-        levelBox.addItem(QString::fromStdString(levelName(level)));
+        levelBox.addItem(levelText(level), QString::fromStdString(levelName(level)));
     // a level the settings do not know (an older or damaged file) gives the default
-    const int savedLevel = levelBox.findText(QSettings().value(QStringLiteral("level")).toString());
+    const int savedLevel = levelBox.findData(QSettings().value(QStringLiteral("level")).toString());
     levelBox.setCurrentIndex(
-        savedLevel >= 0 ? savedLevel : levelBox.findText(QString::fromStdString(levelName(lvMedium))));
-    QObject::connect(&levelBox, &QComboBox::currentIndexChanged, &levelBox,
-                     [&levelBox] { QSettings().setValue(QStringLiteral("level"), levelBox.currentText()); });
+        savedLevel >= 0 ? savedLevel : levelBox.findData(QString::fromStdString(levelName(lvMedium))));
+    QObject::connect(&levelBox, &QComboBox::currentIndexChanged, &levelBox, [&levelBox] {
+        QSettings().setValue(QStringLiteral("level"), levelBox.currentData().toString());
+    });
 }
 
 TLevel TPuzzleMaker::chosenLevel() const
 {
-    return levelFromName(levelBox_.currentText().toStdString()).value_or(lvMedium);
+    return levelFromName(levelBox_.currentData().toString().toStdString()).value_or(lvMedium);
 }
 
 void TPuzzleMaker::stop()
@@ -65,7 +68,7 @@ void TPuzzleMaker::newPuzzle()
             if (!work.generated)
                 return;
             window_.puzzleArrived({.puzzle = work.generated->board,
-                                   .status = newPuzzleText + QString::fromStdString(levelName(work.level))});
+                                   .status = newPuzzleText + levelText(work.level)});
         });
 }
 
@@ -84,7 +87,7 @@ void TPuzzleMaker::check()
             if (!work.rating)
                 return;
             const TLevel level = work.rating->level;
-            const QString name = QString::fromStdString(levelName(level));
+            const QString name = levelText(level);
             if (level == lvNoSolution || level == lvSeveral) {
                 window_.setStatus(name);
                 return;
@@ -109,7 +112,7 @@ QString TPuzzleMaker::checkedPlayer(const TWork &work)
     const TCellSet wrong = wrongDigits(work.board, *work.solution);
     window_.boardView().flagUntilChange(wrong);
     const std::size_t count = wrong.count();
-    return count == 0 ? rightSoFarText : count == 1 ? wrongDigitText : wrongDigitsText.arg(count);
+    return count == 0 ? rightSoFarText : count == 1 ? wrongDigitText : wrongDigitsText.count(qint64(count));
 }
 
 } // namespace sudoku::ui

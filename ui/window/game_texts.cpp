@@ -1,0 +1,119 @@
+#include "ui/window/game_texts.h"
+
+#include "game/analysis/analysis_view.h"
+#include "ui/window/translated_text.h"
+
+#include <QRegularExpression>
+
+namespace sudoku::ui {
+
+namespace {
+
+// the game's words as lupdate finds them; the game names them in English
+[[maybe_unused]] const char *const levelWords[] = {
+    QT_TRANSLATE_NOOP("Sudoku", "easy"),          QT_TRANSLATE_NOOP("Sudoku", "medium"),
+    QT_TRANSLATE_NOOP("Sudoku", "hard"),          QT_TRANSLATE_NOOP("Sudoku", "fiendish"),
+    QT_TRANSLATE_NOOP("Sudoku", "beyond"),        QT_TRANSLATE_NOOP("Sudoku", "no solution"),
+    QT_TRANSLATE_NOOP("Sudoku", "several solutions"),
+};
+
+// the analysis's texts that stand alone
+[[maybe_unused]] const char *const analysisWords[] = {
+    QT_TRANSLATE_NOOP("Sudoku", "game solved"),
+    QT_TRANSLATE_NOOP("Sudoku", " analyse ended"),
+    QT_TRANSLATE_NOOP("Sudoku", "no hint: nothing more can be deduced"),
+};
+
+// the reasons of the file routines and of the picture reader
+[[maybe_unused]] const char *const reasonWords[] = {
+    QT_TRANSLATE_NOOP("Sudoku", "no such file"),
+    QT_TRANSLATE_NOOP("Sudoku", "not a regular file"),
+    QT_TRANSLATE_NOOP("Sudoku", "permission denied"),
+    QT_TRANSLATE_NOOP("Sudoku", "too short"),
+    QT_TRANSLATE_NOOP("Sudoku", "not a puzzle (a digit byte above 9)"),
+    QT_TRANSLATE_NOOP("Sudoku", "too large"),
+    QT_TRANSLATE_NOOP("Sudoku", "read-only file"),
+    QT_TRANSLATE_NOOP("Sudoku", "no grid found"),
+    QT_TRANSLATE_NOOP("Sudoku", "the file is empty"),
+    QT_TRANSLATE_NOOP("Sudoku", "the file is cut short"),
+    QT_TRANSLATE_NOOP("Sudoku", "the file is too large"),
+    QT_TRANSLATE_NOOP("Sudoku", "the picture cannot be decoded"),
+    QT_TRANSLATE_NOOP("Sudoku", "the picture is too small to hold a grid"),
+    QT_TRANSLATE_NOOP("Sudoku", "the digits read have no solution"),
+    QT_TRANSLATE_NOOP("Sudoku", "the digits read have several solutions"),
+};
+
+// "row 4:", "column 4:", "group 4:"
+QString regionLabel(const QString &kind, const QString &number)
+{
+    if (kind == QLatin1String("row"))
+        return TText::tr("row %1:").arg(number);
+    if (kind == QLatin1String("column"))
+        return TText::tr("column %1:").arg(number);
+    return TText::tr("group %1:").arg(number);
+}
+
+// the text before the stepping hint
+QString findingText(const QString &text)
+{
+    static const QRegularExpression fields(
+        QStringLiteral("^(row|column|group) (\\d+):  Fields\\[([\\d,]*)\\]( \\(field with single option\\)| "
+                       "\\(only field for option\\))?$"));
+    static const QRegularExpression missing(QStringLiteral("^missing options  (row|column|group) (\\d+):$"));
+    static const QRegularExpression triple(QStringLiteral("^(row|column)\\[(\\d)\\] triple\\[(\\d)\\]$"));
+    static const QRegularExpression trial(
+        QStringLiteral("^column (\\d) row (\\d) option (\\d) --> zero option field$"));
+    static const QRegularExpression noReason(QStringLiteral("^no reason found against option (\\d)$"));
+    if (const auto m = fields.match(text); m.hasMatch()) {
+        QString found = regionLabel(m.captured(1), m.captured(2)) + QLatin1Char(' ') +
+                        TText::tr(" Fields[%1]").arg(m.captured(3));
+        if (m.captured(4) == QLatin1String(" (field with single option)"))
+            found += TText::tr(" (field with single option)");
+        else if (m.hasCaptured(4))
+            found += TText::tr(" (only field for option)");
+        return found;
+    }
+    if (const auto m = missing.match(text); m.hasMatch())
+        return TText::tr("missing options  %1").arg(regionLabel(m.captured(1), m.captured(2)));
+    if (const auto m = triple.match(text); m.hasMatch())
+        return (m.captured(1) == QLatin1String("row") ? TText::tr("row[%1] triple[%2]")
+                                                      : TText::tr("column[%1] triple[%2]"))
+            .arg(m.captured(2), m.captured(3));
+    if (const auto m = trial.match(text); m.hasMatch())
+        return TText::tr("column %1 row %2 option %3 --> zero option field")
+            .arg(m.captured(1), m.captured(2), m.captured(3));
+    if (const auto m = noReason.match(text); m.hasMatch())
+        return TText::tr("no reason found against option %1").arg(m.captured(1));
+    return TText::tr(text.toUtf8().constData());
+}
+
+} // namespace
+
+QString levelText(TLevel level) { return translated(levelName(level)); }
+
+QString reasonText(const QString &english) { return TText::tr(english.toUtf8().constData()); }
+
+QString startupErrorText(const std::string &english)
+{
+    static const QRegularExpression report(QStringLiteral("^Cannot read the puzzle file \"(.*)\": (.*)\\.$"));
+    const QString text = QString::fromStdString(english);
+    const auto m = report.match(text);
+    if (!m.hasMatch())
+        return text;
+    return TText::tr("Cannot read the puzzle file \"%1\": %2.").arg(m.captured(1), reasonText(m.captured(2)));
+}
+
+QString analysisText(const std::string &english)
+{
+    QString text = QString::fromStdString(english);
+    const QString hint = QString::fromStdString(stepHint);
+    const bool waits = text.endsWith(hint);
+    if (waits)
+        text.chop(hint.size());
+    QString shown = text.isEmpty() ? QString() : findingText(text);
+    if (waits)
+        shown += TText::tr("    next: <spacebar>; exit:<escape>");
+    return shown;
+}
+
+} // namespace sudoku::ui

@@ -1,6 +1,7 @@
 #include "cli/read_command.h"
 
 #include "cli/parallel_batch.h"
+#include "io/picture_words.h"
 #include "game/whole_number.h"
 #include "vision/picture_decoding.h"
 #include "vision/recognizer.h"
@@ -44,40 +45,46 @@ namespace {
 
 const char *statusName(vision::TReadStatus status)
 {
+    namespace words = picture_words;
     switch (status) {
     case vision::rsRead:
-        return "read";
+        return words::read;
     case vision::rsUnreadable:
-        return "unreadable";
+        return words::unreadable;
     case vision::rsNoGrid:
-        return "no grid";
+        return words::noGrid;
     case vision::rsInconsistent:
-        return "inconsistent";
+        return words::inconsistent;
     case vision::rsCancelled:
         break;
     }
-    return "cancelled";
+    return words::cancelled;
 }
+
+} // namespace
 
 std::string detailsLine(const std::string &picture, const vision::TReading &reading)
 {
-    nlohmann::ordered_json object{{"picture", picture}, {"status", statusName(reading.status)},
-                                  {"reason", reading.reason}};
+    namespace words = picture_words;
+    nlohmann::ordered_json object{{words::picture, picture}, {words::status, statusName(reading.status)},
+                                  {words::reason, reading.reason}};
     if (reading.status == vision::rsRead || reading.status == vision::rsInconsistent) {
-        object["givens"] = reading.text();
+        object[words::givens] = reading.text();
         nlohmann::ordered_json confidence = nlohmann::ordered_json::array();
         for (const float c : reading.confidence)
             confidence.push_back(std::round(double(c) * 1000) / 1000);
-        object["confidence"] = std::move(confidence);
+        object[words::confidence] = std::move(confidence);
         nlohmann::ordered_json corners = nlohmann::ordered_json::array();
         for (const vision::TPoint &p : reading.corners)
             corners.push_back({std::round(double(p.x) * 10) / 10, std::round(double(p.y) * 10) / 10});
-        object["corners"] = std::move(corners);
-        object["corrected"] = reading.corrected;
+        object[words::corners] = std::move(corners);
+        object[words::corrected] = reading.corrected;
     }
     // a file name that is no UTF-8 still gives a line
     return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+
+namespace {
 
 // standard input as one picture's bytes, or why not
 vision::TReading readStandardInput(std::istream &in)

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace sudoku::vision {
+struct TReading;
+}
+
 namespace sudoku::cli {
 
 extern const char *const readHelp;
@@ -19,6 +23,10 @@ extern const char *const readHelp;
 // "-" is `in`'s bytes.
 int runRead(const std::vector<std::string> &pictures, int jobs, std::ostream &out, std::ostream &err,
             bool details = false, std::istream &in = std::cin);
+
+// One picture's reading as one JSON line (io/picture_words.h), as the
+// window reads it back.
+std::string detailsLine(const std::string &picture, const vision::TReading &reading);
 
 // The words after "read": PICTURE... [--jobs N] [--details] [--help].
 int readCommand(const std::vector<std::string> &words, std::ostream &out, std::ostream &err);

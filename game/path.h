@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/phrase.h"
 #include "game/techniques/candidate_grid.h"
 #include "game/techniques/step.h"
 
@@ -40,6 +41,13 @@ std::string houseName(int house);
 std::string stepText(const TStep &step);
 // What the step does: "put 7 in row 3, column 5", "remove 4 from ...".
 std::string appliedText(const TStep &step);
+// The same as phrases, for a window to say in its language; their English
+// is the texts above.
+TPhrase techniquePhrase(TTechnique t);
+TPhrase stepPhrase(const TStep &step);
+TPhrase appliedPhrase(const TStep &step);
+// The hint's first text: "hint: a hidden single in row 3".
+TPhrase hintPhrase(const TStep &step);
 
 // The hint on the board as the player has it: three texts, one for each
 // press (the technique and where to look, the whole step, what is applied),
@@ -47,6 +55,7 @@ std::string appliedText(const TStep &step);
 // removes that digit and marks its cell.
 struct THint {
     std::array<std::string, 3> texts;
+    std::array<TPhrase, 3> phrases; // the texts as phrases
     std::optional<TStep> step;
     int wrongCell = -1; // 0..80, or -1
 };

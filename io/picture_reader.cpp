@@ -1,6 +1,7 @@
 #include "io/picture_reader.h"
 
 #include "game/puzzle_text.h"
+#include "io/picture_words.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,14 +21,11 @@ constexpr const char *programName = "sudoku-melvane-read";
 
 std::optional<TPictureStatus> statusNamed(const QString &name)
 {
-    if (name == QLatin1String("read"))
-        return psRead;
-    if (name == QLatin1String("inconsistent"))
-        return psInconsistent;
-    if (name == QLatin1String("unreadable"))
-        return psUnreadable;
-    if (name == QLatin1String("no grid"))
-        return psNoGrid;
+    namespace words = picture_words;
+    for (const auto &[word, status] : {std::pair{words::read, psRead}, std::pair{words::inconsistent, psInconsistent},
+                                       std::pair{words::unreadable, psUnreadable}, std::pair{words::noGrid, psNoGrid}})
+        if (name == QLatin1String(word))
+            return status;
     return std::nullopt;
 }
 
@@ -64,16 +62,17 @@ std::optional<TPictureReading> parsePictureReading(const QByteArray &line)
     const QJsonObject object = QJsonDocument::fromJson(line, &error).object();
     if (error.error != QJsonParseError::NoError)
         return std::nullopt;
-    const auto status = statusNamed(object.value(QLatin1String("status")).toString());
+    namespace words = picture_words;
+    const auto status = statusNamed(object.value(QLatin1String(words::status)).toString());
     if (!status)
         return std::nullopt;
     TPictureReading reading;
     reading.status = *status;
-    reading.reason = object.value(QLatin1String("reason")).toString();
+    reading.reason = object.value(QLatin1String(words::reason)).toString();
     if (!reading.hasGivens())
         return reading;
-    const QString givens = object.value(QLatin1String("givens")).toString();
-    const QJsonArray confidence = object.value(QLatin1String("confidence")).toArray();
+    const QString givens = object.value(QLatin1String(words::givens)).toString();
+    const QJsonArray confidence = object.value(QLatin1String(words::confidence)).toArray();
     if (givens.size() != cellCount || confidence.size() != cellCount)
         return std::nullopt;
     for (int i = 0; i < cellCount; ++i) {

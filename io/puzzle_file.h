@@ -1,17 +1,21 @@
-// The open and save routines of the window around the puzzle file record
-// (game/puzzle_format.h). No widgets: the file name comes in through
-// TFileDialogs.
+// The puzzle files of the window: reading and writing them under names as
+// Qt gives them, and open and save through the dialogs. The dialogs' words
+// (dialog_settings.h), the last file and folder (recent_files.h) and the
+// command line (command_line_puzzle.h) are each a piece of their own. No
+// widgets: the file name comes in through TFileDialogs.
 #pragma once
 
 #include "game/board.h"
 #include "game/puzzle_format.h"
+#include "io/command_line_puzzle.h"
+#include "io/dialog_settings.h"
+#include "io/recent_files.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 namespace sudoku::io {
@@ -31,32 +35,14 @@ bool writePuzzleFile(const QString &path, const TGameRecord &record);
 // says why, for messages (the file's status, or the first refusal with its
 // line).
 std::vector<TBoard> readPuzzleCollection(const QString &path, QString *reason = nullptr);
-
-struct TDialogSettings {
-    QString title;
-    QString initialFolder;
-    QString filter;
-    QString defaultExtension; // empty: none
-};
-
-// Asks the user for a file name; an empty result means cancelled.
-class TFileDialogs {
-public:
-    virtual ~TFileDialogs() = default;
-    virtual QString chooseSaveFile(const TDialogSettings &settings) = 0;
-    virtual QString chooseOpenFile(const TDialogSettings &settings) = 0;
-};
-
-// The error that leaves loadCommandLinePuzzle when its file cannot be read.
-class TPuzzleFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// A file that could be read but holds no puzzle record may be a text
+// collection; one that could not be read is not tried again.
+inline bool mayBeCollection(TFileStatus status) { return status == feTooShort || status == feNotPuzzle; }
 
 class TPuzzleFiles {
 public:
     // arguments as the program got them: argument 0 is the program file
-    explicit TPuzzleFiles(QStringList arguments) : arguments_(std::move(arguments)) {}
+    explicit TPuzzleFiles(QStringList arguments) : commandLine_(std::move(arguments)) {}
 
     TFileResult savePuzzle(const TBoard &board, TFileDialogs &dialogs);
     // A puzzle file is read as ever; any other file as a text collection,
@@ -70,28 +56,21 @@ public:
     // when the named file cannot be read (board and name then unchanged).
     // A collection is read as with openPuzzle.
     bool loadCommandLinePuzzle(TBoard &board, std::vector<TBoard> *collection = nullptr);
-    bool commandLineNamesPuzzle() const { return arguments_.size() >= 2 && !arguments_[1].isEmpty(); }
-    QString commandLineFile() const { return arguments_.value(1); }
+    bool commandLineNamesPuzzle() const { return commandLine_.namesPuzzle(); }
+    QString commandLineFile() const { return commandLine_.file(); }
 
-    const QString &lastFileName() const { return lastFileName_; }
+    const QString &lastFileName() const { return recent_.lastFileName(); }
     // the whole path of the file opened or saved last
-    QString lastFilePath() const;
+    QString lastFilePath() const { return recent_.lastFilePath(); }
     // the name of a resumed game's file
-    void setLastFileName(QString name) { lastFileName_ = std::move(name); }
+    void setLastFileName(QString name) { recent_.setLastFileName(std::move(name)); }
     // where the open dialog starts: the folder of the file opened or saved
     // last, else the user's documents folder
-    QString openFolder() const;
+    QString openFolder() const { return recent_.openFolder(); }
 
 private:
-    TDialogSettings dialogSettings(const QString &title, const QString &initialFolder,
-                                   const QString &defaultExtension, bool collections = false,
-                                   bool pictures = false) const;
-    void rememberFile(const QString &path);
-
-    QStringList arguments_;
-    QString lastFileName_;
-    QString lastFolder_; // of the puzzle file opened or saved last
-    QString openFolder_; // of the file opened or saved last, a picture too
+    TCommandLinePuzzle commandLine_;
+    TRecentFiles recent_;
 };
 
 } // namespace sudoku::io

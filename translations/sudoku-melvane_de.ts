@@ -749,5 +749,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>Die Rätseldatei „%1“ ist nicht lesbar: %2.</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>versteckter Single</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>nackter Single</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>Block-Linie (Pointing)</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>Linie-Block (Claiming)</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>nacktes Paar</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>Wolkenkratzer (Skyscraper)</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>Drachen (Two-String-Kite)</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>Sashimi-X-Wing</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>nackter Drilling</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Schwertfisch</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>versteckter Drilling</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Finned Schwertfisch</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>Sashimi-Schwertfisch</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>Turbot-Fisch</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>leeres Rechteck</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>Unique Rectangle Typ 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>Unique Rectangle Typ 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>Unique Rectangle Typ 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>Unique Rectangle Typ 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>nackter Vierling</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Qualle (Jellyfish)</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>versteckter Vierling</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>Finned Qualle</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>Sashimi-Qualle</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>entferntes Paar</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-Kette</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>X-Zyklus</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>alternierende Kette (AIC)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>Zellen-Forcing-Kette</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>Einheiten-Forcing-Kette</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>Spalten %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>Blöcke %1</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>%1 wird aus %2 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 kommt in %2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1 ist die letzte freie Zelle in %2, also bekommt sie die %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>%1 kann nur in %2 stehen, innerhalb von %3</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1 kann nur die %2 aufnehmen</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>in %1 kann die %2 nur in %3 stehen, also verliert der Rest von %3 sie: %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1 enthalten zusammen nur %2, also verliert der Rest von %3 diese Kandidaten: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>in %1 können %2 nur in %3 stehen, also verlieren diese Zellen ihre anderen Kandidaten: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>in %1 kann die %2 nur in %3 stehen, also verliert der Rest dieser Linien sie: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>in %1 kann die %2 nur in %3 oder in der Flosse %4 stehen, also verlieren die Zellen dieser Linien, die die Flosse sehen, sie: %5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>in %1 und in %2 hat die %3 je zwei Plätze; %4 und %5 sehen einander, also enthält %6 oder %7 die %3, und %8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>in %1 liegt die %2 nur auf %3; mit der %2 in %4 oder %5 gilt: %6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>die Angel %1 sieht %2 und %3; was immer die Angel enthält, eine der beiden enthält die %4, also gilt: %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1 und %2 enthalten beide nur %3, verbunden durch %4; eine von ihnen enthält die andere Ziffer, also gilt: %5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1 dürfen nicht nur noch %2 enthalten: die beiden ließen sich dann tauschen, und das Rätsel hat nur eine Lösung; also gilt: %3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>ohne die %1 in %2 hätte jede freie Zelle zwei Kandidaten und das Rätsel zwei Lösungen; es hat eine, also gilt: %3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1 (= eins von beiden gilt, - nicht beide); eines der Kettenenden ist wahr, also gilt: %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>in %1 enthalten %2 eine Ziffer mehr als Zellen, ebenso %3 in %4; sie teilen %5, und eine gemeinsame Ziffer kann nicht in beiden wahr sein, also ist eine der beiden Mengen gesperrt und %6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>welchen Kandidaten %1 auch annimmt, die folgenden Singles stimmen überein: %2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>wohin die %1 in %2 auch kommt, die folgenden Singles stimmen überein: %3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>das Rätsel hat mehrere Lösungen; eine davon setzt die %1 in %2</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>die %1 in %2 führt zu einem Widerspruch, also wird sie dort entfernt</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>Hinweis: %1 in %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>Hinweis: %1 in %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>Hinweis: %1 bei %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>Hinweis: %1 bei %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>Hinweis: %1 mit der %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>Hinweis: %1 mit der %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 mit der %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>setze die %1 in %2</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>entferne %1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>die %1 in %2 ist nicht richtig</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>die %1 in %2 passt nicht zur Lösung des Rätsels</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>nimm die %1 in %2 heraus</translation>
+    </message>
 </context>
 </TS>

@@ -749,5 +749,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>No se puede leer el archivo de sudoku «%1»: %2.</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>última celda libre</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>único oculto</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>único desnudo</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>candidatos bloqueados (apuntando)</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>candidatos bloqueados (reclamando)</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>par desnudo</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>rascacielos</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>cometa</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing con aleta</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>par oculto</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>trío desnudo</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>pez espada</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>trío oculto</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>pez espada con aleta</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>pez espada sashimi</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>pez rodaballo</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>rectángulo vacío</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>rectángulo único tipo 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>rectángulo único tipo 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>rectángulo único tipo 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>rectángulo único tipo 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>cuarteto desnudo</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>medusa</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>cuarteto oculto</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>medusa con aleta</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>medusa sashimi</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>par remoto</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>cadena X</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>ciclo X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>cadena XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>cadena de inferencias alternas</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>cadena forzada de celda</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>cadena forzada de unidad</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>prueba y error</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>caja %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>filas %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>columnas %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>cajas %1</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>se quita el %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 va en %2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1 es la última celda libre de la %2, así que lleva el %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>%1 solo puede ir en %2 dentro de la %3</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1 solo puede llevar el %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>en la %1, el %2 solo puede ir en la %3, así que el resto de la %3 lo pierde: %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1 solo tienen %2 entre ellas, así que el resto de la %3 los pierde: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>en la %1, %2 solo pueden ir en %3, así que esas celdas pierden sus otros candidatos: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>en %1, el %2 solo puede ir en %3, así que el resto de esas líneas lo pierde: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>en %1, el %2 solo puede ir en %3 o en la aleta %4, así que las celdas de esas líneas que ven la aleta lo pierden: %5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>en la %1 y en la %2, el %3 tiene dos sitios en cada una; %4 y %5 se ven, así que %6 o %7 lleva el %3, y %8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>en la %1, el %2 solo está en %3; con el %2 en %4 o %5, %6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>el pivote %1 ve %2 y %3; lleve lo que lleve el pivote, una de las dos lleva el %4, así que %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1 y %2 solo tienen %3, unidas por %4; una de ellas lleva el otro número, así que %5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1 no pueden quedarse solo con %2: los dos podrían intercambiarse, y el sudoku tiene una sola solución; así que %3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>sin el %1 en %2, cada celda libre tendría dos candidatos y el sudoku dos soluciones; tiene una, así que %3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1 (= uno de los dos se cumple, - no ambos); uno de los extremos de la cadena es cierto, así que %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>en la %1, %2 tienen un número más que celdas, igual que %3 en la %4; comparten %5, y un número compartido no puede ser cierto en ambos, así que uno de los dos grupos queda bloqueado y %6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>tome %1 el candidato que tome, los únicos que siguen coinciden: %2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>vaya donde vaya el %1 en la %2, los únicos que siguen coinciden: %3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>el sudoku tiene varias soluciones; una de ellas pone el %1 en %2</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>poner el %1 en %2 lleva a una contradicción, así que se quita de ahí</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>pista: %1 en %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>pista: %1 en %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>pista: %1 en %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>pista: %1 en %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>pista: %1 con el %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>pista: %1 con el %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>pista: %1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>pista: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 con el %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>poner el %1 en %2</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>quitar %1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>el %1 en %2 no es correcto</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>el %1 en %2 no coincide con la solución del sudoku</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>quita el %1 en %2</translation>
+    </message>
 </context>
 </TS>

@@ -749,5 +749,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>Impossible de lire le fichier de grille « %1 » : %2.</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>dernière case libre</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>singleton caché</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>singleton nu</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>candidats verrouillés (pointage)</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>candidats verrouillés (réclamation)</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>paire nue</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>gratte-ciel</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>cerf-volant</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing à aileron</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>paire cachée</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>triplet nu</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>triplet caché</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Swordfish à aileron</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>Swordfish sashimi</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>turbot</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>rectangle vide</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>rectangle unique type 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>rectangle unique type 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>rectangle unique type 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>rectangle unique type 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>quadruplet nu</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish (méduse)</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>quadruplet caché</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>Jellyfish à aileron</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>Jellyfish sashimi</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>paire distante</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-chaîne</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>X-cycle (boucle)</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-chaîne</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>chaîne d&apos;inférences alternées</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>chaîne forcée de case</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>chaîne forcée d&apos;unité</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>essai</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>bloc %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>lignes %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>colonnes %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>blocs %1</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>%1 est retiré de %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 va en %2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1 est la dernière case libre en %2, elle prend donc le %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>%1 ne peut aller qu&apos;en %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1 ne peut contenir que %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>en %1, le %2 ne peut aller qu&apos;en %3, donc les autres cases en %3 le perdent : %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1 ne contiennent que %2 à elles toutes, donc les autres cases en %3 les perdent : %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>en %1, %2 ne peuvent aller qu&apos;en %3, donc ces cases perdent leurs autres candidats : %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>en %1, le %2 ne peut aller qu&apos;en %3, donc le reste de ces lignes le perd : %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>en %1, le %2 ne peut aller qu&apos;en %3 ou dans l&apos;aileron (%4), donc les cases de ces lignes qui voient l&apos;aileron le perdent : %5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>en %1 et en %2, le %3 a deux places chacune ; %4 et %5 se voient, donc l&apos;une de %6 et %7 contient le %3, et %8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>en %1, le %2 ne se trouve qu&apos;en %3 ; avec le %2 en %4 ou %5, %6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>le pivot %1 voit %2 et %3 ; quoi que contienne le pivot, l&apos;une des deux contient le %4, donc %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1 et %2 ne contiennent que %3, reliées par %4 ; l&apos;une d&apos;elles contient l&apos;autre chiffre, donc %5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1 ne doivent pas finir avec seulement %2 : les deux pourraient alors s&apos;échanger, et la grille n&apos;a qu&apos;une solution ; donc %3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>sans le %1 en %2, chaque case libre aurait deux candidats et la grille deux solutions ; elle en a une, donc %3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1 (= l&apos;un des deux est vrai, - pas les deux) ; l&apos;une des extrémités de la chaîne est vraie, donc %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>en %1, %2 ont un chiffre de plus que de cases, de même que %3 en %4 ; ils partagent %5, et un chiffre partagé ne peut être vrai dans les deux, donc l&apos;un des deux ensembles est verrouillé et %6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>quel que soit le candidat que prend %1, les singletons qui suivent concordent : %2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>où que le %1 aille en %2, les singletons qui suivent concordent : %3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>la grille a plusieurs solutions ; l&apos;une d&apos;elles met le %1 en %2</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>mettre le %1 en %2 mène à une contradiction, il y est donc retiré</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>indice : %1 en %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>indice : %1 en %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>indice : %1 en %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>indice : %1 en %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>indice : %1 sur le %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>indice : %1 sur le %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>indice : %1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>indice : %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur le %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>mettre le %1 en %2</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>retirer %1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>le %1 en %2 n&apos;est pas juste</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>le %1 en %2 ne correspond pas à la solution de la grille</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>enlever le %1 en %2</translation>
+    </message>
 </context>
 </TS>

@@ -749,5 +749,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>Impossibile leggere il file dello schema «%1»: %2.</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>ultima casella libera</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>singolo nascosto</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>singolo nudo</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>candidati bloccati (puntamento)</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>candidati bloccati (rivendicazione)</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>coppia nuda</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>grattacielo</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>aquilone</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing con pinna</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>coppia nascosta</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>tripla nuda</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>pesce spada</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>tripla nascosta</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>pesce spada con pinna</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>pesce spada sashimi</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>pesce rombo</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>rettangolo vuoto</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>rettangolo unico tipo 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>rettangolo unico tipo 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>rettangolo unico tipo 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>rettangolo unico tipo 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>quadrupla nuda</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>medusa</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>quadrupla nascosta</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>medusa con pinna</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>medusa sashimi</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>coppia remota</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>catena X</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>ciclo X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>catena XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>catena di inferenze alternate</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>catena forzata di casella</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>catena forzata di unità</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>tentativo</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>riquadro %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>righe %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>riquadri %1</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>il %1 viene tolto da %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 da %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 va in %2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1 è l&apos;ultima casella libera di %2, quindi prende il %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>%1 può andare solo in %2 all&apos;interno di %3</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1 può contenere solo il %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>in %1, il %2 può andare solo in %3, quindi il resto di %3 lo perde: %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1 contengono solo %2 tra loro, quindi il resto di %3 li perde: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>in %1, %2 possono andare solo in %3, quindi queste caselle perdono gli altri candidati: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>in %1, il %2 può andare solo in %3, quindi il resto di quelle linee lo perde: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>in %1, il %2 può andare solo in %3 o nella pinna %4, quindi le caselle di quelle linee che vedono la pinna lo perdono: %5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>in %1 e in %2, il %3 ha due posti ciascuna; %4 e %5 si vedono, quindi una tra %6 e %7 contiene il %3, e %8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>in %1, il %2 sta solo su %3; con il %2 in %4 o %5, %6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>il perno %1 vede %2 e %3; qualunque cosa contenga il perno, una delle due contiene il %4, quindi %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1 e %2 contengono entrambe solo %3, unite da %4; una di loro contiene l&apos;altra cifra, quindi %5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1 non devono finire per contenere solo %2: i due potrebbero scambiarsi, e lo schema ha una sola soluzione; quindi %3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>senza il %1 in %2, ogni casella libera avrebbe due candidati e lo schema due soluzioni; ne ha una, quindi %3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1 (= uno dei due vale, - non entrambi); uno degli estremi della catena è vero, quindi %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>in %1, %2 contengono una cifra in più delle caselle, come %3 in %4; condividono %5, e una cifra condivisa non può essere vera in entrambi, quindi uno dei due insiemi è bloccato e %6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>qualunque candidato prenda %1, i singoli che seguono concordano: %2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>ovunque vada il %1 in %2, i singoli che seguono concordano: %3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>lo schema ha più soluzioni; una di esse mette il %1 in %2</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>mettere il %1 in %2 porta a una contraddizione, quindi lì viene tolto</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>suggerimento: %1 in %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>suggerimento: %1 in %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>suggerimento: %1 in %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>suggerimento: %1 in %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>suggerimento: %1 sul %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>suggerimento: %1 sul %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>suggerimento: %1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>suggerimento: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sul %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>metti il %1 in %2</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>togli %1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>il %1 in %2 non è giusto</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>il %1 in %2 non corrisponde alla soluzione dello schema</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>togli il %1 in %2</translation>
+    </message>
 </context>
 </TS>

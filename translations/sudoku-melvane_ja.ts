@@ -746,5 +746,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>問題ファイル「%1」を読み込めません：%2。</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>フルハウス</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>ヒドゥンシングル</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>ネイキッドシングル</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>ポインティング</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>ボックスライン</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>ネイキッドペア</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>スカイスクレイパー</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>2ストリングカイト</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>フィン付き X-Wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>サシミ X-Wing</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>ヒドゥンペア</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>ネイキッドトリプル</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>ソードフィッシュ</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>ヒドゥントリプル</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>フィン付きソードフィッシュ</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>サシミソードフィッシュ</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>ターボットフィッシュ</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>エンプティレクタングル</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>ユニークレクタングル タイプ 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>ユニークレクタングル タイプ 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>ユニークレクタングル タイプ 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>ユニークレクタングル タイプ 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>ネイキッドクアッド</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>ジェリーフィッシュ</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>ヒドゥンクアッド</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>フィン付きジェリーフィッシュ</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>サシミジェリーフィッシュ</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>リモートペア</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X チェーン</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>X サイクル</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY チェーン</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>交互推論チェーン</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>マス起点の強制チェーン</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>ハウス起点の強制チェーン</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>仮定</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>%1 行目 %2 列目</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>%1 番ブロック</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1と%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1または%2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>%1 列目</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>%1 番ブロック</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>%2から %1 を消す</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%2から %1 を消す</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%2の %1</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 が%2に入る</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1は%2の最後の空きマスなので、%3 が入る</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>%3の中で %1 が入れるのは%2だけ</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1には %2 しか入らない</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>%1の中で %2 が入れるのは%3だけなので、%3の残りのマスから消える：%4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1には合わせて %2 しか入らないので、%3の残りのマスから消える：%4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>%1の中で %2 が入れるのは%3だけなので、これらのマスのほかの候補が消える：%4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>%1で %2 が入れるのは%3だけなので、それらの列・行の残りのマスから消える：%4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>%1で %2 が入れるのは%3かフィン（%4）だけなので、それらの列・行でフィンが見えるマスから消える：%5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>%1と%2で %3 の入る場所はそれぞれ二つ；%4と%5は互いに見えるので、%6と%7のどちらかが %3 で、%8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>%1では %2 は%3の上にしかない；%2 が%4か%5に入れば、%6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>軸の%1は%2と%3が見える；軸に何が入っても、この二つのどちらかが %4 なので、%5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1と%2はどちらも %3 しか入らず、%4でつながる；どちらかにもう一方の数字が入るので、%5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1が %2 だけになってはいけない：入れ替えられてしまい、問題の解は一つなので；よって%3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>%2に %1 がなければ、空きマスはすべて候補が二つになり問題の解が二つになる；解は一つなので、%3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1（= どちらかが成り立つ、- 両方は成り立たない）；チェーンの端のどちらかが真なので、%2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>%1で%2はマスの数より数字が一つ多く、%4の%3も同様；共通の数字は %5 で、共通の数字が両方で真にはなれないので、どちらかの組が確定し、%6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>%1にどの候補が入っても、続くシングルは一致する：%2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>%2で %1 がどこに入っても、続くシングルは一致する：%3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>問題には複数の解がある；その一つは%2に %1 を入れる</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>%2に %1 を入れると矛盾するので、そこから消える</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>ヒント：%2の%1</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>ヒント：%2の%1</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>ヒント：%2の%1</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>ヒント：%2の%1</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>ヒント：数字 %2 の%1</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>ヒント：数字 %2 の%1</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>ヒント：%1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>ヒント：%1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>数字 %2 の%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>%2に %1 を入れる</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>%2の %1 は正しくない</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>%2の %1 は問題の解と合わない</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>%2の %1 を消す</translation>
+    </message>
 </context>
 </TS>

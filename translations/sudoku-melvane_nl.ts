@@ -749,5 +749,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>Kan het puzzelbestand &quot;%1&quot; niet lezen: %2.</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>laatste vrije cel</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>verborgen single</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>naakte single</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>geblokkeerde kandidaten (pointing)</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>geblokkeerde kandidaten (claiming)</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>naakt paar</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>wolkenkrabber</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>vlieger</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing met vin</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>sashimi-X-Wing</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>verborgen paar</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>naakt drietal</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>zwaardvis</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>verborgen drietal</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>zwaardvis met vin</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>sashimi-zwaardvis</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>tarbotvis</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>lege rechthoek</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>unieke rechthoek type 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>unieke rechthoek type 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>unieke rechthoek type 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>unieke rechthoek type 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>naakt viertal</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>kwal</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>verborgen viertal</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>kwal met vin</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>sashimi-kwal</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>verre paar</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-keten</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>X-cyclus</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-keten</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>keten van wisselende gevolgtrekkingen</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>dwingende keten vanuit een cel</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>dwingende keten vanuit een eenheid</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>proberen</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>blok %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>rijen %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>kolommen %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>blokken %1</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>%1 verdwijnt uit %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 uit %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 komt in %2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1 is de laatste vrije cel van %2, dus krijgt die de %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>%1 kan alleen in %2 binnen %3</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1 kan alleen de %2 bevatten</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>in %1 kan de %2 alleen in %3, dus verliest de rest van %3 hem: %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1 bevatten samen alleen %2, dus verliest de rest van %3 die: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>in %1 kunnen %2 alleen in %3, dus verliezen die cellen hun andere kandidaten: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>in %1 kan de %2 alleen in %3, dus verliest de rest van die lijnen hem: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>in %1 kan de %2 alleen in %3 of in de vin %4, dus verliezen de cellen van die lijnen die de vin zien hem: %5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>in %1 en in %2 heeft de %3 elk twee plaatsen; %4 en %5 zien elkaar, dus %6 of %7 bevat de %3, en %8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>in %1 ligt de %2 alleen op %3; met de %2 in %4 of %5 geldt: %6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>de spil %1 ziet %2 en %3; wat de spil ook bevat, een van die twee bevat de %4, dus %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1 en %2 bevatten allebei alleen %3, verbonden door %4; een van hen bevat het andere cijfer, dus %5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1 mogen niet eindigen met alleen %2: die twee zouden dan kunnen wisselen, en de puzzel heeft één oplossing; dus %3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>zonder de %1 in %2 zou elke vrije cel twee kandidaten hebben en de puzzel twee oplossingen; hij heeft er één, dus %3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1 (= een van beide geldt, - niet allebei); een van de uiteinden van de keten is waar, dus %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>in %1 bevatten %2 één cijfer meer dan cellen, net als %3 in %4; ze delen %5, en een gedeeld cijfer kan niet in beide waar zijn, dus is een van de twee groepen geblokkeerd en %6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>welke kandidaat %1 ook krijgt, de singles die volgen komen overeen: %2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>waar de %1 in %2 ook komt, de singles die volgen komen overeen: %3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>de puzzel heeft meerdere oplossingen; een ervan zet de %1 in %2</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>de %1 in %2 zetten leidt tot een tegenspraak, dus verdwijnt hij daar</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>hint: %1 in %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>hint: %1 in %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>hint: %1 bij %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>hint: %1 bij %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>hint: %1 op de %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>hint: %1 op de %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>hint: %1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>hint: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 op de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>zet de %1 in %2</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>haal %1 weg</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>de %1 in %2 klopt niet</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>de %1 in %2 past niet bij de oplossing van de puzzel</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>haal de %1 in %2 weg</translation>
+    </message>
 </context>
 </TS>

@@ -752,5 +752,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>Nie można odczytać pliku łamigłówki „%1”: %2.</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>ostatnia wolna komórka</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>ukryty singiel</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>nagi singiel</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>zablokowani kandydaci (wskazanie)</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>zablokowani kandydaci (przejęcie)</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>naga para</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>wieżowiec</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>latawiec</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing z płetwą</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>ukryta para</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>naga trójka</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>miecznik</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>ukryta trójka</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>miecznik z płetwą</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>miecznik sashimi</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>turbot</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>pusty prostokąt</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>unikalny prostokąt typ 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>unikalny prostokąt typ 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>unikalny prostokąt typ 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>unikalny prostokąt typ 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>naga czwórka</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>meduza</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>ukryta czwórka</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>meduza z płetwą</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>meduza sashimi</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>odległa para</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>łańcuch X</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>cykl X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>łańcuch XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>łańcuch naprzemiennych wniosków</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>łańcuch wymuszeń z komórki</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>łańcuch wymuszeń z jednostki</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>próba</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>komórka r%1c%2</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>blok %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>wiersze %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>kolumny %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>bloki %1</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>%1 znika: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 trafia do: %2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1 to ostatnia wolna komórka w jednostce „%2”, więc dostaje %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>cyfra %1 może stać tylko tu: %2 (jednostka „%3”)</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1 może zawierać tylko %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>jednostka „%1”: cyfra %2 może stać tylko tam, gdzie „%3”, więc reszta jednostki „%3” ją traci: %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1 zawierają razem tylko %2, więc reszta jednostki „%3” je traci: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>jednostka „%1”: cyfry %2 mogą stać tylko tu: %3, więc te komórki tracą pozostałych kandydatów: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>%1: cyfra %2 może stać tylko tam, gdzie %3, więc reszta tych linii ją traci: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>%1: cyfra %2 może stać tylko tam, gdzie %3, lub w płetwie (%4), więc komórki tych linii, które widzą płetwę, ją tracą: %5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>„%1” i „%2”: cyfra %3 ma po dwa miejsca w każdej; %4 i %5 widzą się nawzajem, więc %3 stoi w jednej z komórek: %6 lub %7, i %8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>jednostka „%1”: cyfra %2 leży tylko na liniach: %3; jeśli %2 jest w jednej z komórek: %4 lub %5, to %6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>oś (%1) widzi: %2 i %3; cokolwiek zawiera oś, jedna z tych dwóch zawiera %4, więc %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1 i %2 zawierają tylko %3, połączone przez %4; jedna z nich zawiera drugą cyfrę, więc %5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1 nie mogą skończyć tylko z %2: dałoby się je wtedy zamienić, a łamigłówka ma jedno rozwiązanie; więc %3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>bez %1 (%2) każda wolna komórka miałaby dwóch kandydatów, a łamigłówka dwa rozwiązania; ma jedno, więc %3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1 (= jedno z dwóch zachodzi, - nie oba); jeden z końców łańcucha jest prawdziwy, więc %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>jednostka „%1”: %2 mają o jedną cyfrę więcej niż komórek, podobnie jak %3 (jednostka „%4”); mają wspólne %5, a wspólna cyfra nie może być prawdziwa w obu, więc jeden z dwóch zbiorów jest zablokowany i %6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>jakiegokolwiek kandydata przyjmie %1, następne single się zgadzają: %2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>gdziekolwiek stanie %1 w jednostce „%2”, następne single się zgadzają: %3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>łamigłówka ma kilka rozwiązań; jedno z nich stawia %1 tu: %2</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>%1 (%2) prowadzi do sprzeczności, więc tam znika</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>podpowiedź: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>podpowiedź: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>podpowiedź: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>podpowiedź: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>podpowiedź: %1 dla cyfry %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>podpowiedź: %1 dla cyfry %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>podpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>podpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 dla cyfry %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>wstaw %1: %2</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>usuń %1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>cyfra %1 (%2) jest błędna</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>cyfra %1 (%2) nie zgadza się z rozwiązaniem łamigłówki</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>usuń cyfrę %1 (%2)</translation>
+    </message>
 </context>
 </TS>

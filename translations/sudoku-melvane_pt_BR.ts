@@ -749,5 +749,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>Não é possível ler o arquivo de sudoku &quot;%1&quot;: %2.</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>última célula livre</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>single oculto</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>single nu</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>candidatos bloqueados (apontando)</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>candidatos bloqueados (reivindicando)</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>par nu</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>arranha-céu</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>pipa</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing com barbatana</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>par oculto</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>trio nu</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>peixe-espada</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>trio oculto</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>peixe-espada com barbatana</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>peixe-espada sashimi</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>peixe-pregado</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>retângulo vazio</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>retângulo único tipo 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>retângulo único tipo 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>retângulo único tipo 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>retângulo único tipo 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>quarteto nu</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>água-viva</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>quarteto oculto</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>água-viva com barbatana</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>água-viva sashimi</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>par remoto</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>cadeia X</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>ciclo X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>cadeia XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>cadeia de inferências alternadas</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>cadeia forçada de célula</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>cadeia forçada de unidade</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>tentativa</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>bloco %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>linhas %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>colunas %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>blocos %1</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>o %1 sai de %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 vai em %2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1 é a última célula livre de %2, então recebe o %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>%1 só pode ir em %2 dentro de %3</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1 só pode conter o %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>em %1, o %2 só pode ir em %3, então o resto de %3 o perde: %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1 contêm só %2 entre elas, então o resto de %3 os perde: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>em %1, %2 só podem ir em %3, então essas células perdem seus outros candidatos: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>em %1, o %2 só pode ir em %3, então o resto dessas linhas o perde: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>em %1, o %2 só pode ir em %3 ou na barbatana %4, então as células dessas linhas que veem a barbatana o perdem: %5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>em %1 e em %2, o %3 tem dois lugares em cada; %4 e %5 se veem, então %6 ou %7 contém o %3, e %8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>em %1, o %2 fica só em %3; com o %2 em %4 ou %5, %6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>o pivô %1 vê %2 e %3; seja o que for que o pivô contenha, uma das duas contém o %4, então %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1 e %2 contêm só %3, ligadas por %4; uma delas contém o outro número, então %5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1 não podem terminar contendo só %2: os dois poderiam então trocar, e o sudoku tem uma só solução; então %3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>sem o %1 em %2, cada célula livre teria dois candidatos e o sudoku duas soluções; ele tem uma, então %3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1 (= um dos dois vale, - não ambos); uma das pontas da cadeia é verdadeira, então %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>em %1, %2 contêm um número a mais que células, assim como %3 em %4; compartilham %5, e um número compartilhado não pode ser verdadeiro nos dois, então um dos dois conjuntos fica travado e %6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>qualquer que seja o candidato de %1, os singles que seguem concordam: %2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>onde quer que o %1 vá em %2, os singles que seguem concordam: %3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>o sudoku tem várias soluções; uma delas põe o %1 em %2</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>pôr o %1 em %2 leva a uma contradição, então ele sai dali</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>dica: %1 em %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>dica: %1 em %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>dica: %1 em %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>dica: %1 em %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>dica: %1 com o %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>dica: %1 com o %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>dica: %1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>dica: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 com o %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>pôr o %1 em %2</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>tirar %1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>o %1 em %2 não está certo</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>o %1 em %2 não confere com a solução do sudoku</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>tire o %1 em %2</translation>
+    </message>
 </context>
 </TS>

@@ -752,5 +752,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>Не удаётся прочитать файл головоломки «%1»: %2.</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>последняя свободная клетка</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>скрытая одиночка</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>открытая одиночка</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>запертые кандидаты (указание)</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>запертые кандидаты (захват)</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>открытая пара</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>небоскрёб</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>воздушный змей</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing с плавником</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing сашими</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>скрытая пара</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>открытая тройка</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>рыба-меч</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>скрытая тройка</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>рыба-меч с плавником</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>рыба-меч сашими</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>рыба-тюрбо</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>пустой прямоугольник</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>уникальный прямоугольник, тип 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>уникальный прямоугольник, тип 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>уникальный прямоугольник, тип 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>уникальный прямоугольник, тип 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>открытая четвёрка</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>медуза</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>скрытая четвёрка</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>медуза с плавником</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>медуза сашими</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>удалённая пара</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-цепь</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>X-цикл</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-цепь</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>цепь чередующихся выводов</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>вынуждающая цепь от клетки</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>вынуждающая цепь от области</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>проба</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>клетка r%1c%2</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>блок %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>строки %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>столбцы %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>блоки %1</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>%1 убирается: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 ставится: %2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1 — последняя свободная клетка области «%2», поэтому в ней %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>цифра %1 может стоять только здесь: %2 (область «%3»)</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1 может содержать только %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>область «%1»: цифра %2 может стоять только там, где «%3», поэтому остальная часть области «%3» её теряет: %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1 вместе содержат только %2, поэтому остальные клетки области «%3» их теряют: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>область «%1»: цифры %2 могут стоять только здесь: %3, поэтому эти клетки теряют остальных кандидатов: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>%1: цифра %2 может стоять только там, где %3, поэтому остальные клетки этих линий её теряют: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>%1: цифра %2 может стоять только там, где %3, или в плавнике (%4), поэтому клетки этих линий, которые видят плавник, её теряют: %5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>«%1» и «%2»: у цифры %3 по два места в каждой; %4 и %5 видят друг друга, поэтому %3 стоит в одной из клеток: %6 или %7, и %8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>область «%1»: цифра %2 лежит только на линиях: %3; если %2 — в одной из клеток: %4 или %5, то %6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>опорная %1 видит: %2 и %3; что бы ни стояло в опорной, в одной из этих двух будет %4, поэтому %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1 и %2 обе содержат только %3 и связаны цепью %4; в одной из них стоит другая цифра, поэтому %5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1 не должны остаться только с %2: их можно было бы поменять местами, а у головоломки одно решение; поэтому %3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>без %1 (%2) в каждой свободной клетке было бы по два кандидата и у головоломки два решения; у неё одно, поэтому %3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1 (= одно из двух верно, - не оба); один из концов цепи верен, поэтому %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>область «%1»: %2 содержат на одну цифру больше, чем клеток, как и %3 (область «%4»); общие цифры: %5, и общая цифра не может быть верна в обоих наборах, поэтому один из наборов заперт и %6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>какого бы кандидата ни взяла %1, следующие одиночки сходятся: %2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>куда бы ни встала %1 в области «%2», следующие одиночки сходятся: %3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>у головоломки несколько решений; в одном из них %1 стоит так: %2</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>%1 (%2) ведёт к противоречию, поэтому там она убирается</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>подсказка: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>подсказка: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>подсказка: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>подсказка: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>подсказка: %1 по цифре %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>подсказка: %1 по цифре %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>подсказка: %1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>подсказка: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 по цифре %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>поставить %1: %2</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>убрать %1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>цифра %1 (%2) неверна</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>цифра %1 (%2) не совпадает с решением головоломки</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>уберите цифру %1 (%2)</translation>
+    </message>
 </context>
 </TS>

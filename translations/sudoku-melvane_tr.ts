@@ -746,5 +746,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>&quot;%1&quot; bulmaca dosyası okunamıyor: %2.</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>son boş hücre</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>gizli tekli</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>tek aday</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>kilitli adaylar (işaret eden)</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>kilitli adaylar (sahiplenen)</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>çıplak çift</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>gökdelen</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>uçurtma</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>yüzgeçli X-Wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>sashimi X-Wing</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>gizli çift</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>çıplak üçlü</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>kılıç balığı</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>gizli üçlü</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>yüzgeçli kılıç balığı</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>sashimi kılıç balığı</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>kalkan balığı</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>boş dikdörtgen</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>benzersiz dikdörtgen tip 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>benzersiz dikdörtgen tip 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>benzersiz dikdörtgen tip 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>benzersiz dikdörtgen tip 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>çıplak dörtlü</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>denizanası</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>gizli dörtlü</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>yüzgeçli denizanası</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>sashimi denizanası</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>uzak çift</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-zinciri</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>X-döngüsü</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-zinciri</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>değişen çıkarım zinciri</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>hücreden zorlama zinciri</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>birimden zorlama zinciri</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>deneme</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>hücre r%1c%2</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>kutu %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 ve %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 veya %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>satırlar %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>sütunlar %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>kutular %1</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>%1 silinir: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 yerleşir: %2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1, “%2” biriminin son boş hücresi, bu yüzden %3 alır</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>%3: %1 yalnızca şuraya gidebilir: %2</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1 yalnızca %2 alabilir</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>%1: %2 yalnızca “%3” ile kesişimde olabilir, bu yüzden “%3” biriminin geri kalanı onu kaybeder: %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1 birlikte yalnızca %2 tutar, bu yüzden “%3” biriminin geri kalanı bunları kaybeder: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>%1: %2 yalnızca şuralarda olabilir: %3, bu yüzden bu hücreler diğer adaylarını kaybeder: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>%1: %2 yalnızca şuralarda olabilir: %3, bu yüzden bu çizgilerin geri kalanı onu kaybeder: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>%1: %2 yalnızca şuralarda veya yüzgeçte (%4) olabilir: %3, bu yüzden bu çizgilerin yüzgeci gören hücreleri onu kaybeder: %5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>“%1” ve “%2”: %3 her birinde iki yerde olabilir; %4 ve %5 birbirini görür, bu yüzden %6 veya %7 %3 tutar ve %8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>“%1”: %2 yalnızca şu çizgilerde: %3; %2, %4 veya %5 içinde olursa %6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>pivot (%1) şu hücreleri görür: %2 ve %3; pivot ne tutarsa tutsun, bu ikisinden biri %4 tutar, bu yüzden %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1 ve %2 yalnızca %3 tutar, %4 ile bağlıdır; biri diğer rakamı tutar, bu yüzden %5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1 yalnızca %2 ile kalmamalı: ikisi yer değiştirebilirdi, oysa bulmacanın tek çözümü var; bu yüzden %3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>%1 (%2) olmasaydı her boş hücrede iki aday olur ve bulmacanın iki çözümü olurdu; bir çözümü var, bu yüzden %3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1 (= ikisinden biri doğru, - ikisi birden değil); zincirin uçlarından biri doğru, bu yüzden %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>“%1”: %2 hücre sayısından bir fazla rakam tutar, “%4” içindeki %3 de öyle; ortak rakamlar: %5, ve ortak bir rakam ikisinde birden doğru olamaz, bu yüzden iki kümeden biri kilitlenir ve %6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>%1 hangi adayı alırsa alsın, ardından gelen tekliler aynı sonucu verir: %2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>%1, “%2” içinde nereye giderse gitsin, ardından gelen tekliler aynı sonucu verir: %3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>bulmacanın birden çok çözümü var; birinde %1 şurada: %2</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>%1 (%2) bir çelişkiye götürür, bu yüzden orada silinir</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>ipucu: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>ipucu: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>ipucu: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>ipucu: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>ipucu: %1, rakam %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>ipucu: %1, rakam %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>ipucu: %1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>ipucu: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1, rakam %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>%1 koy: %2</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>sil: %1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>%1 rakamı (%2) doğru değil</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>%1 rakamı (%2) bulmacanın çözümüyle uyuşmuyor</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>%1 rakamını (%2) çıkarın</translation>
+    </message>
 </context>
 </TS>

@@ -752,5 +752,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>Неможливо прочитати файл головоломки «%1»: %2.</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>остання вільна клітинка</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>прихована одиночка</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>відкрита одиночка</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>заблоковані кандидати (вказівка)</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>заблоковані кандидати (захоплення)</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>відкрита пара</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>хмарочос</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>повітряний змій</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing з плавцем</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing сашимі</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>прихована пара</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>відкрита трійка</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>риба-меч</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>прихована трійка</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>риба-меч з плавцем</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>риба-меч сашимі</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>риба-тюрбо</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>порожній прямокутник</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>унікальний прямокутник, тип 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>унікальний прямокутник, тип 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>унікальний прямокутник, тип 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>унікальний прямокутник, тип 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>відкрита четвірка</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>медуза</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>прихована четвірка</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>медуза з плавцем</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>медуза сашимі</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>віддалена пара</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-ланцюг</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>X-цикл</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-ланцюг</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>ланцюг почергових висновків</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>вимушений ланцюг від клітинки</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>вимушений ланцюг від області</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>спроба</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>клітинка r%1c%2</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>блок %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 і %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 або %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>рядки %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>стовпці %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>блоки %1</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>%1 прибирається: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 ставиться: %2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1 — остання вільна клітинка області «%2», тому в ній %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>цифра %1 може стояти лише тут: %2 (область «%3»)</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1 може містити лише %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>область «%1»: цифра %2 може стояти лише там, де «%3», тому решта області «%3» її втрачає: %4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1 разом містять лише %2, тому решта клітинок області «%3» їх втрачає: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>область «%1»: цифри %2 можуть стояти лише тут: %3, тому ці клітинки втрачають інших кандидатів: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>%1: цифра %2 може стояти лише там, де %3, тому решта клітинок цих ліній її втрачає: %4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>%1: цифра %2 може стояти лише там, де %3, або в плавці (%4), тому клітинки цих ліній, що бачать плавець, її втрачають: %5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>«%1» і «%2»: у цифри %3 по два місця в кожній; %4 і %5 бачать одна одну, тому %3 стоїть в одній із клітинок: %6 або %7, і %8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>область «%1»: цифра %2 лежить лише на лініях: %3; якщо %2 — в одній із клітинок: %4 або %5, то %6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>опорна %1 бачить: %2 і %3; хоч що стоїть в опорній, в одній із цих двох буде %4, тому %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1 і %2 обидві містять лише %3 і пов’язані ланцюгом %4; в одній із них стоїть інша цифра, тому %5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1 не повинні залишитися лише з %2: їх можна було б поміняти місцями, а головоломка має один розв’язок; тому %3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>без %1 (%2) кожна вільна клітинка мала б по два кандидати, а головоломка — два розв’язки; вона має один, тому %3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1 (= одне з двох правильне, - не обидва); один із кінців ланцюга правильний, тому %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>область «%1»: %2 містять на одну цифру більше, ніж клітинок, як і %3 (область «%4»); спільні цифри: %5, і спільна цифра не може бути правильною в обох наборах, тому один із наборів заблокований і %6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>якого б кандидата не взяла %1, наступні одиночки збігаються: %2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>куди б не стала %1 в області «%2», наступні одиночки збігаються: %3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>головоломка має кілька розв’язків; в одному з них %1 стоїть так: %2</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>%1 (%2) веде до суперечності, тому там вона прибирається</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>підказка: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>підказка: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>підказка: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>підказка: %1 — %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>підказка: %1 за цифрою %2</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>підказка: %1 за цифрою %2</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>підказка: %1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>підказка: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 за цифрою %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>поставити %1: %2</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>прибрати %1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>цифра %1 (%2) неправильна</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>цифра %1 (%2) не збігається з розв’язком головоломки</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>приберіть цифру %1 (%2)</translation>
+    </message>
 </context>
 </TS>

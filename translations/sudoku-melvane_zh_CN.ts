@@ -746,5 +746,353 @@
         <source>Cannot read the puzzle file &quot;%1&quot;: %2.</source>
         <translation>无法读取题目文件“%1”：%2。</translation>
     </message>
+    <message>
+        <source>full house</source>
+        <translation>唯一空格</translation>
+    </message>
+    <message>
+        <source>hidden single</source>
+        <translation>隐性唯一</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>唯一余数</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>区块摒除（宫对行列）</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>区块摒除（行列对宫）</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>显性数对</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>skyscraper</source>
+        <translation>摩天楼</translation>
+    </message>
+    <message>
+        <source>two-string kite</source>
+        <translation>双线风筝</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>鳍鱼 X-Wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>退化鳍鱼 X-Wing</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>隐性数对</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>显性三数组</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>剑鱼</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>隐性三数组</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>鳍鱼剑鱼</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>退化鳍鱼剑鱼</translation>
+    </message>
+    <message>
+        <source>turbot fish</source>
+        <translation>多宝鱼</translation>
+    </message>
+    <message>
+        <source>empty rectangle</source>
+        <translation>空矩形</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 1</source>
+        <translation>唯一矩形 类型 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 2</source>
+        <translation>唯一矩形 类型 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 3</source>
+        <translation>唯一矩形 类型 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle type 4</source>
+        <translation>唯一矩形 类型 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>显性四数组</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>水母</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>隐性四数组</translation>
+    </message>
+    <message>
+        <source>finned Jellyfish</source>
+        <translation>鳍鱼水母</translation>
+    </message>
+    <message>
+        <source>sashimi Jellyfish</source>
+        <translation>退化鳍鱼水母</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>remote pair</source>
+        <translation>远程数对</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X 链</translation>
+    </message>
+    <message>
+        <source>X-cycle</source>
+        <translation>X 环</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY 链</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>交替推理链</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>单元格强制链</translation>
+    </message>
+    <message>
+        <source>house forcing chain</source>
+        <translation>区域强制链</translation>
+    </message>
+    <message>
+        <source>trial</source>
+        <translation>试数</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>第 %1 行第 %2 列</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>第 %1 宫</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1或%2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>第 %1 宫</translation>
+    </message>
+    <message>
+        <source>%1 is removed from %2</source>
+        <translation>从%2删去 %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>从%2删去 %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%2的 %1</translation>
+    </message>
+    <message>
+        <source>%1 goes in %2</source>
+        <translation>%1 填入%2</translation>
+    </message>
+    <message>
+        <source>%1 is the last empty cell of %2, so it takes %3</source>
+        <translation>%1是%2的最后一个空格，所以填 %3</translation>
+    </message>
+    <message>
+        <source>%1 can only go in %2 within %3</source>
+        <translation>在%3中，%1 只能填在%2</translation>
+    </message>
+    <message>
+        <source>%1 can only hold %2</source>
+        <translation>%1只能填 %2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of %3 loses it: %4</source>
+        <translation>在%1中，%2 只能在%3，所以%3的其余格删去它：%4</translation>
+    </message>
+    <message>
+        <source>%1 hold only %2 between them, so the rest of %3 loses them: %4</source>
+        <translation>%1之间只有 %2，所以%3的其余格删去它们：%4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so these cells lose their other candidates: %4</source>
+        <translation>在%1中，%2 只能在%3，所以这些格删去其他候选数：%4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3, so the rest of those lines loses it: %4</source>
+        <translation>在%1中，%2 只能在%3，所以这些行列的其余格删去它：%4</translation>
+    </message>
+    <message>
+        <source>in %1, %2 can only go in %3 or in the fin %4, so the cells of those lines that see the fin lose it: %5</source>
+        <translation>在%1中，%2 只能在%3或鳍%4，所以这些行列中能看到鳍的格删去它：%5</translation>
+    </message>
+    <message>
+        <source>in %1 and in %2, %3 has two places each; %4 and %5 see each other, so one of %6 and %7 holds %3, and %8</source>
+        <translation>在%1和%2中，%3 各只有两个位置；%4和%5互相可见，所以%6和%7之一为 %3，并且%8</translation>
+    </message>
+    <message>
+        <source>in %1, %2 lies only on %3; with %2 in %4 or %5, %6</source>
+        <translation>在%1中，%2 只在%3上；%2 在%4或%5时，%6</translation>
+    </message>
+    <message>
+        <source>the pivot %1 sees %2 and %3; whatever the pivot holds, one of these two holds %4, so %5</source>
+        <translation>枢纽%1看到%2和%3；无论枢纽填什么，这两格之一为 %4，所以%5</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both hold only %3, joined by %4; one of them holds the other digit, so %5</source>
+        <translation>%1和%2都只有 %3，由%4相连；其中之一为另一个数字，所以%5</translation>
+    </message>
+    <message>
+        <source>%1 must not end up holding only %2: the two could then swap, and the puzzle has one solution; so %3</source>
+        <translation>%1不能最后只剩 %2：那样两者可以互换，而题目只有一个解；所以%3</translation>
+    </message>
+    <message>
+        <source>without %1 in %2, every empty cell would hold two candidates and the puzzle would have two solutions; it has one, so %3</source>
+        <translation>若%2没有 %1，每个空格都会有两个候选数，题目就有两个解；它只有一个，所以%3</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); one of the chain&apos;s ends is true, so %2</source>
+        <translation>%1（= 两者之一成立，- 不能同时成立）；链的一端为真，所以%2</translation>
+    </message>
+    <message>
+        <source>in %1, %2 hold one digit more than cells, as do %3 in %4; they share %5, and one shared digit cannot be true in both, so one of the two sets is locked and %6</source>
+        <translation>在%1中，%2的数字比格数多一个，%4中的%3也是如此；它们共有 %5，共有的数字不能在两边同时为真，所以两组之一被锁定，并且%6</translation>
+    </message>
+    <message>
+        <source>whichever candidate %1 takes, the singles that follow agree: %2</source>
+        <translation>无论%1取哪个候选数，随后的唯一数都一致：%2</translation>
+    </message>
+    <message>
+        <source>wherever %1 goes in %2, the singles that follow agree: %3</source>
+        <translation>无论 %1 在%2中填在哪里，随后的唯一数都一致：%3</translation>
+    </message>
+    <message>
+        <source>the puzzle has several solutions; one of them puts %1 in %2</source>
+        <translation>题目有多个解；其中一个在%2填 %1</translation>
+    </message>
+    <message>
+        <source>putting %1 in %2 leads to a contradiction, so it is removed there</source>
+        <translation>在%2填 %1 会导致矛盾，所以删去它</translation>
+    </message>
+    <message>
+        <source>hint: an %1 in %2</source>
+        <translation>提示：%2的%1</translation>
+    </message>
+    <message>
+        <source>hint: a %1 in %2</source>
+        <translation>提示：%2的%1</translation>
+    </message>
+    <message>
+        <source>hint: an %1 at %2</source>
+        <translation>提示：%2处的%1</translation>
+    </message>
+    <message>
+        <source>hint: a %1 at %2</source>
+        <translation>提示：%2处的%1</translation>
+    </message>
+    <message>
+        <source>hint: an %1 on %2</source>
+        <translation>提示：数字 %2 的%1</translation>
+    </message>
+    <message>
+        <source>hint: a %1 on %2</source>
+        <translation>提示：数字 %2 的%1</translation>
+    </message>
+    <message>
+        <source>hint: an %1</source>
+        <translation>提示：%1</translation>
+    </message>
+    <message>
+        <source>hint: a %1</source>
+        <translation>提示：%1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>数字 %2 的%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>put %1 in %2</source>
+        <translation>在%2填入 %1</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 is not right</source>
+        <translation>%2的 %1 不对</translation>
+    </message>
+    <message>
+        <source>the %1 in %2 does not agree with the puzzle&apos;s solution</source>
+        <translation>%2的 %1 与题目的解不符</translation>
+    </message>
+    <message>
+        <source>take out the %1 in %2</source>
+        <translation>去掉%2的 %1</translation>
+    </message>
 </context>
 </TS>

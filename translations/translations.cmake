@@ -10,8 +10,11 @@ foreach(language ${SUDOKU_LANGUAGES})
   list(APPEND ts_files ${CMAKE_CURRENT_LIST_DIR}/sudoku-melvane_${language}.ts)
 endforeach()
 file(GLOB_RECURSE window_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/ui/*.h)
+# the solving path's and the hint's sentence shapes, marked TR_SHAPE in the
+# game (game/phrase.h), which the window translates
+list(APPEND window_sources ${CMAKE_SOURCE_DIR}/game/path.cpp)
 # texts gone from the sources leave the .ts files at once, and no line
 # numbers go in, so an edit elsewhere in a file changes no .ts file
 qt_add_translations(sudoku_ui TS_FILES ${ts_files} SOURCES ${window_sources} INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}
-  LUPDATE_OPTIONS -no-obsolete -locations none -source-language en
+  LUPDATE_OPTIONS -no-obsolete -locations none -source-language en -tr-function-alias QT_TRANSLATE_NOOP+=TR_SHAPE
   LRELEASE_OPTIONS -silent)

@@ -8,7 +8,6 @@
 #include "ui/window/language.h"
 
 #include <QApplication>
-#include <QSessionManager>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,9 +45,6 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(sudoku::ui::programIcon());
     sudoku::ui::TForm1 form(QApplication::arguments(), std::make_unique<sudoku::ui::TQtFileDialogs>(),
                             sudoku::io::defaultSavedGamePath());
-    // the session ends: the game is kept before the program is ended
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                     [&form](QSessionManager &) { form.saveGameNow(); });
     form.show();
     return QApplication::exec();
 }

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
 
 namespace sudoku::ui::test {
 namespace {
@@ -116,6 +119,41 @@ TEST_F(CollectionTest, EachPuzzleIsOneStepOfUndo)
     EXPECT_EQ(w().game().board().cell(2).digit, 4) << "back to the first puzzle as it was played";
     w().redo();
     EXPECT_EQ(shownPuzzle(), 2);
+}
+
+// Undo and redo across the file's puzzles: the title's place follows the
+// puzzle shown, and Page Down goes on from the one shown.
+TEST_F(CollectionTest, UndoAndRedoKeepThePlaceWithThePuzzle)
+{
+    const QString file = writeThree();
+    // n: Page Down, p: Page Up, u: Ctrl+Z, r: Ctrl+Y, d: a digit played
+    const struct {
+        const char *steps;
+        int shown;
+    } cases[] = {
+        {"nu", 1},     {"nnuu", 1},   {"nnuur", 2}, {"nnuurr", 3}, {"npu", 2},
+        {"ndu", 2},    {"dnu", 1},    {"dnuu", 1},  {"nnu", 2},
+    };
+    for (const auto &c : cases) {
+        openFile(file);
+        for (const char *step = c.steps; *step != '\0'; ++step) {
+            switch (*step) {
+            case 'n': key(Qt::Key_PageDown); break;
+            case 'p': key(Qt::Key_PageUp); break;
+            case 'u': QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier); break;
+            case 'r': QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier); break;
+            case 'd': w().enterDigit(2, 4); break;
+            }
+        }
+        EXPECT_EQ(shownPuzzle(), c.shown) << c.steps;
+        EXPECT_EQ(w().windowTitle(), title("three.sdm (%1/3)").arg(c.shown)) << c.steps;
+        ASSERT_TRUE(w().collection()) << c.steps;
+        EXPECT_EQ(w().collection()->place, c.shown - 1) << c.steps;
+        key(Qt::Key_PageDown);
+        const int next = std::min(c.shown + 1, 3);
+        EXPECT_EQ(shownPuzzle(), next) << c.steps << ": Page Down after it";
+        EXPECT_EQ(w().windowTitle(), title("three.sdm (%1/3)").arg(next)) << c.steps;
+    }
 }
 
 TEST_F(CollectionTest, RefusedWhileTheAnalysisHasTheBoard)

@@ -468,5 +468,36 @@ TEST_F(GameKeepingTest, TimeAndCollectionPlaceSurviveARestart)
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : three.sdm (3/3)"));
 }
 
+// The time played up to the close comes back, not only up to the last
+// change or the last tick of the clock.
+TEST_F(GameKeepingTest, TheClockLosesNoTimeAcrossARestart)
+{
+    play();
+    qint64 now = 0;
+    w().clockNow = [&] { return now; };
+    w().tickClock();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    w().saveGameNow(); // nothing waits to be written
+    now += 5000;
+    w().tickClock();
+    ASSERT_EQ(w().game().timePlayed(), 5000);
+    now += 900; // part of a second since the last tick
+    restart();
+    EXPECT_EQ(w().game().timePlayed(), 5900);
+    // and again, with a change of the board since the last save
+    now = 0;
+    w().clockNow = [&] { return now; };
+    w().tickClock();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    now += 2500;
+    w().tickClock();
+    typeOptionInto(5);
+    now += 400;
+    restart();
+    EXPECT_EQ(w().game().timePlayed(), 8800);
+}
+
 } // namespace
 } // namespace sudoku::ui::test

@@ -247,6 +247,33 @@ TEST_F(PdfTest, BadRequestsAreRefusedWithOneLineAndNoFile)
     EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("old.pdf")});
 }
 
+// The words themselves: what the parser refuses, in the program's own
+// words, naming the word as it was given.
+TEST_F(PdfTest, TheWordsRefusedNameTheWord)
+{
+    const QString line = QStringLiteral("4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......");
+    const struct {
+        QStringList arguments;
+        const char *message;
+    } cases[] = {
+        {{QStringLiteral("--count")}, "sudoku-melvane: --count needs a value\n"},
+        {{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("2")},
+         "sudoku-melvane: --seed given twice\n"},
+        {{QStringLiteral("-x")}, "sudoku-melvane: unknown option '-x' (see --help)\n"},
+        {{QStringLiteral("--colour=red")}, "sudoku-melvane: unknown option '--colour=red' (see --help)\n"},
+        {{line, QStringLiteral("second")}, "sudoku-melvane: one puzzle at a time ('second')\n"},
+        {{QStringLiteral("--level=beyond"), line}, "sudoku-melvane: a puzzle or a sheet of new ones"},
+    };
+    for (const auto &c : cases) {
+        const TRun result = runProgram(QStringList{QStringLiteral("--pdf"), path("new.pdf")} + c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_TRUE(result.err.startsWith(QString::fromLatin1(c.message))) << result.err.toStdString();
+    }
+    const TRun noTarget = runProgram({QStringLiteral("--pdf")});
+    EXPECT_EQ(noTarget.err, QStringLiteral("sudoku-melvane: --pdf needs a value\n"));
+    EXPECT_EQ(filesInDir(), QStringList());
+}
+
 TEST(WindowProgramTest, HelpAndVersionAnswerWithoutAWindow)
 {
     const TRun version = runProgram({QStringLiteral("--version")});

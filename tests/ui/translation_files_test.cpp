@@ -173,15 +173,17 @@ TEST(TranslationFiles, EveryLanguageTranslatesEveryText)
 }
 
 // the .ts files are brought up to date by hand (update_translations):
-// lupdate run over the window's sources now finds the texts they list
+// lupdate run over the window's sources (and the game's sentence shapes)
+// now finds the texts they list
 TEST(TranslationFiles, ListEveryTextOfTheWindow)
 {
     const QTemporaryDir work;
     const QString fresh = work.filePath(QStringLiteral("sudoku-melvane_de.ts"));
     QProcess lupdate;
     lupdate.start(QStringLiteral(SUDOKU_LUPDATE),
-                  {"-silent", "-no-obsolete", "-locations", "none", "-source-language", "en", "-I",
-                   SUDOKU_SOURCE_DIR, SUDOKU_SOURCE_DIR "/ui", "-ts", fresh});
+                  {"-silent", "-no-obsolete", "-locations", "none", "-source-language", "en",
+                   "-tr-function-alias", "QT_TRANSLATE_NOOP+=TR_SHAPE", "-I", SUDOKU_SOURCE_DIR,
+                   SUDOKU_SOURCE_DIR "/ui", SUDOKU_SOURCE_DIR "/game/path.cpp", "-ts", fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     QFile freshText(fresh);

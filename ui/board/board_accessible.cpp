@@ -2,7 +2,8 @@
 // sighted player sees in them, with the rows and columns as headers.
 #include "ui/board/board_accessible_parts.h"
 
-#include "ui/window/main_window.h"
+#include "ui/window/controls.h"
+#include "ui/window/window_port.h"
 #include "ui/window/translated_text.h"
 
 #include <QStringList>
@@ -72,25 +73,25 @@ TBoardCellAccess::TBoardCellAccess(TBoardAccess &table, int row, int column)
 
 QString TBoardCellAccess::text(QAccessible::Text t) const
 {
-    const TForm1 &form = table_->form();
+    TWindowPort &port = table_->port();
     switch (t) {
     case QAccessible::Name:
         if (row_ == 0)
             return columnHeader(column_);
         if (column_ == 0)
             return rowHeader(row_);
-        return cellAccessibleName(form.game(), cell());
+        return cellAccessibleName(port.game(), cell());
     case QAccessible::Description: {
         if (row_ == 0 || column_ == 0)
             return {};
         QStringList words;
-        if (const QString marks = cellAccessibleMarks(form.boardView().marks(), cell()); !marks.isEmpty())
+        if (const QString marks = cellAccessibleMarks(port.boardView().marks(), cell()); !marks.isEmpty())
             words << marks;
         // a digit the helps or a check draw in the repeat colour
-        if (form.boardView().flaggedCells()[cell()])
-            words << (repeatedCells(form.game().board())[cell()] ? TText::tr("repeated") : TText::tr("wrong"));
+        if (port.boardView().flaggedCells()[cell()])
+            words << (repeatedCells(port.game().board())[cell()] ? TText::tr("repeated") : TText::tr("wrong"));
         // framed for the player to check: a picture's unsure reading
-        if (form.boardView().doubtful()[cell()])
+        if (port.boardView().doubtful()[cell()])
             words << TText::tr("read unsurely, to check");
         return words.join(TText::tr(", "));
     }
@@ -101,7 +102,7 @@ QString TBoardCellAccess::text(QAccessible::Text t) const
 
 QRect TBoardCellAccess::rect() const
 {
-    const TPaintBox *box = table_->form().PaintBox1;
+    const TPaintBox *box = &table_->box();
     const qreal zoom = box->zoom();
     TRect r;
     if (row_ == 0 || column_ == 0) {
@@ -126,12 +127,12 @@ QAccessible::State TBoardCellAccess::state() const
     QAccessible::State state;
     if (row_ == 0 || column_ == 0)
         return state;
-    const TForm1 &form = table_->form();
-    const TCell &cell = form.game().board().cell(this->cell());
+    TWindowPort &port = table_->port();
+    const TCell &cell = port.game().board().cell(this->cell());
     state.readOnly = cell.kind == ckOriginal;
     if (table_->cursorShown()) {
         state.focusable = true;
-        state.focused = form.game().cursor() == this->cell();
+        state.focused = port.game().cursor() == this->cell();
     }
     return state;
 }
@@ -155,7 +156,7 @@ QStringList TBoardCellAccess::actionNames() const
 void TBoardCellAccess::doAction(const QString &actionName)
 {
     if (actionName == setFocusAction())
-        table_->form().putCursorOn(cell());
+        table_->port().putCursorOn(cell());
 }
 
 QList<QAccessibleInterface *> TBoardCellAccess::columnHeaderCells() const
@@ -167,7 +168,8 @@ QList<QAccessibleInterface *> TBoardCellAccess::rowHeaderCells() const { return 
 
 // --- the table -----------------------------------------------------------------
 
-TBoardAccess::TBoardAccess(TForm1 &form) : QAccessibleWidget(form.PaintBox1, QAccessible::Table), form_(&form)
+TBoardAccess::TBoardAccess(TWindowPort &window, TPaintBox &box)
+    : QAccessibleWidget(&box, QAccessible::Table), window_(&window), box_(&box)
 {
 }
 
@@ -196,13 +198,13 @@ QAccessibleInterface *TBoardAccess::cellInterface(int n) const
 
 bool TBoardAccess::cursorShown() const
 {
-    const TGame &game = form_->game();
+    const TGame &game = window_->game();
     return game.cursor() != 0 && (game.mode() == mdNewGame || game.mode() == mdPlay);
 }
 
 QAccessibleInterface *TBoardAccess::childAt(int x, int y) const
 {
-    const TPaintBox *box = form_->PaintBox1;
+    const TPaintBox *box = box_;
     const QPointF p = QPointF(box->mapFromGlobal(QPoint(x, y))) / box->zoom();
     const int n = TBoardView::cellAtPixel(int(p.x()), int(p.y()));
     return n == 0 ? nullptr : cellInterface(n);
@@ -221,7 +223,7 @@ int TBoardAccess::indexOfChild(const QAccessibleInterface *child) const
 
 QAccessibleInterface *TBoardAccess::focusChild() const
 {
-    return cursorShown() ? cellInterface(form_->game().cursor()) : nullptr;
+    return cursorShown() ? cellInterface(window_->game().cursor()) : nullptr;
 }
 
 QString TBoardAccess::text(QAccessible::Text t) const
@@ -273,8 +275,8 @@ void TBoardAccess::cursorMoved(int from)
         QAccessible::updateAccessibility(&event);
     }
     // a window in the background does not take the reader's focus
-    if (cursorShown() && form_->isActiveWindow()) {
-        QAccessibleEvent event(cellInterface(form_->game().cursor()), QAccessible::Focus);
+    if (cursorShown() && window_->widget().isActiveWindow()) {
+        QAccessibleEvent event(cellInterface(window_->game().cursor()), QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
 }

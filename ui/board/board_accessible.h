@@ -9,13 +9,17 @@
 #include "ui/window/status_announcer.h"
 
 #include <QObject>
+
+class QLabel;
+class QWidget;
 #include <QString>
 
 #include <vector>
 
 namespace sudoku::ui {
 
-class TForm1;
+class TWindowPort;
+class TPaintBox;
 class TBoardAccess;
 
 // the words a screen reader reads for cell n, e.g. "row 3, column 5: 7, given"
@@ -23,12 +27,23 @@ QString cellAccessibleName(const TGame &game, int n);
 // the marks of a waiting deduction on cell n in words, e.g. "option 5 found"
 QString cellAccessibleMarks(const std::vector<TMark> &marks, int n);
 
+// The window's parts that assistive technology reads as this program's own
+// (the window, the board, the mode selector), the status line it hears,
+// and the parts it names: pictures, and controls that are no command's
+// button.
+struct TAccessibleParts {
+    QWidget *window;
+    TPaintBox *board, *selector;
+    QLabel *statusLine;
+    QWidget *logo, *clock, *previousPuzzle, *nextPuzzle, *optionBox, *levelBox;
+};
+
 // Tells assistive technology what the window changed: the cells whose words
 // changed, the cursor's cell as the focus, the mode's radio button and the
 // status line. One per window; it names the window's picture-only parts.
 class TWindowAccess : private QObject {
 public:
-    explicit TWindowAccess(TForm1 &form);
+    TWindowAccess(TWindowPort &window, const TAccessibleParts &parts);
     // the board's and the selector's interfaces read the game: they go
     // before it does
     ~TWindowAccess();
@@ -47,7 +62,8 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     TBoardAccess *board() const;
 
-    TForm1 &form_;
+    TWindowPort &window_;
+    TAccessibleParts parts_;
     TStatusAnnouncer announcer_;
 };
 

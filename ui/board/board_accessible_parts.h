@@ -69,10 +69,11 @@ private:
 
 class TBoardAccess : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TBoardAccess(TForm1 &form);
+    TBoardAccess(TWindowPort &window, TPaintBox &box);
     ~TBoardAccess() override;
 
-    TForm1 &form() const { return *form_; }
+    TWindowPort &port() const { return *window_; }
+    TPaintBox &box() const { return *box_; }
     QAccessibleInterface *cellInterface(int n) const;
     QAccessibleInterface *headerAt(int row, int column) const { return part(row, column); }
     // the cursor's cell is the focus while the cursor is drawn
@@ -114,7 +115,8 @@ public:
 private:
     QAccessibleInterface *part(int row, int column) const;
 
-    TForm1 *form_;
+    TWindowPort *window_;
+    TPaintBox *box_;
     // registered on first use: row * 10 + column, the headers at row or column 0
     mutable std::array<QAccessible::Id, 100> ids_{};
 };
@@ -124,7 +126,7 @@ inline QAccessibleInterface *TBoardCellAccess::table() const { return table_; }
 // One line of the mode selector as a radio button.
 class TModeButtonAccess : public TLeafAccess, public QAccessibleActionInterface {
 public:
-    TModeButtonAccess(QAccessibleInterface &selector, TForm1 &form, TByte mode);
+    TModeButtonAccess(QAccessibleInterface &selector, TWindowPort &window, TPaintBox &box, TByte mode);
 
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
@@ -137,13 +139,14 @@ public:
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
-    TForm1 *form_;
+    TWindowPort *window_;
+    TPaintBox *box_;
     TByte mode_;
 };
 
 class TModeSelectorAccess : public QAccessibleWidget {
 public:
-    explicit TModeSelectorAccess(TForm1 &form);
+    TModeSelectorAccess(TWindowPort &window, TPaintBox &box);
     ~TModeSelectorAccess() override;
 
     QAccessibleInterface *button(TByte mode) const;
@@ -157,7 +160,8 @@ public:
     QString text(QAccessible::Text t) const override;
 
 private:
-    TForm1 *form_;
+    TWindowPort *window_;
+    TPaintBox *box_;
     std::array<QAccessible::Id, 3> ids_{};
 };
 

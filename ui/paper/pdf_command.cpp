@@ -11,11 +11,13 @@
 #include "game/random_seed.h"
 #include "game/whole_number.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -43,30 +45,50 @@ struct TPdfArguments {
     bool solutions = false;
 };
 
+// Qt's parser reads the words; the refusals are the program's own, one
+// line each, naming the word as it was given.
 TPdfArguments parsePdfArguments(const QStringList &arguments)
 {
-    static const QStringList valueOptions{QStringLiteral("--pdf"), QStringLiteral("--level"),
-                                          QStringLiteral("--count"), QStringLiteral("--per-page"),
-                                          QStringLiteral("--seed")};
-    TPdfArguments parsed;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &word = arguments[i];
-        if (valueOptions.contains(word)) {
-            if (i + 1 == arguments.size())
-                throw TBadRequest{word + QStringLiteral(" needs a value")};
-            if (parsed.values.count(word) || (word == QStringLiteral("--pdf") && !parsed.output.isNull()))
-                throw TBadRequest{word + QStringLiteral(" given twice")};
-            (word == QStringLiteral("--pdf") ? parsed.output : parsed.values[word]) = arguments[++i];
-        } else if (word == QStringLiteral("--solutions")) {
-            parsed.solutions = true;
-        } else if (word.startsWith(QLatin1Char('-')) && word.size() > 1) {
-            throw TBadRequest{QStringLiteral("unknown option '%1' (see --help)").arg(word)};
-        } else if (!parsed.puzzle.isNull()) {
-            throw TBadRequest{QStringLiteral("one puzzle at a time ('%1')").arg(word)};
-        } else {
-            parsed.puzzle = word;
-        }
+    QCommandLineParser parser;
+    // "-level" is the option "level", and "-4" an unknown one, not a number
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const std::array<QString, 5> valueNames{QStringLiteral("pdf"), QStringLiteral("level"),
+                                            QStringLiteral("count"), QStringLiteral("per-page"),
+                                            QStringLiteral("seed")};
+    for (const QString &name : valueNames)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    const QCommandLineOption solutions(QStringLiteral("solutions"));
+    parser.addOption(solutions);
+    // the parser takes the program's name first
+    if (!parser.parse(QStringList{QStringLiteral("sudoku-melvane")} + arguments)) {
+        const auto optionName = [](const QString &word) {
+            return word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        };
+        const QStringList unknown = parser.unknownOptionNames();
+        for (const QString &word : arguments)
+            if (word.startsWith(QLatin1Char('-')) && unknown.contains(optionName(word)))
+                throw TBadRequest{QStringLiteral("unknown option '%1' (see --help)").arg(word)};
+        // otherwise the last word is an option that wants a value
+        throw TBadRequest{arguments.last() + QStringLiteral(" needs a value")};
     }
+    TPdfArguments parsed;
+    for (const QString &name : valueNames) {
+        const QStringList values = parser.values(name);
+        if (values.size() > 1)
+            throw TBadRequest{QStringLiteral("--") + name + QStringLiteral(" given twice")};
+        if (values.isEmpty())
+            continue;
+        if (name == valueNames[0])
+            parsed.output = values.front();
+        else
+            parsed.values[QStringLiteral("--") + name] = values.front();
+    }
+    parsed.solutions = parser.isSet(solutions);
+    const QStringList puzzles = parser.positionalArguments();
+    if (puzzles.size() > 1)
+        throw TBadRequest{QStringLiteral("one puzzle at a time ('%1')").arg(puzzles[1])};
+    if (!puzzles.isEmpty())
+        parsed.puzzle = puzzles.front();
     if (parsed.output.isEmpty())
         throw TBadRequest{QStringLiteral("--pdf needs the name of the file to write")};
     return parsed;

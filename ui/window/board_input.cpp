@@ -1,8 +1,11 @@
 // Board input: hover tracking, clicks, the cursor keys and typed digits.
 #include "ui/window/main_window.h"
 
+#include "ui/session/collection_browser.h"
+
 #include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
+#include "ui/work/solve_command.h"
 #include "ui/work/hint_session.h"
 
 #include <QKeyEvent>
@@ -89,7 +92,7 @@ void TForm1::FormKeyDown(int key)
         return;
     case TBusy::searching:
         if (key == vkEscape)
-            stopSolve();
+            solve_->stop();
         return;
     case TBusy::makingPuzzle:
         if (key == vkEscape)
@@ -269,6 +272,8 @@ void TForm1::moveInHistory(std::optional<int> (TGame::*move)(), const QString &d
                            const QString &nothingText)
 {
     setStatus((game_.*move)() ? doneText : nothingText);
+    // an undone Page Down brings back the earlier puzzle: its place follows
+    collection_->followShownPuzzle();
 }
 
 } // namespace sudoku::ui

@@ -84,6 +84,12 @@ void TCommandTable::run(const QString &name)
         entry->action->trigger();
 }
 
+QAbstractButton *TCommandTable::button(const QString &name) const
+{
+    const TEntry *entry = find(name);
+    return entry ? entry->command.button : nullptr;
+}
+
 QAction *TCommandTable::action(const QString &name) const
 {
     const TEntry *entry = find(name);

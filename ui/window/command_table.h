@@ -6,6 +6,8 @@
 #pragma once
 
 #include "ui/session/busy_state.h"
+#include "ui/window/layout.h"
+#include "ui/window/palette.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -14,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -30,6 +33,14 @@ struct TCommand {
     QString what;          // what it does, for the tooltip, the screen reader and the keys list
     QAbstractButton *button = nullptr; // clicking it runs the command
     QWidget *control = nullptr;        // a control the command works, that runs it by itself
+    // none of its own: the button the window makes at this place of the
+    // layout, captioned with the name in the role's colour
+    struct TSlot {
+        TPlace place;
+        TCaptionRole role = cpPlain;
+        QString caption; // empty: the name
+    };
+    std::optional<TSlot> slot;
     std::function<void()> handler;
 };
 
@@ -55,6 +66,7 @@ public:
     // the command by its name, as its button or key would run it
     void run(const QString &name);
     QAction *action(const QString &name) const;
+    QAbstractButton *button(const QString &name) const;
     // the enabled command whose key the event is; null when none is
     QAction *forKey(const QKeyEvent &event) const;
     // every key with the command it runs, in the table's order

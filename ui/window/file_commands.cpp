@@ -16,23 +16,23 @@ void TForm1::openPuzzleFile()
         readPictureFile(picture);
         return;
     }
-    // options are worked out again whatever came of it
-    if (result == io::frDone)
-        game_.loadPuzzle(puzzle);
-    else
-        game_.reset();
     switch (result) {
     case io::frDone:
-        setMode(mdPlay);
-        setStatus(openedText + files_.lastFileName());
-        setPuzzleName(files_.lastFileName());
-        keepCollection(std::move(puzzles), files_.lastFilePath());
+        puzzleArrived({.puzzle = puzzle,
+                       .status = openedText + files_.lastFileName(),
+                       .fileName = files_.lastFileName(),
+                       .collection = std::move(puzzles),
+                       .collectionPath = files_.lastFilePath()});
         break;
+    // options are worked out again whatever came of it
     case io::frFailed:
+        game_.reset();
         setStatus(readErrorText);
         setPuzzleName({});
         break;
     case io::frCancelled:
+        game_.reset();
+        break;
     case io::frPicture:
         break;
     }

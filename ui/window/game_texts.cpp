@@ -24,6 +24,51 @@ namespace {
     QT_TRANSLATE_NOOP("Sudoku", "no hint: nothing more can be deduced"),
 };
 
+// the techniques' names, which the solving path and the hint say
+[[maybe_unused]] const char *const techniqueWords[] = {
+    QT_TRANSLATE_NOOP("Sudoku", "full house"),
+    QT_TRANSLATE_NOOP("Sudoku", "hidden single"),
+    QT_TRANSLATE_NOOP("Sudoku", "naked single"),
+    QT_TRANSLATE_NOOP("Sudoku", "pointing"),
+    QT_TRANSLATE_NOOP("Sudoku", "claiming"),
+    QT_TRANSLATE_NOOP("Sudoku", "naked pair"),
+    QT_TRANSLATE_NOOP("Sudoku", "X-Wing"),
+    QT_TRANSLATE_NOOP("Sudoku", "skyscraper"),
+    QT_TRANSLATE_NOOP("Sudoku", "two-string kite"),
+    QT_TRANSLATE_NOOP("Sudoku", "finned X-Wing"),
+    QT_TRANSLATE_NOOP("Sudoku", "sashimi X-Wing"),
+    QT_TRANSLATE_NOOP("Sudoku", "hidden pair"),
+    QT_TRANSLATE_NOOP("Sudoku", "naked triple"),
+    QT_TRANSLATE_NOOP("Sudoku", "Swordfish"),
+    QT_TRANSLATE_NOOP("Sudoku", "hidden triple"),
+    QT_TRANSLATE_NOOP("Sudoku", "finned Swordfish"),
+    QT_TRANSLATE_NOOP("Sudoku", "sashimi Swordfish"),
+    QT_TRANSLATE_NOOP("Sudoku", "turbot fish"),
+    QT_TRANSLATE_NOOP("Sudoku", "empty rectangle"),
+    QT_TRANSLATE_NOOP("Sudoku", "XY-Wing"),
+    QT_TRANSLATE_NOOP("Sudoku", "XYZ-Wing"),
+    QT_TRANSLATE_NOOP("Sudoku", "W-Wing"),
+    QT_TRANSLATE_NOOP("Sudoku", "unique rectangle type 1"),
+    QT_TRANSLATE_NOOP("Sudoku", "unique rectangle type 2"),
+    QT_TRANSLATE_NOOP("Sudoku", "unique rectangle type 3"),
+    QT_TRANSLATE_NOOP("Sudoku", "unique rectangle type 4"),
+    QT_TRANSLATE_NOOP("Sudoku", "naked quad"),
+    QT_TRANSLATE_NOOP("Sudoku", "Jellyfish"),
+    QT_TRANSLATE_NOOP("Sudoku", "hidden quad"),
+    QT_TRANSLATE_NOOP("Sudoku", "finned Jellyfish"),
+    QT_TRANSLATE_NOOP("Sudoku", "sashimi Jellyfish"),
+    QT_TRANSLATE_NOOP("Sudoku", "BUG+1"),
+    QT_TRANSLATE_NOOP("Sudoku", "remote pair"),
+    QT_TRANSLATE_NOOP("Sudoku", "X-chain"),
+    QT_TRANSLATE_NOOP("Sudoku", "X-cycle"),
+    QT_TRANSLATE_NOOP("Sudoku", "XY-chain"),
+    QT_TRANSLATE_NOOP("Sudoku", "alternating inference chain"),
+    QT_TRANSLATE_NOOP("Sudoku", "ALS-XZ"),
+    QT_TRANSLATE_NOOP("Sudoku", "cell forcing chain"),
+    QT_TRANSLATE_NOOP("Sudoku", "house forcing chain"),
+    QT_TRANSLATE_NOOP("Sudoku", "trial"),
+};
+
 // the reasons of the file routines and of the picture reader
 [[maybe_unused]] const char *const reasonWords[] = {
     QT_TRANSLATE_NOOP("Sudoku", "no such file"),
@@ -87,7 +132,21 @@ QString findingText(const QString &text)
     return TText::tr(text.toUtf8().constData());
 }
 
+// a phrase in UTF-8, its shapes translated
+std::string shownText(const TPhrase &p)
+{
+    const std::string shape = p.translated ? TText::tr(p.shape.c_str()).toStdString() : p.shape;
+    return fillShape(shape, p.parts.size(), [&](std::size_t n) { return shownText(p.parts[n]); });
+}
+
 } // namespace
+
+QString phraseText(const TPhrase &phrase) { return QString::fromStdString(shownText(phrase)); }
+
+std::array<QString, 3> hintTexts(const THint &hint)
+{
+    return {phraseText(hint.phrases[0]), phraseText(hint.phrases[1]), phraseText(hint.phrases[2])};
+}
 
 QString levelText(TLevel level) { return translated(levelName(level)); }
 

@@ -5,14 +5,22 @@
 // translated patterns, and gives every text it does not know unchanged.
 #pragma once
 
+#include "game/path.h"
 #include "game/rating.h"
 
 #include <QString>
 
+#include <array>
 #include <string>
 
 namespace sudoku::ui {
 
+// a text of the solving path or the hint, its shapes and the technique
+// names translated ("hidden single: 7 can only go in row 3, column 5 within
+// column 5"); under English the game's text byte for byte
+QString phraseText(const TPhrase &phrase);
+// the hint's three texts (THint::texts) in the window's language
+std::array<QString, 3> hintTexts(const THint &hint);
 // "easy" ... "beyond", "no solution", "several solutions"
 QString levelText(TLevel level);
 // a status text of the analysis ("row 4:  Fields[3] (field with single

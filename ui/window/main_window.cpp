@@ -1,11 +1,17 @@
-// The window frame: controls at their fixed places, start-up, close, the
-// mode switch and the mode selector.
+// The window frame: its controls, start-up and close, the status line and
+// the mode switch.
 #include "ui/window/main_window.h"
 
 #include "ui/window/game_texts.h"
 #include "ui/window/help_window.h"
 #include "ui/window/layout.h"
+#include "ui/window/logo.h"
+#include "ui/paper/print_command.h"
+#include "ui/session/collection_browser.h"
+#include "ui/session/kept_game.h"
 #include "ui/session/play_clock.h"
+#include "ui/session/puzzle_arrivals.h"
+#include "ui/work/picture_import.h"
 #include "ui/work/hint_session.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solution_watch.h"
@@ -84,68 +90,11 @@ void colourCaptions(QWidget *window, const TPalette &palette)
     }
 }
 
-// drawn in logical coordinates at the screen's ratio, so it is sharp there
-QPixmap logoPixmap(const TPalette &palette, qreal ratio, qreal zoom = 1)
-{
-    QImage image(QSize(logoPlace.width, logoPlace.height) * ratio * zoom, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.scale(zoom, zoom);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    // a small 3x3 grid of squares followed by the name
-    for (int i = 0; i < 9; ++i) {
-        painter.setBrush(i == 4 ? toQColor(palette.logoCentre) : toQColor(palette.logo));
-        painter.drawRect(1 + (i % 3) * 6, 1 + (i / 3) * 6, 5, 5);
-    }
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(toQColor(palette.logo));
-    painter.drawText(QRect(21, 0, 58, 19), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Melvane"));
-    return QPixmap::fromImage(image);
-}
-
 } // namespace
-
-QIcon programIcon()
-{
-    QIcon icon;
-    // the same drawing at 64 and 128 pixels: sharp at twice the size too
-    for (const qreal ratio : {1.0, 2.0})
-        icon.addPixmap(programIconPixmap(ratio));
-    return icon;
-}
-
-QPixmap programIconPixmap(qreal ratio)
-{
-    QImage image(QSize(64, 64) * ratio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(toQColor(clMaroon), 4));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 6, 6);
-    painter.setPen(QPen(toQColor(clMaroon), 2));
-    for (int k : {22, 42}) {
-        painter.drawLine(k, 4, k, 60);
-        painter.drawLine(4, k, 60, k);
-    }
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(18);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(toQColor(clFuchsia));
-    painter.drawText(QRect(22, 22, 20, 20), Qt::AlignCenter, QStringLiteral("5"));
-    return QPixmap::fromImage(image);
-}
 
 TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs, QString savedGamePath)
     : PaintBox1(new TPaintBox(this, boardPlace.width, boardPlace.height)), files_(std::move(arguments)),
-      dialogs_(std::move(dialogs)), keeper_(std::move(savedGamePath)), game_(*this),
+      dialogs_(std::move(dialogs)), game_(*this),
       boardView_(game_, *PaintBox1)
 {
     setWindowTitle(creationCaption);
@@ -167,6 +116,11 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     solutionWatch_ = std::make_unique<TSolutionWatch>(port());
     clockNow = [] { return QDateTime::currentMSecsSinceEpoch(); };
     clock_ = std::make_unique<TPlayClock>(port(), *clockLabel, clockNow);
+    collection_ = std::make_unique<TCollectionBrowser>(port(), [this] { collectionChanged(); });
+    arrivals_ = std::make_unique<TPuzzleArrivals>(port(), *collection_);
+    kept_ = std::make_unique<TKeptGame>(port(), std::move(savedGamePath), *collection_, *clock_);
+    pictures_ = std::make_unique<TPictureImport>(port());
+    print_ = std::make_unique<TPrintCommand>(port(), *levelBox, askPrintRequest, printPreview);
     hint_ = std::make_unique<THintSession>(port(), [this] {
         if (boardFull(game_.board()))
             judgeFullBoard();
@@ -174,20 +128,17 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     buildCommands();
     applySettings();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
-    access_ = std::make_unique<TWindowAccess>(*this);
+    access_ = std::make_unique<TWindowAccess>(
+        port(), TAccessibleParts{this, PaintBox1, selectbox, msglabel, logoImage, clockLabel, previousPuzzleBtn,
+                                 nextPuzzleBtn, optionbox, levelBox});
     game_.listen([this](const TGameChange &change) { access_->gameChanged(change); });
-    // changes are written together, on disk within a second of the first
-    saveTimer_.setSingleShot(true);
-    saveTimer_.setInterval(750);
-    connect(&saveTimer_, &QTimer::timeout, this, [this] { keepGame(); });
-    keeper_.whenWritten(this, [this] { savingDone(); });
     // the platform's requests to repaint reach the window as expose events
     create();
     windowHandle()->installEventFilter(this);
     // another screen, another ratio: the logo is drawn again for it (the
     // paint boxes notice by themselves)
     connect(windowHandle(), &QWindow::screenChanged, this,
-            [this] { logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), zoom_)); });
+            [this] { logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), layout_.zoom())); });
     FormCreate();
 }
 
@@ -196,7 +147,8 @@ TForm1::~TForm1()
     busy_.close();
     solutionWatch_->end();
     hint_->end();
-    saveGameNow();
+    // the clock's last tick is not taken here: the close took it
+    kept_->write();
     solve_->end();
     puzzleMaker_->end();
     // the application's colours go with the window that set them
@@ -258,10 +210,6 @@ void TForm1::buildControls()
     clockLabel->setFont(controlFont(16, true));
     clockLabel->setAlignment(Qt::AlignCenter);
     clockLabel->hide();
-    previousPuzzleBtn = pushButton(this, QStringLiteral("<"), previousPuzzleBtnPlace, cpPlain);
-    nextPuzzleBtn = pushButton(this, QStringLiteral(">"), nextPuzzleBtnPlace, cpPlain);
-    previousPuzzleBtn->hide();
-    nextPuzzleBtn->hide();
     hintBtn = pushButton(this, TText::tr("hint"), hintBtnPlace, cpHelp);
     hintBtn->hide();
 
@@ -270,18 +218,23 @@ void TForm1::buildControls()
     msglabel->setTextFormat(Qt::PlainText);
 
     // where each control goes, and its font's height, for any size of the window
-    placedControls_ = {
-        {openBtn, openBtnPlace, 16}, {saveBtn, saveBtnPlace, 16}, {helpBtn, helpBtnPlace, 16},
-        {logoImage, logoPlace, 0},
-        {Label5, {versionLabelPlace.left, versionLabelPlace.top, Label5->width(), Label5->height()}, 12},
-        {PaintBox1, boardPlace, 0}, {selectbox, selectboxPlace, 0}, {solveBtn, solveBtnPlace, 16},
-        {optionbox, optionboxPlace, 15}, {recalcbutton, recalcbuttonPlace, 16}, {orgBtn, orgBtnPlace, 16},
-        {userBtn, userBtnPlace, 16}, {clearBtn, clearBtnPlace, 16}, {newPuzzleBtn, newPuzzleBtnPlace, 16},
-        {levelBox, levelBoxPlace, 15}, {checkBtn, checkBtnPlace, 16}, {printBtn, printBtnPlace, 16},
-        {settingsBtn, settingsBtnPlace, 16}, {clockLabel, clockPlace, 16}, {msglabel, msglabelPlace, statusFontHeight},
-        {previousPuzzleBtn, previousPuzzleBtnPlace, 16}, {nextPuzzleBtn, nextPuzzleBtnPlace, 16},
-        {hintBtn, hintBtnPlace, 16},
+    const std::pair<QWidget *, TPlace> buttons[] = {
+        {openBtn, openBtnPlace},         {saveBtn, saveBtnPlace},           {helpBtn, helpBtnPlace},
+        {solveBtn, solveBtnPlace},       {recalcbutton, recalcbuttonPlace}, {orgBtn, orgBtnPlace},
+        {userBtn, userBtnPlace},         {clearBtn, clearBtnPlace},         {newPuzzleBtn, newPuzzleBtnPlace},
+        {checkBtn, checkBtnPlace},       {printBtn, printBtnPlace},         {settingsBtn, settingsBtnPlace},
+        {clockLabel, clockPlace},
+        {hintBtn, hintBtnPlace},
     };
+    for (const auto &[widget, place] : buttons)
+        layout_.add(widget, place, 16);
+    layout_.add(msglabel, msglabelPlace, statusFontHeight);
+    layout_.add(logoImage, logoPlace, 0);
+    layout_.add(Label5, {versionLabelPlace.left, versionLabelPlace.top, Label5->width(), Label5->height()}, 12, true);
+    layout_.add(PaintBox1, boardPlace, 0);
+    layout_.add(selectbox, selectboxPlace, 0);
+    layout_.add(optionbox, optionboxPlace, 15);
+    layout_.add(levelBox, levelBoxPlace, 15);
 
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
     PaintBox1->onMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
@@ -298,6 +251,13 @@ void TForm1::buildControls()
     selectbox->setToolTip(TText::tr("mode: new game (Ctrl+1), play (Ctrl+2), analyse (Ctrl+3)"));
 }
 
+QAbstractButton *TForm1::slotButton(const QString &caption, const TPlace &place, TCaptionRole role)
+{
+    QPushButton *button = pushButton(this, caption, place, role);
+    layout_.add(button, place, 16);
+    return button;
+}
+
 void TForm1::takeFocusFromControls()
 {
     if (QWidget *focused = focusWidget(); focused && focused != this)
@@ -309,7 +269,7 @@ void TForm1::setStatus(const QString &text)
 {
     const QString before = msglabel->text();
     msglabel->setText(text);
-    fitFont(*msglabel, int(std::lround(statusFontHeight * zoom_)));
+    fitFont(*msglabel, int(std::lround(statusFontHeight * layout_.zoom())));
     if (access_)
         access_->statusSet(before);
 }
@@ -322,7 +282,7 @@ void TForm1::FormCreate()
 {
     takeFocusFromControls();
     setStatus(welcomeText);
-    startKeeping();
+    kept_->start();
     // A picture named on the command line is read once the window runs;
     // until its givens come, the game goes on where it stood.
     const bool picture = files_.commandLineNamesPuzzle() && io::isPictureFileName(files_.commandLineFile());
@@ -350,12 +310,12 @@ void TForm1::FormCreate()
         resumeSavedGame();
         return;
     }
-    showTitle();
+    arrivals_->showTitle();
     if (loaded) {
         recalcOptions(puzzle);
         game_.restore({puzzle});
         setPuzzleName(files_.lastFileName());
-        keepCollection(std::move(puzzles), files_.lastFilePath());
+        collection_->keep(std::move(puzzles), files_.lastFilePath());
     }
     game_.setMode(mdNewGame);
     setCursor(1);
@@ -368,7 +328,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     busy_.close();
     FormClose();
     solve_->end();
-    pictureReader_.cancel();
+    pictures_->cancel();
     saveGameNow();
     event->accept();
 }
@@ -402,147 +362,13 @@ void TForm1::setMode(TByte newMode)
     }
 }
 
-void TForm1::selectboxMouseDown(int y) { chooseMode(y < 30 ? mdNewGame : y < 60 ? mdPlay : mdAnalyse); }
-
-void TForm1::selectboxPaint()
-{
-    const int w = selectboxPlace.width;
-    const int h = selectboxPlace.height;
-    const TPalette &p = *palette_;
-    TCanvas canvas(selectbox->image());
-    canvas.brush = {p.selectorBackground, TBrushStyle::bsSolid};
-    canvas.fillRect(0, 0, w, h);
-    canvas.pen.width = 1;
-    canvas.font = {QString::fromLatin1(boardFontFamily), selectorFontHeight, true, p.playerDigit};
-    for (int i = 0; i <= 1; ++i) {
-        canvas.pen.colour = p.bevelShadow;
-        canvas.moveTo(w - 1 - i, i);
-        canvas.lineTo(i, i);
-        canvas.lineTo(i, h - 1 - i);
-        canvas.pen.colour = p.bevelLight;
-        canvas.lineTo(w - 1 - i, h - 1 - i);
-        canvas.lineTo(w - 1 - i, i);
-    }
-    // each mode in the colour of the digits it writes
-    const struct {
-        TColour colour;
-        int x, y;
-    } lines[] = {{p.givenDigit, 10, 10}, {p.playerDigit, 35, 35}, {p.solveDigit, 25, 60}};
-    for (std::size_t i = 0; i < std::size(lines); ++i) {
-        canvas.font.colour = lines[i].colour;
-        // a mode's name longer than the selector is written smaller
-        canvas.font.height = fittedHeight({canvas.font.family, selectorFontHeight, true, lines[i].colour},
-                                          modeNames[i], w - 2 - lines[i].x);
-        canvas.textOut(lines[i].x, lines[i].y, modeNames[i]);
-    }
-    if (game_.mode() == mdNewGame)
-        frameMode(5);
-    else if (game_.mode() == mdPlay)
-        frameMode(30);
-    else if (game_.mode() == mdAnalyse)
-        frameMode(55);
-}
-
-void TForm1::frameMode(int y)
-{
-    TCanvas canvas(selectbox->image());
-    canvas.pen = {palette_->modeFrame, 3};
-    canvas.brush.style = TBrushStyle::bsClear;
-    canvas.roundRect(5, y, selectboxPlace.width - 5, y + 30, 10, 10);
-}
-
-void TForm1::paintEvent(QPaintEvent *)
-{
-    // the layout's own coordinates, at the screen's ratio times the zoom
-    const qreal ratio = devicePixelRatioF() * zoom_;
-    const QColor background = palette().color(QPalette::Window);
-    QImage image((QSizeF(clientWidth, clientHeight) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(background);
-    FormPaint(image);
-    // pixel for pixel at the zoomed size (the image's own ratio would draw
-    // it at the layout's size, the numbers and bevel of zoom 1)
-    const QRectF picture(origin_, QSizeF(image.size()) / devicePixelRatioF());
-    QPainter painter(this);
-    if (picture != QRectF(rect()))
-        painter.fillRect(rect(), background);
-    painter.drawImage(picture, image);
-}
-
-// The bevel around the board and the numbers of its rows and columns.
-void TForm1::FormPaint(QImage &image)
-{
-    const int x1 = boardPlace.left - 2;
-    const int y1 = boardPlace.top - 2;
-    const int x2 = boardPlace.left + boardPlace.width + 1;
-    const int y2 = boardPlace.top + boardPlace.height + 1;
-    TCanvas canvas(image);
-    canvas.pen.width = 1;
-    for (int i = 0; i <= 1; ++i) {
-        canvas.pen.colour = palette_->bevelShadow;
-        canvas.moveTo(x2 - i, y1 + i);
-        canvas.lineTo(x1 + i, y1 + i);
-        canvas.lineTo(x1 + i, y2 - i);
-        canvas.pen.colour = palette_->bevelLight;
-        canvas.lineTo(x2 - i, y2 - i);
-        canvas.lineTo(x2 - i, y1 + i);
-    }
-    canvas.font = boardFont(numberHeight, palette_->numbers);
-    canvas.brush.style = TBrushStyle::bsClear;
-    for (int n = 1; n <= 9; ++n) {
-        canvas.textOut(10, cellPitch * n + 35, QString::number(n));
-        canvas.textOut(cellPitch * n - 5, 50, QString::number(n));
-    }
-}
-
-void TForm1::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    // the pointer is wherever the resize left it: no option stays framed
-    boardView_.setHover(0, 0);
-    placeControls();
-}
-
-// The layout grows with the window, as one picture: every control keeps its
-// place relative to the board, and the whole stands in the window's middle.
-void TForm1::placeControls()
-{
-    zoom_ = std::max(smallestZoom, std::min(qreal(width()) / clientWidth, qreal(height()) / clientHeight));
-    origin_ = QPoint(int((width() - clientWidth * zoom_) / 2), int((height() - clientHeight * zoom_) / 2));
-    auto at = [this](int v) { return int(std::lround(v * zoom_)); };
-    for (const TPlacedControl &control : placedControls_) {
-        const TPlace &place = control.place;
-        if (auto *box = dynamic_cast<TPaintBox *>(control.widget)) {
-            box->setZoom(zoom_);
-            box->move(origin_ + QPoint(at(place.left), at(place.top)));
-            continue;
-        }
-        control.widget->setGeometry(origin_.x() + at(place.left), origin_.y() + at(place.top),
-                                    at(place.left + place.width) - at(place.left),
-                                    at(place.top + place.height) - at(place.top));
-        if (control.fontHeight != 0 && control.widget != Label5) {
-            fitFont(*control.widget, at(control.fontHeight));
-        } else if (control.fontHeight != 0) {
-            QFont font = Label5->font();
-            font.setPixelSize(at(control.fontHeight));
-            Label5->setFont(font);
-            // a text's width does not scale exactly with its font: the
-            // version takes what it needs
-            if (Label5->sizeHint().width() > Label5->width())
-                Label5->resize(Label5->sizeHint().width(), Label5->height());
-        }
-    }
-    logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), zoom_));
-    update();
-}
-
 void TForm1::usePalette(const TPalette &palette)
 {
     palette_ = &palette;
     // dialogs, message boxes and tooltips in the window's colours too
     useApplicationPalette(palette);
     setPalette(palette.ownWindowColours ? widgetPalette(palette) : desktopPalette());
-    logoImage->setPixmap(logoPixmap(palette, devicePixelRatioF(), zoom_));
+    logoImage->setPixmap(logoPixmap(palette, devicePixelRatioF(), layout_.zoom()));
     colourCaptions(this, palette);
     boardView_.setPalette(palette);
     selectbox->rebuild();

@@ -1,19 +1,22 @@
-// The main window: its controls, the shared window state, the mode switch,
-// board drawing, board input, the commands and the stepping wait.
+// The main window: its controls, its entries (the mode switch, board input,
+// the commands, the stepping wait) and the port its rooms work through. The
+// work and the session each live in a class of their own on the port.
 #pragma once
 
 #include "game/game.h"
-#include "io/game_keeper.h"
 #include "io/picture_reader.h"
 #include "io/puzzle_file.h"
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_drawing.h"
 #include "ui/board/board_view.h"
 #include "ui/session/busy_state.h"
+#include "ui/session/collection_browser.h"
 #include "ui/window/canvas.h"
 #include "ui/window/controls.h"
 #include "ui/window/layout.h"
-#include "ui/paper/printing.h"
+#include "ui/window/logo.h"
+#include "ui/window/scaled_layout.h"
+#include "ui/paper/print_command.h"
 #include "ui/window/command_table.h"
 #include "ui/window/window_port.h"
 
@@ -37,6 +40,9 @@ class TPuzzleMaker;
 class TSolutionWatch;
 class TPlayClock;
 class THintSession;
+class TPuzzleArrivals;
+class TKeptGame;
+class TPictureImport;
 
 // Key codes of the keys the window handles.
 enum TKeyCode : int {
@@ -79,7 +85,7 @@ public:
     QPushButton *printBtn;
     QPushButton *settingsBtn;
     QLabel *clockLabel; // the time played
-    QPushButton *previousPuzzleBtn, *nextPuzzleBtn; // while a collection is open
+    QAbstractButton *previousPuzzleBtn, *nextPuzzleBtn; // while a collection is open
     QPushButton *hintBtn; // while its help is on
 
     // opens a web address; the desktop's browser unless a test replaces it
@@ -94,13 +100,13 @@ public:
     // the cursor and digits as the board's input makes them, the stepping
     // of the analysis, and the waits for work done beside the window.
     void FormClose();
-    void setMode(TByte newMode);
+    void setMode(TByte newMode) override;
     // as a click on the mode's line of the selector: refused while busy
-    void chooseMode(TByte newMode);
+    void chooseMode(TByte newMode) override;
     void setCursor(int n);
     // the cursor put on cell n as a click on it does: in new game and play
     // mode, when the board takes input
-    void putCursorOn(int n);
+    void putCursorOn(int n) override;
     void enterDigit(int n, int d);
     void deleteDigit();
     void addOption(int n, int d);
@@ -139,7 +145,7 @@ public:
     bool readingPicture() const { return busy_.is(TBusy::readingPicture); }
     // the cells read least surely, framed until they change
     TCellSet doubtfulCells() const { return boardView_.doubtful(); }
-    io::TPictureReader &pictureReader() { return pictureReader_; }
+    io::TPictureReader &pictureReader();
 
     // drawing: the board view draws the game's changes by itself
     static TRect cellRect(int n) { return TBoardView::cellRect(n); }
@@ -154,12 +160,7 @@ public:
     // A file of several puzzles, gone through one at a time (Page Down,
     // Page Up and the two buttons beside "reset"). A puzzle from anywhere
     // else ends it.
-    struct TPuzzleCollection {
-        std::vector<TBoard> puzzles;
-        QString path;
-        int place = 0; // the puzzle shown, from 0
-    };
-    const std::optional<TPuzzleCollection> &collection() const { return collection_; }
+    const std::optional<TPuzzleCollection> &collection() const { return collection_->collection(); }
     void nextPuzzleClick();
     void previousPuzzleClick();
     // a kept game's collection taken up again at its place; the board is the
@@ -171,8 +172,8 @@ public:
 
     // puzzles on paper (also Ctrl+P): asks what to print, then shows the
     // print preview; tests replace the two dialogs
-    std::function<bool(TPrintRequest &)> askPrintRequest;
-    std::function<void(const TPaperJob &)> printPreview;
+    TPrintCommand::TAsk askPrintRequest;
+    TPrintCommand::TPreview printPreview;
     // the clock: where the time comes from (milliseconds; tests replace
     // it), and one tick of it, as its timer gives every second
     std::function<qint64()> clockNow;
@@ -189,8 +190,9 @@ public:
     QString status() const override;
 
     // the kept game: written within a second of a change, at once by this
+    // (at close and at the end of the session)
     void saveGameNow();
-    bool saveScheduled() const { return saveTimer_.isActive(); }
+    bool saveScheduled() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -232,7 +234,6 @@ private:
     bool commandAllowed(const TCommand &command);
     std::unique_ptr<TCommandTable> commands_;
     void solveBtnClick(); // the next step of the solve search, beside the window
-    void stopSolve();     // escape during a search
     void openBtnClick();
     void saveBtnClick();
     void clearBtnClick();
@@ -245,41 +246,27 @@ private:
     void newPuzzleBtnClick();
     void checkBtnClick();
     void printBtnClick();
-    // puzzles as text: the clipboard and dropped files; the status line
-    // says where one came from, fileName is its puzzle file's
-    void showLoadedPuzzle(const QString &statusText, const QString &fileName);
     // TWindowPort
     TBusyRule &busyRule() override { return busy_; }
     void puzzleArrived(TPuzzleArrival arrival) override;
     QWidget &widget() override { return *this; }
+    QString keysOf(const QString &command) const override { return commands_->keysOf(command); }
     TWindowPort &port() { return *this; }
     bool showOneDeduction(TBusy busy, const std::function<void()> &run);
     void pastePuzzle();
     void copyPuzzle();
     void openPuzzleFile();
     void savePuzzleFile();
-    void printPuzzles();
     void openSettings();
     void showHint();
-    // Ctrl+V with a picture on the clipboard; false when there is none
-    bool pastePicture();
-    // the window busy reading a picture from `source`; what the reader
-    // calls once the reading is done
-    io::TPictureReader::TDone pictureReadingStarted(const QString &source);
-    void pictureRead(const io::TPictureReading &reading, const QString &source);
-    io::TPictureReader pictureReader_;
-    TBusyRule::TTicket pictureTicket_;
 
     void buildControls();
+    // the button of a command row that names a slot of the layout
+    QAbstractButton *slotButton(const QString &caption, const TPlace &place, TCaptionRole role);
     void takeFocusFromControls();
 
-    std::optional<TPuzzleCollection> collection_;
-    // kept when it holds 2 puzzles or more, the first one shown
-    void keepCollection(std::vector<TBoard> puzzles, const QString &path);
-    void endCollection();
-    void goToPuzzle(int step);
-    // " (3/50)" while a collection is open
-    QString collectionPlaceText() const;
+    // the collection's buttons and keys while one is open
+    void collectionChanged();
 
     // TAnalysisView
     void mark(const TMark &mark) override
@@ -294,37 +281,18 @@ private:
                        const QString &nothingText);
 
     void gameChanged(const TGameChange &change);
-    // the title names the game's puzzle file
-    void showTitle();
+    // the game's puzzle file, named in the title
     void setPuzzleName(const QString &name);
     // the controls at their places for the window's size
     void placeControls();
     void resizeEvent(QResizeEvent *event) override;
-    struct TPlacedControl {
-        QWidget *widget;
-        TPlace place;
-        int fontHeight; // 0: the font is left alone
-    };
-    std::vector<TPlacedControl> placedControls_;
-    qreal zoom_ = 1;
-    QPoint origin_; // the top-left corner of the layout in the window
+    TScaledLayout layout_;
+    // the kept game taken up again, with what only the window shows of it
     bool resumeSavedGame();
-    void startKeeping();
-    void keepGame();
-    void savingDone();
-
-
-    bool askPrintChoice(TPrintRequest &request);
-    void showPrintPreview(const TPaperJob &job);
-    TPrintRequest printRequest_; // the last choice, offered again
 
     TBusyRule busy_;
     io::TPuzzleFiles files_;
     std::unique_ptr<io::TFileDialogs> dialogs_;
-    io::TGameKeeper keeper_;
-    QTimer saveTimer_;
-    bool unsaved_ = false;      // changed since the last snapshot handed to keeper_
-    bool savingFailed_ = false; // told once, until a save works again
 
     // the stepping wait: the view's own state
     TStepFlags stepFlags;
@@ -334,17 +302,18 @@ private:
     const TPalette *palette_ = &classicPalette;
     // what a screen reader is told; after game_, whose listener it is
     std::unique_ptr<TWindowAccess> access_;
-    // the work beside the window and the clock, on the window's port
+    // the work beside the window and the session, on the window's port
     std::unique_ptr<TSolveCommand> solve_;
     std::unique_ptr<TPuzzleMaker> puzzleMaker_;
     std::unique_ptr<TSolutionWatch> solutionWatch_;
     std::unique_ptr<TPlayClock> clock_;
+    std::unique_ptr<TCollectionBrowser> collection_;
+    std::unique_ptr<TPuzzleArrivals> arrivals_;
+    std::unique_ptr<TKeptGame> kept_;
+    std::unique_ptr<TPictureImport> pictures_;
+    std::unique_ptr<TPrintCommand> print_;
     std::unique_ptr<THintSession> hint_;
 };
-
-// The window icon: a small board, drawn in code.
-QIcon programIcon();
-QPixmap programIconPixmap(qreal ratio);
 
 // Maps a Qt key to the window's key code; 0 for keys it does not handle.
 int keyCodeOf(int qtKey);

@@ -7,6 +7,7 @@
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
 #include "ui/window/layout.h"
+#include "ui/work/picture_import.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,31 +26,6 @@ constexpr std::size_t largestPuzzleText = 64 * 1024;
 
 } // namespace
 
-// A puzzle that replaced the board is played from the start, as after "open".
-void TForm1::showLoadedPuzzle(const QString &statusText, const QString &fileName)
-{
-    setMode(mdPlay);
-    setStatus(statusText);
-    setPuzzleName(fileName);
-}
-
-// Every puzzle that replaces the board comes this way, from a file, the
-// clipboard, a drop, a picture, a collection or the generator.
-void TForm1::puzzleArrived(TPuzzleArrival arrival)
-{
-    game_.loadPuzzle(arrival.puzzle);
-    setMode(arrival.mode);
-    if (arrival.fromOpenCollection) {
-        showTitle();
-    } else {
-        setPuzzleName(arrival.fileName);
-        keepCollection(std::move(arrival.collection), arrival.collectionPath);
-    }
-    if (arrival.doubtful.any())
-        boardView_.setDoubtful(arrival.doubtful);
-    setStatus(arrival.status);
-}
-
 bool TForm1::loadPuzzleText(const QString &text)
 {
     if (!allowed(TInput::puzzleCommand))
@@ -59,8 +35,8 @@ bool TForm1::loadPuzzleText(const QString &text)
         setStatus(noPuzzleText);
         return false;
     }
-    game_.loadPuzzle(*pasted);
-    showLoadedPuzzle(pastedText, {});
+    // played from the start, as after "open"
+    puzzleArrived({.puzzle = *pasted, .status = pastedText});
     return true;
 }
 
@@ -68,7 +44,7 @@ void TForm1::pastePuzzle()
 {
     const QString text = QApplication::clipboard()->text();
     // a puzzle line first: a spreadsheet puts a picture of its cells beside it
-    if (!parsePuzzleText(text.toStdString(), true) && pastePicture())
+    if (!parsePuzzleText(text.toStdString(), true) && pictures_->paste())
         return;
     loadPuzzleText(text);
 }
@@ -125,10 +101,12 @@ void TForm1::dropEvent(QDropEvent *event)
         return;
     }
     // a puzzle file or a collection opens as with "open"
-    game_.loadPuzzle(puzzles.front());
     const QString fileName = QFileInfo(path).fileName();
-    showLoadedPuzzle(openedText + fileName, fileName);
-    keepCollection(std::move(puzzles), path);
+    puzzleArrived({.puzzle = puzzles.front(),
+                   .status = openedText + fileName,
+                   .fileName = fileName,
+                   .collection = std::move(puzzles),
+                   .collectionPath = path});
 }
 
 } // namespace sudoku::ui

@@ -4,7 +4,10 @@
 #include "ui/board/board_accessible_parts.h"
 
 #include "ui/window/layout.h"
-#include "ui/window/main_window.h"
+#include "ui/window/controls.h"
+#include "ui/window/window_port.h"
+
+#include <QLabel>
 
 #include <QAccessibleEvent>
 
@@ -12,8 +15,11 @@ namespace sudoku::ui {
 
 namespace {
 
-// marks the widgets whose interfaces are this program's own
+// marks the widgets whose interfaces are this program's own, and the port
+// of their window
 const char accessiblePartProperty[] = "accessiblePart";
+const char accessiblePortProperty[] = "accessiblePort";
+enum TOwnPart { opWindow = 1, opBoard, opSelector };
 
 constexpr TByte modes[] = {mdNewGame, mdPlay, mdAnalyse};
 // each mode's line of the selector, as a click finds it
@@ -21,19 +27,24 @@ constexpr int modeLineHeight = 30;
 
 QAccessibleInterface *windowPartFactory(const QString &, QObject *object)
 {
-    if (!object || !object->property(accessiblePartProperty).isValid())
+    const int part = object ? object->property(accessiblePartProperty).toInt() : 0;
+    if (part == 0)
         return nullptr;
-    // the window itself, a plain widget otherwise read as a filler
-    if (auto *window = dynamic_cast<TForm1 *>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
-    auto *form = dynamic_cast<TForm1 *>(object->parent());
-    if (!form)
+    auto *window = reinterpret_cast<TWindowPort *>(object->property(accessiblePortProperty).value<quintptr>());
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!window || !widget)
         return nullptr;
-    if (object == form->PaintBox1)
-        return new TBoardAccess(*form);
-    if (object == form->selectbox)
-        return new TModeSelectorAccess(*form);
-    return nullptr;
+    switch (part) {
+    case opWindow:
+        // the window itself, a plain widget otherwise read as a filler
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    case opBoard:
+        return new TBoardAccess(*window, *static_cast<TPaintBox *>(widget));
+    case opSelector:
+        return new TModeSelectorAccess(*window, *static_cast<TPaintBox *>(widget));
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -47,8 +58,9 @@ void installAccessibleFactory()
 
 // --- the mode selector ------------------------------------------------------------
 
-TModeButtonAccess::TModeButtonAccess(QAccessibleInterface &selector, TForm1 &form, TByte mode)
-    : TLeafAccess(selector), form_(&form), mode_(mode)
+TModeButtonAccess::TModeButtonAccess(QAccessibleInterface &selector, TWindowPort &window, TPaintBox &box,
+                                     TByte mode)
+    : TLeafAccess(selector), window_(&window), box_(&box), mode_(mode)
 {
 }
 
@@ -58,7 +70,7 @@ QString TModeButtonAccess::text(QAccessible::Text t) const
     case QAccessible::Name:
         return modeNames[mode_ - mdNewGame];
     case QAccessible::Accelerator:
-        return form_->commands().keysOf(QString::fromUtf8(modeNames[mode_ - mdNewGame].source));
+        return window_->keysOf(QString::fromUtf8(modeNames[mode_ - mdNewGame].source));
     default:
         return {};
     }
@@ -66,7 +78,7 @@ QString TModeButtonAccess::text(QAccessible::Text t) const
 
 QRect TModeButtonAccess::rect() const
 {
-    const TPaintBox *box = form_->selectbox;
+    const TPaintBox *box = box_;
     const qreal zoom = box->zoom();
     const int top = (mode_ - mdNewGame) * modeLineHeight;
     return {box->mapToGlobal(QPoint(0, int(top * zoom))),
@@ -77,7 +89,7 @@ QAccessible::State TModeButtonAccess::state() const
 {
     QAccessible::State state;
     state.checkable = true;
-    state.checked = form_->game().mode() == mode_;
+    state.checked = window_->game().mode() == mode_;
     return state;
 }
 
@@ -94,7 +106,8 @@ void TModeButtonAccess::doAction(const QString &actionName)
     // waits inside its choice, and the reader would wait with it
     if (actionName == pressAction())
         QMetaObject::invokeMethod(
-            form_, [form = form_, mode = mode_] { form->chooseMode(mode); }, Qt::QueuedConnection);
+            &window_->widget(), [window = window_, mode = mode_] { window->chooseMode(mode); },
+            Qt::QueuedConnection);
 }
 
 QStringList TModeButtonAccess::keyBindingsForAction(const QString &actionName) const
@@ -104,8 +117,8 @@ QStringList TModeButtonAccess::keyBindingsForAction(const QString &actionName) c
     return {text(QAccessible::Accelerator)};
 }
 
-TModeSelectorAccess::TModeSelectorAccess(TForm1 &form)
-    : QAccessibleWidget(form.selectbox, QAccessible::Grouping), form_(&form)
+TModeSelectorAccess::TModeSelectorAccess(TWindowPort &window, TPaintBox &box)
+    : QAccessibleWidget(&box, QAccessible::Grouping), window_(&window), box_(&box)
 {
 }
 
@@ -124,7 +137,7 @@ QAccessibleInterface *TModeSelectorAccess::button(TByte mode) const
     QAccessible::Id &id = const_cast<QAccessible::Id &>(ids_[index]);
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(
-            new TModeButtonAccess(const_cast<TModeSelectorAccess &>(*this), *form_, mode));
+            new TModeButtonAccess(const_cast<TModeSelectorAccess &>(*this), *window_, *box_, mode));
     return QAccessible::accessibleInterface(id);
 }
 
@@ -140,7 +153,7 @@ void TModeSelectorAccess::modeChanged()
 
 QAccessibleInterface *TModeSelectorAccess::childAt(int x, int y) const
 {
-    const TPaintBox *box = form_->selectbox;
+    const TPaintBox *box = box_;
     const QPoint p = box->mapFromGlobal(QPoint(x, y));
     if (!box->rect().contains(p))
         return nullptr;
@@ -173,42 +186,44 @@ namespace {
 
 // The window's own interfaces on or off; the ones made before are dropped, so
 // the next question makes them anew.
-void markOwnParts(TForm1 &form, bool own)
+void markOwnParts(const TAccessibleParts &parts, TWindowPort *own)
 {
-    for (QWidget *part : {static_cast<QWidget *>(&form), static_cast<QWidget *>(form.PaintBox1),
-                          static_cast<QWidget *>(form.selectbox)}) {
+    const std::pair<QWidget *, TOwnPart> marked[] = {
+        {parts.window, opWindow}, {parts.board, opBoard}, {parts.selector, opSelector}};
+    for (const auto &[part, kind] : marked) {
         if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(part))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-        part->setProperty(accessiblePartProperty, own ? QVariant(true) : QVariant());
+        part->setProperty(accessiblePartProperty, own ? QVariant(int(kind)) : QVariant());
+        part->setProperty(accessiblePortProperty, own ? QVariant::fromValue(quintptr(own)) : QVariant());
     }
 }
 
 } // namespace
 
-TWindowAccess::TWindowAccess(TForm1 &form) : form_(form), announcer_(form, *form.msglabel)
+TWindowAccess::TWindowAccess(TWindowPort &window, const TAccessibleParts &parts) : window_(window), parts_(parts), announcer_(*parts.window, *parts.statusLine)
 {
     installAccessibleFactory();
-    markOwnParts(form, true);
-    form.installEventFilter(this);
-    form.logoImage->setAccessibleName(TText::tr("Sudoku Melvane logo"));
-    form.logoImage->setAccessibleDescription(TText::tr("opens the home page"));
-    form.clockLabel->setAccessibleName(TText::tr("time played"));
-    form.previousPuzzleBtn->setAccessibleName(TText::tr("previous puzzle"));
-    form.nextPuzzleBtn->setAccessibleName(TText::tr("next puzzle"));
+    markOwnParts(parts, &window);
+    parts.window->installEventFilter(this);
+    parts.logo->setAccessibleName(TText::tr("Sudoku Melvane logo"));
+    parts.logo->setAccessibleDescription(TText::tr("opens the home page"));
+    parts.clock->setAccessibleName(TText::tr("time played"));
+    parts.previousPuzzle->setAccessibleName(TText::tr("previous puzzle"));
+    parts.nextPuzzle->setAccessibleName(TText::tr("next puzzle"));
     // the controls' descriptions, with their keys, come with the commands
 }
 
-TWindowAccess::~TWindowAccess() { markOwnParts(form_, false); }
+TWindowAccess::~TWindowAccess() { markOwnParts(parts_, nullptr); }
 
 TBoardAccess *TWindowAccess::board() const
 {
-    return dynamic_cast<TBoardAccess *>(QAccessible::queryAccessibleInterface(form_.PaintBox1));
+    return dynamic_cast<TBoardAccess *>(QAccessible::queryAccessibleInterface(parts_.board));
 }
 
 bool TWindowAccess::eventFilter(QObject *watched, QEvent *event)
 {
     // after Qt's own focus event for the window, which it sends as it goes on
-    if (watched == &form_ && event->type() == QEvent::FocusIn)
+    if (watched == parts_.window && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -223,14 +238,14 @@ void TWindowAccess::gameChanged(const TGameChange &change)
 {
     // cheap when no reader listens: the platform drops the events
     TBoardAccess *board = this->board();
-    auto *selector = dynamic_cast<TModeSelectorAccess *>(QAccessible::queryAccessibleInterface(form_.selectbox));
+    auto *selector = dynamic_cast<TModeSelectorAccess *>(QAccessible::queryAccessibleInterface(parts_.selector));
     if (!board || !selector)
         return;
     if (change.what & chShowOptions) {
         // only the empty cells read differently
         TCellSet empty;
         for (int n = 1; n <= cellCount; ++n)
-            empty[n] = form_.game().board().cell(n).digit == 0;
+            empty[n] = window_.game().board().cell(n).digit == 0;
         board->cellsChanged(empty);
     } else if (change.what & chBoard) {
         board->cellsChanged(change.cells);
@@ -251,11 +266,11 @@ void TWindowAccess::marked(int n)
 
 void TWindowAccess::statusSet(const QString &before)
 {
-    announcer_.announce(form_.msglabel->text());
-    // the label tells its new name itself; the same text again is told here
-    if (form_.msglabel->text() != before)
+    announcer_.announce(parts_.statusLine->text());
+    // the label announces a new text itself; the same text again is told here
+    if (parts_.statusLine->text() != before)
         return;
-    QAccessibleEvent event(form_.msglabel, QAccessible::NameChanged);
+    QAccessibleEvent event(parts_.statusLine, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 

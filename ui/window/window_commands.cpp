@@ -4,6 +4,8 @@
 
 #include "ui/window/keys_window.h"
 #include "ui/window/layout.h"
+#include "ui/paper/print_command.h"
+#include "ui/session/collection_browser.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solve_command.h"
 
@@ -21,7 +23,12 @@ QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
 void TForm1::buildCommands()
 {
     commands_ = std::make_unique<TCommandTable>(this, [this](const TCommand &c) { return commandAllowed(c); });
-    const auto add = [this](TCommand command) { commands_->add(std::move(command)); };
+    const auto add = [this](TCommand command) {
+        if (command.slot && !command.button)
+            command.button = slotButton(command.slot->caption.isEmpty() ? command.name : command.slot->caption,
+                                        command.slot->place, command.slot->role);
+        commands_->add(std::move(command));
+    };
     add({.name = QT_TRANSLATE_NOOP("Sudoku", "new puzzle"), .keys = {ctrl(Qt::Key_N)}, .input = TInput::puzzleCommand,
          .what = TText::tr("new puzzle"), .button = newPuzzleBtn,
          .handler = [this] { puzzleMaker_->newPuzzle(); }});
@@ -33,7 +40,7 @@ void TForm1::buildCommands()
          .handler = [this] { savePuzzleFile(); }});
     add({.name = QT_TRANSLATE_NOOP("Sudoku", "print"), .keys = QKeySequence::keyBindings(QKeySequence::Print),
          .input = TInput::puzzleCommand, .what = TText::tr("print"), .button = printBtn,
-         .handler = [this] { printPuzzles(); }});
+         .handler = [this] { print_->run(); }});
     // the settings change how the board is shown: open at any time
     add({.name = QT_TRANSLATE_NOOP("Sudoku", "settings"), .keys = {ctrl(Qt::Key_Comma)}, .input = TInput::optionDisplay,
          .what = TText::tr("settings"), .button = settingsBtn, .handler = [this] { openSettings(); }});
@@ -74,10 +81,12 @@ void TForm1::buildCommands()
     // enabled while a collection is open
     add({.name = QT_TRANSLATE_NOOP("Sudoku", "previous puzzle"), .keys = {QKeySequence(Qt::Key_PageUp)},
          .input = TInput::puzzleCommand, .what = TText::tr("the file's previous puzzle"),
-         .button = previousPuzzleBtn, .handler = [this] { goToPuzzle(-1); }});
+         .slot = TCommand::TSlot{previousPuzzleBtnPlace, cpPlain, QStringLiteral("<")},
+         .handler = [this] { collection_->go(-1); }});
     add({.name = QT_TRANSLATE_NOOP("Sudoku", "next puzzle"), .keys = {QKeySequence(Qt::Key_PageDown)},
          .input = TInput::puzzleCommand, .what = TText::tr("the file's next puzzle"),
-         .button = nextPuzzleBtn, .handler = [this] { goToPuzzle(+1); }});
+         .slot = TCommand::TSlot{nextPuzzleBtnPlace, cpPlain, QStringLiteral(">")},
+         .handler = [this] { collection_->go(+1); }});
     add({.name = QT_TRANSLATE_NOOP("Sudoku", "undo"), .keys = {ctrl(Qt::Key_Z)}, .input = TInput::puzzleCommand,
          .what = TText::tr("undo"),
          .handler = [this] { moveInHistory(&TGame::undo, undoneText, nothingToUndoText); }});
@@ -107,6 +116,11 @@ void TForm1::buildCommands()
          .handler = [this] { levelBox->showPopup(); }});
     add({.name = QT_TRANSLATE_NOOP("Sudoku", "keys"), .keys = {ctrl(Qt::Key_Question)}, .input = TInput::optionDisplay,
          .what = TText::tr("this list of keys"), .handler = [this] { TKeysWindow::showFor(this, *commands_); }});
+    // the two buttons the table made, shown while a collection is open
+    previousPuzzleBtn = commands_->button(QStringLiteral("previous puzzle"));
+    nextPuzzleBtn = commands_->button(QStringLiteral("next puzzle"));
+    for (QAbstractButton *button : {previousPuzzleBtn, nextPuzzleBtn})
+        button->hide();
     commands_->action(QStringLiteral("previous puzzle"))->setEnabled(false);
     commands_->action(QStringLiteral("next puzzle"))->setEnabled(false);
 }

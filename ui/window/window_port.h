@@ -41,6 +41,14 @@ public:
     // whether an input may run now; a refusal is shown in the status line
     virtual bool allowed(TInput input) = 0;
     virtual void puzzleArrived(TPuzzleArrival arrival) = 0;
+    // the mode switch; the mode chosen as a click on the selector chooses
+    // it (refused while busy)
+    virtual void setMode(TByte mode) = 0;
+    virtual void chooseMode(TByte mode) = 0;
+    // the cursor put on cell n as a click on the board puts it
+    virtual void putCursorOn(int n) = 0;
+    // the keys of a command of the window's table, as a player reads them
+    virtual QString keysOf(const QString &command) const = 0;
     // the parent of dialogs, and the window's focus and activity
     virtual QWidget &widget() = 0;
 

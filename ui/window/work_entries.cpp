@@ -4,6 +4,7 @@
 
 #include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
+#include "ui/work/picture_import.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solution_watch.h"
 #include "ui/work/solve_command.h"
@@ -26,8 +27,6 @@ void TForm1::optionboxClick()
     game_.setShowOptions(optionbox->isChecked());
 }
 
-void TForm1::stopSolve() { solve_->stop(); }
-
 void TForm1::finishSolve() { solve_->finish(); }
 
 void TForm1::stopPuzzleWork() { puzzleMaker_->stop(); }
@@ -37,6 +36,14 @@ void TForm1::finishPuzzleWork() { puzzleMaker_->finish(); }
 void TForm1::finishSolutionWork() { solutionWatch_->finish(); }
 
 void TForm1::tickClock() { clock_->tick(); }
+
+void TForm1::readPictureFile(const QString &path) { pictures_->readFile(path); }
+
+void TForm1::stopPictureReading() { pictures_->stop(); }
+
+void TForm1::finishPictureReading() { pictures_->finish(); }
+
+io::TPictureReader &TForm1::pictureReader() { return pictures_->reader(); }
 
 void TForm1::openSettings()
 {

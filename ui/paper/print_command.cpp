@@ -1,15 +1,12 @@
-// "print" (and Ctrl+P): the puzzle on the board or a sheet of new puzzles,
-// chosen in a small dialog, shown in the print preview, printed or saved as
-// a PDF through the print dialog. A sheet is made beside the window.
-#include "ui/window/main_window.h"
+#include "ui/paper/print_command.h"
 
 #include "game/random_seed.h"
 #include "ui/window/layout.h"
-#include "ui/paper/printing.h"
 #include "ui/work/background_job.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -140,46 +137,52 @@ std::optional<TPaperJob> makeSheet(QWidget *window, const TPrintRequest &request
 
 } // namespace
 
-bool TForm1::askPrintChoice(TPrintRequest &request)
+TPrintCommand::TPrintCommand(TWindowPort &window, QComboBox &levelBox, const TAsk &ask, const TPreview &preview)
+    : window_(window), levelBox_(levelBox), ask_(ask), preview_(preview)
 {
-    TPrintChoiceDialog dialog(this, *levelBox, request);
+}
+
+bool TPrintCommand::askChoice(TPrintRequest &request)
+{
+    TPrintChoiceDialog dialog(&window_.widget(), levelBox_, request);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     request = dialog.request();
     return true;
 }
 
-void TForm1::showPrintPreview(const TPaperJob &job)
+void TPrintCommand::showPreview(const TPaperJob &job)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(paperPageLayout());
     printer.setDocName(job.puzzles.empty() ? TText::tr("puzzles") : job.puzzles.front().title);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&job](QPrinter *target) { paintPaperJob(*target, job); });
+    QPrintPreviewDialog preview(&printer, &window_.widget());
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&job](QPrinter *target) { paintPaperJob(*target, job); });
     preview.exec();
 }
 
-void TForm1::printPuzzles()
+void TPrintCommand::run()
 {
-    printRequest_.level = levelFromName(levelBox->currentData().toString().toStdString()).value_or(lvMedium);
-    if (!(askPrintRequest ? askPrintRequest(printRequest_) : askPrintChoice(printRequest_)))
+    request_.level = levelFromName(levelBox_.currentData().toString().toStdString()).value_or(lvMedium);
+    if (!(ask_ ? ask_(request_) : askChoice(request_)))
         return;
     std::optional<TPaperJob> job;
-    if (printRequest_.sheet) {
-        job = makeSheet(this, printRequest_);
+    if (request_.sheet) {
+        job = makeSheet(&window_.widget(), request_);
     } else {
-        job = TPaperJob{{paperPuzzle(game_.board(), ratedTitle(TText::tr("Puzzle"), game_.board()),
-                                     printRequest_.playerDigits, printRequest_.options)},
+        const TBoard &board = window_.game().board();
+        job = TPaperJob{{paperPuzzle(board, ratedTitle(TText::tr("Puzzle"), board), request_.playerDigits,
+                                     request_.options)},
                         {},
                         1};
     }
-    if (!job || busy_.is(TBusy::closing))
+    if (!job || window_.busyRule().is(TBusy::closing))
         return;
-    if (printPreview)
-        printPreview(*job);
+    if (preview_)
+        preview_(*job);
     else
-        showPrintPreview(*job);
+        showPreview(*job);
 }
 
 } // namespace sudoku::ui

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "game/analysis/analysis_view.h"
+#include "game/puzzle_text.h"
 #include "ui/window/game_texts.h"
 #include "ui/window/language.h"
 #include "ui/window/settings.h"
@@ -73,8 +74,8 @@ TEST_F(TranslatedWindowTest, DesktopInGermanShowsGermanControlsStatusAndHint)
     EXPECT_EQ(w().status(), QStringLiteral("Willkommen bei Sudoku-Melvane : "));
     EXPECT_EQ(w().newPuzzleBtn->toolTip(), QString::fromUtf8("neues Rätsel (Strg+N)"));
     EXPECT_EQ(w().keysList().first(), QString::fromUtf8("Strg+N\tneues Rätsel"));
-    // the hint's texts come from the game's technique library, in English
-    EXPECT_EQ(hintStatus(singleInColumn9), singleInColumn9Hint);
+    EXPECT_EQ(hintStatus(singleInColumn9), hintTexts(hintFor(*parsePuzzleText(singleInColumn9)))[0]);
+    EXPECT_NE(hintStatus(singleInColumn9), singleInColumn9Hint) << "in German";
     clickSelector(10);
     EXPECT_EQ(w().status(), QStringLiteral("neues Spiel"));
 }
@@ -87,7 +88,8 @@ TEST_F(TranslatedWindowTest, SettingsFileInFrenchOverridesTheDesktop)
     EXPECT_EQ(w().newPuzzleBtn->text(), QStringLiteral("nouvelle grille"));
     EXPECT_EQ(w().optionbox->text(), QStringLiteral("voir les candidats"));
     EXPECT_EQ(w().status(), QStringLiteral("bienvenue dans Sudoku-Melvane : "));
-    EXPECT_EQ(hintStatus(singleInColumn9), singleInColumn9Hint);
+    EXPECT_EQ(hintStatus(singleInColumn9), hintTexts(hintFor(*parsePuzzleText(singleInColumn9)))[0]);
+    EXPECT_NE(hintStatus(singleInColumn9), singleInColumn9Hint) << "in French";
     clickSelector(40);
     EXPECT_EQ(w().status(), QString::fromUtf8("coup suivant..."));
 }

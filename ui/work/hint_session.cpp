@@ -1,5 +1,6 @@
 #include "ui/work/hint_session.h"
 
+#include "ui/window/game_texts.h"
 #include "ui/window/layout.h"
 
 namespace sudoku::ui {
@@ -38,7 +39,7 @@ void THintSession::press()
 void THintSession::found(const THint &hint)
 {
     if (!hint.step) {
-        close(QString::fromStdString(hint.texts[0]));
+        close(hintTexts(hint)[0]);
         return;
     }
     hint_ = hint;
@@ -54,7 +55,7 @@ void THintSession::apply()
     if (!underWay() || presses_ == 0)
         return;
     const THint hint = *hint_;
-    close(QString::fromStdString(hint.texts[2]));
+    close(hintTexts(hint)[2]);
     window_.game().takeHint(hint);
     if (stepTaken_)
         stepTaken_();
@@ -77,6 +78,7 @@ void THintSession::close(const QString &status)
     window_.setStatus(status);
 }
 
-void THintSession::say(int text) { window_.setStatus(QString::fromStdString(hint_->texts[text])); }
+// in the window's language
+void THintSession::say(int text) { window_.setStatus(hintTexts(*hint_)[text]); }
 
 } // namespace sudoku::ui

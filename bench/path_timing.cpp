@@ -5,53 +5,34 @@
 // Times are the thread's processor time, so a busy machine does not
 // inflate them.
 // usage: path_timing [DATA-DIR] [MOST-PUZZLES-PER-COLLECTION] [COLLECTION.txt...]
+#include "cpu_time.h"
 #include "puzzle_collections.h"
 
 #include "game/path.h"
 #include "game/puzzle_text.h"
 #include "tests/game/path_check.h"
 
-#include <ctime>
 #include <cstdio>
-#include <iostream>
 #include <map>
 #include <string>
 
 using namespace sudoku;
 
-namespace {
-
-double threadMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
-    const std::string dir = argc > 1 ? argv[1] : "../shared/data";
-    const std::size_t most = argc > 2 && std::stoul(argv[2]) > 0 ? std::stoul(argv[2]) : SIZE_MAX;
-    std::vector<std::string> names{"top1465.txt", "hardest_1106.txt", "17_clue.txt"};
-    if (argc > 3)
-        names.assign(argv + 3, argv + argc);
+    const auto collections = bench::collectionsFromArguments(argc, argv, {"top1465.txt", "hardest_1106.txt", "17_clue.txt"});
+    if (collections.empty())
+        return 2;
     int faults = 0;
-    for (const std::string &name : names) {
-        const auto puzzles = bench::readCollection(dir + "/" + name, most);
-        if (puzzles.empty()) {
-            std::cerr << "no puzzles in " << dir << "/" << name << "\n";
-            return 2;
-        }
+    for (const auto &[name, puzzles] : collections) {
         std::vector<double> times;
         std::map<std::string, int> hardest;
         int trials = 0, unsolved = 0, steps = 0;
         for (const std::string &p : puzzles) {
             const TBoard board = *parsePuzzleText(p);
-            const double start = threadMs();
+            const double start = bench::threadMilliseconds();
             const TPath path = puzzlePath(board);
-            times.push_back(threadMs() - start);
+            times.push_back(bench::threadMilliseconds() - start);
             steps += int(path.steps.size());
             TCandidateGrid solution;
             if (countSolutions(TCandidateGrid::fromDigits(board), 1, &solution) == 1) {

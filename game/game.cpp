@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "game/path.h"
+
 namespace sudoku {
 
 // Records the game as it was, for undo, when the change made during its
@@ -128,15 +130,21 @@ bool TGame::deleteDigit()
     if (cell.digit == 0 || !(mode_ == mdNewGame || (mode_ == mdPlay && cell.kind == ckPlayer)))
         return false;
     const TChange change(*this);
+    takeOut(cursor_);
+    return true;
+}
+
+void TGame::takeOut(int n)
+{
+    TCell &cell = board_.cell(n);
     const int d = cell.digit;
     cell.digit = 0;
     cell.kind = ckOpen;
     if (!keepOptionEdits_) {
         recalcOptions(board_);
-        return true;
+        return;
     }
-    giveBackDigit(board_, cursor_, d);
-    return true;
+    giveBackDigit(board_, n, d);
 }
 
 void TGame::addOption(int n, int d)
@@ -227,6 +235,28 @@ THintEnd TGame::hint()
     if (end == heTaken)
         ++hintsTaken_;
     return end;
+}
+
+void TGame::takeHint(const THint &hint)
+{
+    if (!hint.step)
+        return;
+    const TChange change(*this);
+    if (hint.wrongCell >= 0 && board_.cell(hint.wrongCell + 1).kind == ckPlayer)
+        takeOut(hint.wrongCell + 1);
+    for (const TCandidate &c : hint.step->placed) {
+        TCell &cell = board_.cell(c.cell + 1);
+        cell.digit = c.digit;
+        cell.kind = ckPlayer;
+        strikePeers(board_, c.cell + 1, optionBit(c.digit));
+        cell.options = optionBit(c.digit);
+    }
+    for (const TCandidate &c : hint.step->removed) {
+        TCell &cell = board_.cell(c.cell + 1);
+        if (cell.digit == 0 && optionCount(cell.options) > 1)
+            cell.options &= TOptionSet(~optionBit(c.digit));
+    }
+    ++hintsTaken_;
 }
 
 std::optional<int> TGame::undo() { return moveInHistory(&THistory::undo); }

@@ -19,6 +19,8 @@
 
 namespace sudoku {
 
+struct THint;
+
 enum TMode : TByte { mdNewGame = 1, mdPlay = 2, mdAnalyse = 3 };
 
 // What a change touched, as bits.
@@ -156,6 +158,11 @@ public:
     THintEnd hint();
     // the hints applied since the puzzle came in
     int hintsTaken() const { return hintsTaken_; }
+    // A hint of the techniques (see hintFor) taken: its digits placed as the
+    // player's, its candidates struck from the options (never a cell's
+    // last), or the wrong digit it names taken out as a deleted digit goes;
+    // one step of the history and one hint taken.
+    void takeHint(const THint &hint);
 
 private:
     class TChange;
@@ -181,6 +188,9 @@ private:
         TAnalysisView &view_;
     };
 
+    // the digit of cell n goes, its options worked out again (or given
+    // back, with keepOptionEdits)
+    void takeOut(int n);
     void notify(TGameChange change);
     // the analysis asks for cells to be drawn again: those it changed since
     // they were last announced are board changes

@@ -566,6 +566,10 @@
         <translation>Kandidaten-Änderungen beim Löschen behalten</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>die Hinweis-Schaltfläche zeigen</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>Modus</translation>
     </message>

@@ -566,6 +566,10 @@
         <translation>conservar los cambios de candidatos al borrar</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>mostrar el botón de pista</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>modo</translation>
     </message>

@@ -566,6 +566,10 @@
         <translation>garder les candidats modifiés en effaçant</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>afficher le bouton d&apos;indice</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>mode</translation>
     </message>

@@ -566,6 +566,10 @@
         <translation>conserva le modifiche ai candidati cancellando</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>mostra il pulsante del suggerimento</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>modalità</translation>
     </message>

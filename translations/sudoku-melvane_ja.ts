@@ -563,6 +563,10 @@
         <translation>削除時に候補の編集を保持</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>ヒントボタンを表示</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>モード</translation>
     </message>

@@ -566,6 +566,10 @@
         <translation>kandidaatwijzigingen bewaren bij wissen</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>hintknop tonen</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>modus</translation>
     </message>

@@ -569,6 +569,10 @@
         <translation>zachowuj zmiany kandydatów przy usuwaniu</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>pokazuj przycisk podpowiedzi</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>tryb</translation>
     </message>

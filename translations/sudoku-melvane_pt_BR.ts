@@ -566,6 +566,10 @@
         <translation>manter as edições de candidatos ao apagar</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>mostrar o botão de dica</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>modo</translation>
     </message>

@@ -569,6 +569,10 @@
         <translation>сохранять правки кандидатов при удалении</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>показывать кнопку подсказки</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>режим</translation>
     </message>

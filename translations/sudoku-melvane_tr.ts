@@ -563,6 +563,10 @@
         <translation>silerken aday düzenlemelerini koru</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>ipucu düğmesini göster</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>kip</translation>
     </message>

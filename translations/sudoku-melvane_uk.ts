@@ -569,6 +569,10 @@
         <translation>зберігати зміни кандидатів під час видалення</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>показувати кнопку підказки</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>режим</translation>
     </message>

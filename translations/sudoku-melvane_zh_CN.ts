@@ -563,6 +563,10 @@
         <translation>删除数字时保留候选数的修改</translation>
     </message>
     <message>
+        <source>show the hint button</source>
+        <translation>显示提示按钮</translation>
+    </message>
+    <message>
         <source>mode</source>
         <translation>模式</translation>
     </message>

@@ -10,7 +10,9 @@
 
 namespace sudoku::test {
 
-inline TCandidateGrid candidateGrid(const std::string &text)
+// the board of such a text: its digits as givens, its candidates as the
+// options of the empty cells
+inline TBoard candidateBoard(const std::string &text)
 {
     TBoard board;
     std::istringstream in(text);
@@ -24,7 +26,12 @@ inline TCandidateGrid candidateGrid(const std::string &text)
             cell = {ckOriginal, TByte(field[0] - '0'), optionBit(field[0] - '0')};
         }
     }
-    return TCandidateGrid::fromBoard(board);
+    return board;
+}
+
+inline TCandidateGrid candidateGrid(const std::string &text)
+{
+    return TCandidateGrid::fromBoard(candidateBoard(text));
 }
 
 inline std::string candidateText(const TCandidateGrid &grid)

@@ -130,8 +130,13 @@ TEST_F(BusyStateTest, EveryInputInEveryState)
          }},
         {"hinting", "bbbbb---rb",
          [](BusyStateTest &t, const std::function<void()> &check) {
-             t.atFirstWait([&] { QTest::keyClick(&t.w(), Qt::Key_H, Qt::ControlModifier); }, TBusy::hinting,
-                           check);
+             t.prepare(explained);
+             QTest::keyClick(&t.w(), Qt::Key_H, Qt::ControlModifier);
+             t.w().finishHint();
+             ASSERT_EQ(t.w().busy(), TBusy::hinting);
+             check();
+             t.key(Qt::Key_Escape);
+             EXPECT_EQ(t.w().busy(), TBusy::idle);
          }},
         {"searching", "----------",
          [](BusyStateTest &t, const std::function<void()> &check) {

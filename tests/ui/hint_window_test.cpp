@@ -1,168 +1,233 @@
-// Ctrl+H in play mode on the real window: the analysis's next deduction with
-// its own text and marks, applied with the space bar as one step of the
-// history, or dropped with escape or a click on the board.
+// The hint in play on the real window: the first press names the technique
+// and where to look, the second marks the pattern on the board in its
+// palette roles (read on pixels, in both themes), the third or the space
+// bar applies the step as one step of the history; escape or a click drops
+// it. A wrong digit comes first, and the tool's hint says what the window's
+// first press says.
 #include "window_fixture.h"
 
 #include "../game/hint_positions.h"
-
-#include "game/analysis/headless_view.h"
+#include "game/path.h"
+#include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
+#include "game/units.h"
+#include "io/puzzle_file.h"
+#include "tests/game/candidate_text.h"
+#include "ui/work/hint_session.h"
 
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include <sstream>
+#include <cmath>
 
 namespace sudoku::ui::test {
 namespace {
 
-const QString noHint = QStringLiteral("no hint: nothing more can be deduced");
 using namespace sudoku::test::hints;
 
-// The analysis as the command-line tool runs it ("analyse --marks"), ended
-// once its first finding is applied.
-class TFirstStepView : public THeadlessView {
-public:
-    explicit TFirstStepView(std::ostream &out) : THeadlessView(out, true) {}
-    void waitForStep() override
-    {
-        THeadlessView::waitForStep();
-        if (++waits_ >= 2)
-            flags().stopFlag = 1;
-    }
-    void deduction(const TDeduction &) override { found = true; }
-    bool found = false;
-
-private:
-    int waits_ = 0;
+struct THintPosition {
+    const char *technique; // its key
+    const char *source;
+    const char *grid; // candidate text (tests/game/candidate_text.h)
+    const char *text;
 };
 
-// the tool's lines for one step: its marks, then the status
-std::string firstStepLines(const std::string &printout)
+// positions on the solving paths of public puzzles where each technique is
+// the next step
+const THintPosition hintPositions[] = {
+#include "tests/game/technique_cases.inc"
+};
+
+TBoard hintPosition(std::string_view technique)
 {
-    std::istringstream in(printout);
-    std::string lines;
-    for (std::string line; std::getline(in, line);) {
-        lines += line + '\n';
-        if (!line.starts_with("  "))
-            break;
-    }
-    return lines;
+    for (const THintPosition &p : hintPositions)
+        if (p.technique == technique)
+            return sudoku::test::candidateBoard(p.grid);
+    ADD_FAILURE() << "no position for " << technique;
+    return {};
 }
 
-struct TFirstStep {
-    bool found = false;
-    std::string lines; // as the tool prints them
-    TBoard after;      // once the finding is applied
-};
-
-TFirstStep firstStepOf(const TBoard &board)
+// the tool's answer to `hint ARGUMENT`, line by line
+QStringList toolHintLines(const QString &argument)
 {
-    std::ostringstream out;
-    TFirstStepView view(out);
-    TFirstStep step{false, {}, board};
-    TAnalysis analysis(step.after, view);
-    analysis.runAnalysis();
-    step.found = view.found;
-    step.lines = firstStepLines(out.str());
-    return step;
+    QProcess tool;
+    tool.start(QStringLiteral(SUDOKU_CLI), {QStringLiteral("hint"), argument});
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 class HintWindowTest : public WindowTest {
 protected:
-    // the board in play mode, "show options" off
-    void play(const TBoard &board)
+    void TearDown() override
+    {
+        QSettings settings;
+        settings.remove(QStringLiteral("theme"));
+        settings.remove(QStringLiteral("hintButton"));
+        WindowTest::TearDown();
+    }
+    void useTheme(const char *theme)
+    {
+        QSettings().setValue(QStringLiteral("theme"), QString::fromLatin1(theme));
+        w().applySettings();
+    }
+    // the board in play mode, with its options shown or not, and no history
+    void play(const TBoard &board, bool optionsShown)
     {
         form->game().restore({board});
         clickSelector(40);
-        w().optionbox->setChecked(false);
+        w().optionbox->setChecked(optionsShown);
         ASSERT_EQ(w().game().mode(), mdPlay);
     }
-    // Ctrl+H; at every wait `act` gets its number
-    void hint(const std::function<void(int)> &act)
+    // Ctrl+H, and the step worked out beside the window shown
+    void pressHint()
     {
-        waits = int(atEveryWait([this] { QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier); },
-                                [&](int wait, const QString &) { act(wait); })
-                        .size());
+        QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+        w().finishHint();
     }
-    // what the window shows, in the tool's words
-    std::string shownLines()
+    const TPalette &p() const { return form->colours(); }
+    // pixels of the colour in and around option d's box of cell n
+    int optionInk(int n, int d, TColour colour) const
     {
-        std::ostringstream out;
-        THeadlessView view(out, true);
-        for (const TMark &mark : w().boardView().marks())
-            view.mark(mark);
-        view.showStatus(w().status().toStdString());
-        view.waitForStep();
-        return out.str();
+        const TRect rc = TForm1::cellRect(n);
+        const int x = rc.left + optionOffsetX[d] - 3;
+        const int y = rc.top + optionOffsetY[d] - 1;
+        return countBoardPixels(x, y, x + 15, y + 18, colour);
     }
-    int waits = 0;
+    // a pixel of a cell's frame, on its left side
+    QRgb framePixel(int n) const
+    {
+        const TRect rc = TForm1::cellRect(n);
+        return boardPixel(rc.left + 1, rc.top + 30);
+    }
+    // a pixel of a house's outline, on its top side (on the grid line)
+    QRgb outlinePixel(int h) const
+    {
+        const THouse &house = units.houses[h];
+        const int i = house.index;
+        const int left = house.kind == hkRow ? 0 : house.kind == hkColumn ? i * cellPitch : (i % 3) * 3 * cellPitch;
+        const int top = house.kind == hkColumn ? 0 : house.kind == hkRow ? i * cellPitch : (i / 3) * 3 * cellPitch;
+        return boardPixel(left + 30, top);
+    }
+    // every pixel of the board in one of the hint's colours
+    int hintInk() const
+    {
+        int count = 0;
+        const TPalette &c = p();
+        for (const TColour colour : {c.hintHouse, c.hintCell, c.hintFin, c.hintCandidate, c.hintRemoved, c.hintPlaced,
+                                     c.hintLink})
+            count += countBoardPixels(0, 0, boardPlace.width, boardPlace.height, colour);
+        return count;
+    }
+    // of the pixels along the middle of a link that runs along a row or a
+    // column, the part drawn in the link's colour; -1 for a slanting link
+    double linkInk(const TLink &link) const
+    {
+        const TRect a = TForm1::cellRect(link.from.cells[0] + 1);
+        const TRect b = TForm1::cellRect(link.to.cells[0] + 1);
+        const int x1 = a.left + optionOffsetX[link.from.digit] + 4, y1 = a.top + optionOffsetY[link.from.digit] + 8;
+        const int x2 = b.left + optionOffsetX[link.to.digit] + 4, y2 = b.top + optionOffsetY[link.to.digit] + 8;
+        if ((x1 != x2 && y1 != y2) || link.from.size > 1 || link.to.size > 1)
+            return -1;
+        const int length = std::abs(x2 - x1) + std::abs(y2 - y1);
+        int inked = 0, all = 0;
+        for (int k = length / 4; k < length - length / 4; ++k, ++all) {
+            const int x = x1 + (x2 > x1 ? k : x2 < x1 ? -k : 0);
+            const int y = y1 + (y2 > y1 ? k : y2 < y1 ? -k : 0);
+            inked += boardPixel(x, y) == rgbOf(p().hintLink);
+        }
+        return double(inked) / all;
+    }
 };
 
-// Hint after hint from the hard puzzle, up to its first trial: each shows
-// what the tool shows first on that board, and the space bar applies it as
-// one step of the history.
-TEST_F(HintWindowTest, EachHintIsTheToolsFirstStepAndOneUndoStep)
+// Hint after hint on positions where a hidden single, an X-Wing and an
+// X-chain come next, in both themes, with the options hidden and shown.
+TEST_F(HintWindowTest, ThreePressesTellMarkAndApply)
 {
-    struct TPosition {
-        const char *what;
-        TBoard board;
-    };
-    const TPosition positions[] = {
-        {"a hidden single", *parsePuzzleText(hiddenSingle)},
-        {"a box-line finding", boxLineBoard()},
-        {"missing options", *parsePuzzleText(missing)},
-        {"a hard puzzle", *parsePuzzleText(hard)},
-    };
-    for (const TPosition &p : positions) {
-        open({});
-        play(p.board);
-        bool trialSeen = false;
-        for (int taken = 0; !trialSeen && taken < 100; ++taken) {
-            SCOPED_TRACE(std::string(p.what) + ", hint " + std::to_string(taken + 1));
+    for (const char *technique : {"hidden-single", "x-wing", "x-chain"}) {
+        for (const char *theme : {"classic", "dark"}) {
+            const bool optionsShown = std::string(theme) == "dark";
+            SCOPED_TRACE(std::string(technique) + ", " + theme);
+            open({});
+            useTheme(theme);
+            play(hintPosition(technique), optionsShown);
             const TBoard before = w().game().board();
-            const TFirstStep expected = firstStepOf(before);
-            if (!expected.found) {
-                hint([](int) { ADD_FAILURE() << "no wait without a finding"; });
-                EXPECT_EQ(w().status(), noHint);
-                EXPECT_EQ(w().game().board(), before);
-                break;
+            const THint expected = hintFor(before);
+            ASSERT_TRUE(expected.step);
+            EXPECT_EQ(techniqueKey(expected.step->technique), technique);
+            const TStep &step = *expected.step;
+            const QImage beforeImage = w().PaintBox1->image().copy();
+
+            pressHint();
+            EXPECT_EQ(w().status().toStdString(), expected.texts[0]);
+            EXPECT_EQ(w().busy(), TBusy::hinting);
+            EXPECT_EQ(w().hintSession().presses(), 1);
+            EXPECT_TRUE(w().PaintBox1->image() == beforeImage) << "the first press marks nothing";
+
+            pressHint();
+            EXPECT_EQ(w().status().toStdString(), expected.texts[1]);
+            for (const TCandidate &c : step.placed)
+                EXPECT_GT(optionInk(c.cell + 1, c.digit, p().hintPlaced), 40) << "placed " << int(c.digit);
+            for (const TCandidate &c : step.removed)
+                EXPECT_GT(optionInk(c.cell + 1, c.digit, p().hintRemoved), 30) << "removed " << int(c.digit);
+            for (const TByte h : step.baseHouses)
+                EXPECT_EQ(outlinePixel(h), rgbOf(p().hintHouse)) << "house " << int(h);
+            for (const TByte i : step.cells)
+                EXPECT_EQ(framePixel(i + 1), rgbOf(p().hintCell)) << "cell " << int(i);
+            for (const TByte i : step.fins)
+                EXPECT_EQ(framePixel(i + 1), rgbOf(p().hintFin)) << "fin " << int(i);
+            int strong = 0, weak = 0;
+            for (const TLink &link : step.links) {
+                EXPECT_GT(optionInk(link.from.cells[0] + 1, link.from.digit, p().hintCandidate), 20);
+                const double ink = linkInk(link);
+                if (ink < 0)
+                    continue;
+                if (link.strong) {
+                    EXPECT_EQ(ink, 1.0) << "a strong link is solid";
+                    ++strong;
+                } else {
+                    EXPECT_GT(ink, 0.3) << "a weak link is dashed";
+                    EXPECT_LT(ink, 0.8) << "a weak link is dashed";
+                    ++weak;
+                }
             }
-            std::string shown;
-            hint([&](int) {
-                EXPECT_EQ(w().busy(), TBusy::hinting);
-                EXPECT_EQ(w().game().mode(), mdPlay);
-                EXPECT_TRUE(w().optionbox->isChecked());
-                shown = shownLines();
+            if (!step.links.empty()) {
+                EXPECT_GT(strong, 0);
+                EXPECT_GT(weak, 0);
+            }
+
+            // the third press, or the space bar
+            if (optionsShown)
                 key(Qt::Key_Space);
-            });
-            ASSERT_EQ(waits, 1);
-            EXPECT_EQ(shown, expected.lines);
-            trialSeen = shown.find("--> zero option field") != std::string::npos;
-            EXPECT_EQ(w().game().board(), expected.after);
-            EXPECT_EQ(w().game().hintsTaken(), taken + 1);
-            EXPECT_EQ(w().status(), QStringLiteral("next move..."));
-            EXPECT_TRUE(w().boardView().marks().empty());
+            else
+                pressHint();
+            EXPECT_EQ(w().status().toStdString(), expected.texts[2]);
             EXPECT_EQ(w().busy(), TBusy::idle);
-            if (shown.starts_with("missing options"))
-                break; // it would come back after every step
-            if (taken == 0) {
-                // one step back, and the board is as it was exactly
-                QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
-                EXPECT_EQ(w().game().board(), before);
-                QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
-                EXPECT_EQ(w().status(), QStringLiteral("nothing to undo"));
-                QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
-                EXPECT_EQ(w().game().board(), expected.after);
+            EXPECT_EQ(w().hintSession().presses(), 0);
+            EXPECT_EQ(hintInk(), 0) << "the marks go";
+            const TBoard &after = w().game().board();
+            for (const TCandidate &c : step.placed) {
+                EXPECT_EQ(after.cell(c.cell + 1).digit, c.digit);
+                EXPECT_EQ(after.cell(c.cell + 1).kind, ckPlayer);
             }
-        }
-        if (std::string(p.what) == "a hard puzzle") {
-            EXPECT_TRUE(trialSeen);
+            for (const TCandidate &c : step.removed)
+                EXPECT_FALSE(after.cell(c.cell + 1).options & optionBit(c.digit));
+            EXPECT_EQ(w().game().hintsTaken(), 1);
+
+            // one step back, and the board is as it was exactly
+            QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(w().game().board(), before);
+            QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(w().status(), nothingToUndoText);
         }
     }
 }
 
-// Escape, or a click anywhere on the board, drops the hint: nothing on the
-// board changes, nothing is typed, nothing is recorded.
+// Escape or a click on the board, after the first press or the second:
+// nothing on the board changes, pixel for pixel, nothing is typed, nothing
+// is recorded, and the board takes input again.
 TEST_F(HintWindowTest, EscapeOrAClickDropsIt)
 {
     const struct {
@@ -174,81 +239,127 @@ TEST_F(HintWindowTest, EscapeOrAClickDropsIt)
         {"a right click on an option", [this] { pressOnBoard(Qt::RightButton); }},
     };
     for (const auto &d : drops) {
-        SCOPED_TRACE(d.what);
-        open({});
-        play(*parsePuzzleText(hard));
-        w().optionbox->setChecked(true);
-        // the mouse on option 2 of cell 2, which a click would type
-        const TRect r = TForm1::cellRect(2);
-        moveOnBoard(r.left, r.bottom + 20); // a move there, in every new window
-        moveOnBoard(r.left + optionOffsetX[2] + 4, r.top + optionOffsetY[2] + 7);
-        ASSERT_EQ(w().hoveredOption(), 2);
-        const TBoard before = w().game().board();
-        const int cursor = w().game().cursor();
-        hint([&](int) {
-            EXPECT_FALSE(w().boardView().marks().empty());
-            d.drop();
-            if (w().stepping().waitingFlag == 1) {
-                ADD_FAILURE() << "the hint still waits";
-                key(Qt::Key_Escape);
+        for (const int presses : {1, 2}) {
+            for (const bool shown : {false, true}) {
+                SCOPED_TRACE(std::string(d.what) + " after press " + std::to_string(presses)
+                             + (shown ? ", options shown" : ", options hidden"));
+                open({});
+                play(hintPosition("x-chain"), shown);
+                // the mouse on option 6 of cell 5, which a click would type
+                const TRect r = TForm1::cellRect(5);
+                moveOnBoard(r.left, r.bottom + 20); // a move there, in every new window
+                moveOnBoard(r.left + optionOffsetX[6] + 4, r.top + optionOffsetY[6] + 7);
+                const TBoard before = w().game().board();
+                const int cursor = w().game().cursor();
+                const QImage beforeImage = w().PaintBox1->image().copy();
+                for (int k = 0; k < presses; ++k)
+                    pressHint();
+                ASSERT_EQ(w().hintSession().presses(), presses);
+                d.drop();
+                EXPECT_EQ(w().busy(), TBusy::idle);
+                EXPECT_EQ(w().game().board(), before);
+                EXPECT_EQ(w().game().cursor(), cursor);
+                EXPECT_EQ(w().game().hintsTaken(), 0);
+                EXPECT_EQ(w().status(), nextMoveText);
+                EXPECT_TRUE(w().PaintBox1->image() == beforeImage);
+                QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(w().status(), nothingToUndoText);
+                if (shown) {
+                    pressOnBoard(Qt::LeftButton);
+                    EXPECT_EQ(w().game().board().cell(5).digit, 6) << "the board takes clicks again";
+                }
             }
-        });
-        EXPECT_EQ(waits, 1);
-        EXPECT_EQ(w().game().board(), before);
-        EXPECT_EQ(w().game().cursor(), cursor);
-        EXPECT_EQ(w().game().hintsTaken(), 0);
-        EXPECT_TRUE(w().boardView().marks().empty());
-        EXPECT_EQ(w().busy(), TBusy::idle);
-        EXPECT_EQ(w().status(), QStringLiteral("next move..."));
-        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(w().status(), QStringLiteral("nothing to undo"));
-        // the board takes clicks again
-        pressOnBoard(Qt::LeftButton);
-        EXPECT_EQ(w().game().board().cell(2).digit, 2);
-    }
-}
-
-// A dropped hint leaves the board as it was before Ctrl+H, pixel for pixel:
-// the options it showed for its marks go again when they were hidden.
-TEST_F(HintWindowTest, ADroppedHintLeavesTheBoardAsItWas)
-{
-    const struct {
-        const char *what;
-        std::function<void()> drop;
-    } drops[] = {
-        {"escape", [this] { key(Qt::Key_Escape); }},
-        {"a click on the board", [this] { pressOnBoard(Qt::LeftButton); }},
-    };
-    for (const bool shown : {false, true}) {
-        for (const auto &d : drops) {
-            SCOPED_TRACE(std::string(d.what) + (shown ? ", options shown" : ", options hidden"));
-            open({});
-            play(*parsePuzzleText(hard));
-            w().optionbox->setChecked(shown);
-            const TRect r = TForm1::cellRect(2);
-            moveOnBoard(r.left, r.bottom + 20);
-            moveOnBoard(r.left + optionOffsetX[2] + 4, r.top + optionOffsetY[2] + 7);
-            const QImage before = w().PaintBox1->image().copy();
-            hint([&](int) { d.drop(); });
-            ASSERT_EQ(waits, 1);
-            EXPECT_EQ(w().optionbox->isChecked(), shown);
-            EXPECT_EQ(w().game().showOptions(), shown);
-            EXPECT_TRUE(w().PaintBox1->image() == before);
         }
     }
 }
 
-TEST_F(HintWindowTest, NothingToDeduceOnASolvedOrStuckBoard)
+// A wrong digit of the player's comes first: its cell is marked at once,
+// and the hint takes it out as one step of the history.
+TEST_F(HintWindowTest, AWrongDigitComesFirst)
 {
-    for (const std::string &line : {std::string(solution), std::string(81, '.')}) {
-        SCOPED_TRACE(line);
-        play(*parsePuzzleText(line));
+    for (const char *theme : {"classic", "dark"}) {
+        SCOPED_TRACE(theme);
+        open({});
+        useTheme(theme);
+        TBoard board = *parsePuzzleText(hiddenSingle);
+        // the solution has 8 in row 1, column 6; the player wrote 2 there
+        board.cell(6) = {ckPlayer, 2, optionBit(2)};
+        recalcOptions(board);
+        play(board, false);
         const TBoard before = w().game().board();
-        hint([](int) { ADD_FAILURE() << "no wait without a finding"; });
-        EXPECT_EQ(w().status(), noHint);
+        pressHint();
+        EXPECT_EQ(w().status(), QStringLiteral("the 2 in row 1, column 6 is not right"));
+        EXPECT_EQ(framePixel(6), rgbOf(p().hintRemoved));
+        pressHint();
+        EXPECT_EQ(w().status(), QStringLiteral("the 2 in row 1, column 6 does not agree with the puzzle's solution"));
+        EXPECT_EQ(framePixel(6), rgbOf(p().hintRemoved));
+        key(Qt::Key_Space);
+        EXPECT_EQ(w().status(), QStringLiteral("take out the 2 in row 1, column 6"));
+        EXPECT_EQ(w().game().board().cell(6).digit, 0);
+        EXPECT_EQ(hintInk(), 0);
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(w().game().board(), before);
-        EXPECT_EQ(w().busy(), TBusy::idle);
     }
+}
+
+// The tool's `hint` prints first what the window's first press says, on a
+// puzzle line and on a puzzle file with a wrong digit of the player's.
+TEST_F(HintWindowTest, TheToolsFirstLineIsTheWindowsFirstPress)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TBoard wrong = *parsePuzzleText(hiddenSingle);
+    wrong.cell(6) = {ckPlayer, 2, 0};
+    recalcOptions(wrong);
+    const QString wrongFile = folder.filePath(QStringLiteral("wrong.sdk"));
+    ASSERT_TRUE(io::writePuzzleFile(wrongFile, recordFromBoard(wrong)));
+    const struct {
+        QString argument;
+        TBoard board;
+    } cases[] = {
+        {QString::fromLatin1(hiddenSingle), *parsePuzzleText(hiddenSingle)},
+        {QString::fromLatin1(hard), *parsePuzzleText(hard)},
+        {wrongFile, wrong},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.argument.toStdString());
+        open({});
+        TBoard board = c.board;
+        recalcOptions(board);
+        play(board, false);
+        pressHint();
+        const QStringList lines = toolHintLines(c.argument);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.front(), w().status());
+        for (const QString &line : lines) {
+            EXPECT_FALSE(line.contains(QStringLiteral("Fields["))) << line.toStdString();
+            EXPECT_FALSE(line.contains(QStringLiteral("-->"))) << line.toStdString();
+        }
+    }
+}
+
+// A hint that fills the last cell solves the game, as a typed digit does.
+TEST_F(HintWindowTest, TheLastStepSolvesTheGame)
+{
+    std::string line = solution;
+    line[40] = '.';
+    play(*parsePuzzleText(line), false);
+    pressHint();
+    EXPECT_EQ(w().status(), QStringLiteral("hint: a full house in row 5"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(w().game().board().cell(41).digit, solution[40] - '0');
+    EXPECT_EQ(w().status(), gameSolvedText);
+    EXPECT_EQ(w().busy(), TBusy::idle);
+}
+
+TEST_F(HintWindowTest, NothingToDeduceOnASolvedBoard)
+{
+    play(*parsePuzzleText(solution), false);
+    const TBoard before = w().game().board();
+    pressHint();
+    EXPECT_EQ(w().status(), QStringLiteral("no hint: nothing more can be deduced"));
+    EXPECT_EQ(w().game().board(), before);
+    EXPECT_EQ(w().busy(), TBusy::idle);
 }
 
 TEST_F(HintWindowTest, OnlyInPlayMode)
@@ -256,9 +367,87 @@ TEST_F(HintWindowTest, OnlyInPlayMode)
     loadGivens(hiddenSingle);
     ASSERT_EQ(w().game().mode(), mdNewGame);
     const TBoard before = w().game().board();
-    hint([](int) { ADD_FAILURE() << "no hint outside play mode"; });
-    EXPECT_EQ(w().status(), QStringLiteral("only allowed in PLAY mode"));
+    pressHint();
+    EXPECT_EQ(w().status(), playOnlyText);
     EXPECT_EQ(w().game().board(), before);
+    EXPECT_EQ(w().busy(), TBusy::idle);
+}
+
+// The hint button shows only while its help is on, on empty background
+// beside the board, and presses the hint as Ctrl+H does.
+TEST_F(HintWindowTest, TheButtonShowsWithItsHelp)
+{
+    play(*parsePuzzleText(hiddenSingle), false);
+    EXPECT_TRUE(w().hintBtn->isHidden()) << "every help is off by default";
+    EXPECT_TRUE(w().hintBtn->toolTip().endsWith(QStringLiteral("(Ctrl+H)"))) << w().hintBtn->toolTip().toStdString();
+    const QImage off = windowImage();
+    QSettings().setValue(QStringLiteral("hintButton"), true);
+    w().applySettings();
+    ASSERT_FALSE(w().hintBtn->isHidden());
+    const QImage on = windowImage();
+    ASSERT_EQ(on.size(), off.size());
+    const QRect place(hintBtnPlace.left, hintBtnPlace.top, hintBtnPlace.width, hintBtnPlace.height);
+    int changed = 0;
+    for (int y = 0; y < on.height(); ++y)
+        for (int x = 0; x < on.width(); ++x)
+            if (on.pixel(x, y) != off.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(place.contains(x, y)) << "the button covers only background: " << x << "," << y;
+                if (!place.contains(x, y))
+                    return;
+            }
+    EXPECT_GT(changed, 0);
+    clickButton(w().hintBtn);
+    w().finishHint();
+    EXPECT_EQ(w().status().toStdString(), hintFor(w().game().board()).texts[0]);
+    clickButton(w().hintBtn);
+    EXPECT_EQ(w().hintSession().presses(), 2);
+    key(Qt::Key_Escape);
+    QSettings().setValue(QStringLiteral("hintButton"), false);
+    w().applySettings();
+    EXPECT_TRUE(w().hintBtn->isHidden());
+}
+
+// The hint's own presses pass the busy rule while a hint is shown, and
+// nowhere else where a command would not.
+TEST(HintPressVerdict, OnlyTheHintShownTakesItsNextPress)
+{
+    const struct {
+        TBusy busy;
+        TVerdict verdict;
+    } cases[] = {
+        {TBusy::idle, TVerdict::run},          {TBusy::hinting, TVerdict::run},
+        {TBusy::analysing, TVerdict::refuse},  {TBusy::explaining, TVerdict::refuse},
+        {TBusy::searching, TVerdict::ignore},  {TBusy::makingPuzzle, TVerdict::ignore},
+        {TBusy::readingPicture, TVerdict::ignore}, {TBusy::closing, TVerdict::ignore},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(verdict(c.busy, mdPlay, TInput::hintPress), c.verdict) << int(c.busy);
+}
+
+// Each of the hint's colours apart from the others and from the digits, and
+// seen against the board, in both palettes.
+TEST(PaletteTest, HintRolesStandApart)
+{
+    auto distance = [](TColour a, TColour b) {
+        auto channel = [](TColour c, int shift) { return double((c >> shift) & 0xFF); };
+        return std::hypot(channel(a, 0) - channel(b, 0), channel(a, 8) - channel(b, 8),
+                          channel(a, 16) - channel(b, 16));
+    };
+    for (const TPalette *palette : {&classicPalette, &darkPalette}) {
+        const TPalette &c = *palette;
+        const TColour roles[] = {c.hintHouse, c.hintCell, c.hintFin, c.hintCandidate, c.hintRemoved, c.hintPlaced,
+                                 c.hintLink};
+        const TColour digits[] = {c.givenDigit, c.playerDigit, c.solveDigit, c.option};
+        for (std::size_t i = 0; i < std::size(roles); ++i) {
+            SCOPED_TRACE((palette == &darkPalette ? "dark, role " : "classic, role ") + std::to_string(i));
+            EXPECT_GE(contrastRatio(roles[i], c.boardBackground), 3.0);
+            for (std::size_t j = i + 1; j < std::size(roles); ++j)
+                EXPECT_GE(distance(roles[i], roles[j]), 90) << "and role " << j;
+            for (const TColour digit : digits)
+                EXPECT_GE(distance(roles[i], digit), 90) << "and digit " << std::hex << digit;
+        }
+    }
 }
 
 } // namespace

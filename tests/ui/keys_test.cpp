@@ -46,13 +46,16 @@ protected:
         return keys;
     }
 
-    // the key pressed; a wait it starts (the analysis, a hint) is left with
-    // escape, work it starts beside the window is finished, and a window
-    // or list it opens is closed again
+    // the key pressed; a wait it starts (the analysis) or a hint it shows
+    // is left with escape, work it starts beside the window is finished,
+    // and a window or list it opens is closed again
     void press(QKeyCombination key)
     {
         atEveryWait([&] { QTest::keyClick(form.get(), key.key(), key.keyboardModifiers()); },
                     [this](int, const QString &) { QTest::keyClick(form.get(), Qt::Key_Escape); });
+        w().finishHint();
+        if (w().busy() == TBusy::hinting)
+            QTest::keyClick(form.get(), Qt::Key_Escape);
         w().finishSolve();
         w().stopPuzzleWork();
         w().finishPuzzleWork();

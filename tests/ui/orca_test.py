@@ -2,7 +2,7 @@
 """The status line as Orca, the desktop's screen reader, speaks it. Orca runs
 with its speech off and its debug log on, which still writes every
 utterance; the window is driven by xdotool, and each status text it must
-speak is looked for in the log: a refusal, a hint's finding and the space
+speak is looked for in the log: a refusal, the hint's presses and the space
 bar's step, "game solved", and a refusal while the analysis waits.
 
     orca_test.py PROGRAM PUZZLE-FILE   (inside a session bus with the AT-SPI bus, on X)
@@ -110,12 +110,14 @@ def run(window):
 
     expect_spoken(["ctrl+e"], notification("only allowed in PLAY mode"), "solve refused in new game mode")
     expect_spoken(["ctrl+2"], notification("next move..."), "play")
-    expect_spoken(["ctrl+h"], lambda said: said.startswith("notification row 1:")
-                  and "next: <spacebar>; exit:<escape>" in said, "the hint's finding")
-    start = len(utterances())
-    xdotool("key", "space")
-    check(said_after(start, lambda said: said.startswith("notification ")) is not None,
-          "the space bar's step is spoken")
+    # each press of the hint, and the space bar that applies it; the step
+    # is undone so that the board is the puzzle's again, the cursor back on
+    # row 1, column 1
+    expect_spoken(["ctrl+h"], notification("hint: a full house in row 2"), "the hint's first press")
+    expect_spoken(["ctrl+h"], notification("full house: row 2, column 1"), "the hint's second press")
+    expect_spoken(["space"], notification("put 6 in row 2, column 1"), "the space bar's step")
+    expect_spoken(["ctrl+z"], notification("undone"), "the hint's step undone")
+    expect_spoken(["Up"], lambda said: said.startswith("row 1, column 1"), "the cursor back on row 1")
     # The empty first row, then the first column down, at a player's pace:
     # Orca drops what shows while a flood of events waits for it. A typed
     # digit moves the cursor on; after row 1 it stands on row 2's first cell.

@@ -43,4 +43,14 @@ void drawBoardGrid(TCanvas &canvas, int size, const TBoardStyle &style);
 // cleared first.
 void drawBoardCell(TCanvas &canvas, int n, const TCell &cell, bool showOptions, const TBoardStyle &style);
 
+// Marks over a cell: a frame three pixels wide along its edge, `inset`
+// pixels inside it; a frame around option d's box (a second one outside it
+// when `bold`); the cross over option d.
+void drawCellFrame(TCanvas &canvas, int n, TColour colour, int inset = 0);
+void drawOptionFrame(TCanvas &canvas, int n, int d, TColour colour, bool bold = false);
+void drawOptionCross(TCanvas &canvas, int n, int d, TColour colour);
+// A line two pixels wide from (x1, y1) towards (x2, y2); dashed, it is
+// drawn in pieces with gaps between them.
+void drawLink(TCanvas &canvas, int x1, int y1, int x2, int y2, bool dashed, TColour colour);
+
 } // namespace sudoku::ui

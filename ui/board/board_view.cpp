@@ -148,6 +148,14 @@ void TBoardView::addMark(const TMark &mark)
     shown();
 }
 
+void TBoardView::setHintMarks(THintMarks marks)
+{
+    if (marks == hintMarks_)
+        return;
+    hintMarks_ = std::move(marks);
+    paintAll();
+}
+
 void TBoardView::drawCells(const TCellSet &cells)
 {
     if (cells.none())
@@ -173,6 +181,8 @@ void TBoardView::refreshCells(const TCellSet &cells)
     for (int n = 1; n <= cellCount; ++n)
         if (cells[n])
             paintCell(canvas, n);
+    // the links that crossed those cells
+    drawHintOverlay(canvas, hintMarks_, *palette_);
     shown();
 }
 
@@ -183,6 +193,7 @@ void TBoardView::paintAll()
     drawBoardGrid(canvas, boardPlace.width, boardStyle(*palette_));
     for (int n = 1; n <= cellCount; ++n)
         paintCell(canvas, n);
+    drawHintOverlay(canvas, hintMarks_, *palette_);
     shown();
 }
 
@@ -208,14 +219,15 @@ void TBoardView::paintCell(TCanvas &canvas, int n) const
     const bool cursorHere = (game_.mode() == mdNewGame || game_.mode() == mdPlay) && n == game_.cursor();
     // under the cursor's frame a doubtful cell's frame goes just inside it
     if (doubtful_[n])
-        frameCell(canvas, n, palette_->doubtfulCell, cursorHere ? frameWidth : 0);
+        drawCellFrame(canvas, n, palette_->doubtfulCell, cursorHere ? frameWidth : 0);
     if (cursorHere)
-        frameCell(canvas, n, palette_->cursor);
+        drawCellFrame(canvas, n, palette_->cursor);
     if (hoverShown(n))
-        frameOption(canvas, n, hoverOption_, palette_->hover);
+        drawOptionFrame(canvas, n, hoverOption_, palette_->hover);
     for (const TMark &mark : marks_)
         if (mark.cell == n)
             paintMark(canvas, mark);
+    drawHintCell(canvas, hintMarks_, n, game_.showOptions(), *palette_);
 }
 
 void TBoardView::paintMark(TCanvas &canvas, const TMark &mark) const
@@ -223,21 +235,14 @@ void TBoardView::paintMark(TCanvas &canvas, const TMark &mark) const
     const TRect rc = cellRect(mark.cell);
     switch (mark.role) {
     case mrFoundOption:
-        frameOption(canvas, mark.cell, mark.digit, palette_->foundOption);
+        drawOptionFrame(canvas, mark.cell, mark.digit, palette_->foundOption);
         break;
-    case mrRemovedOption: {
-        const int x = rc.left + optionOffsetX[mark.digit];
-        const int y = rc.top + optionOffsetY[mark.digit];
-        canvas.pen = {palette_->removedCross, 1};
-        canvas.moveTo(x - 2, y);
-        canvas.lineTo(x + 10, y + 16);
-        canvas.moveTo(x - 2, y + 15);
-        canvas.lineTo(x + 10, y - 1);
-        frameOption(canvas, mark.cell, mark.digit, palette_->removedFrame);
+    case mrRemovedOption:
+        drawOptionCross(canvas, mark.cell, mark.digit, palette_->removedCross);
+        drawOptionFrame(canvas, mark.cell, mark.digit, palette_->removedFrame);
         break;
-    }
     case mrEmptiedCell:
-        frameCell(canvas, mark.cell, palette_->emptiedCell);
+        drawCellFrame(canvas, mark.cell, palette_->emptiedCell);
         break;
     case mrTrialDigit:
         canvas.font = boardFont(digitHeight, palette_->trialDigit);
@@ -245,29 +250,6 @@ void TBoardView::paintMark(TCanvas &canvas, const TMark &mark) const
         canvas.textOut(rc.left, rc.top, QString::number(mark.digit));
         break;
     }
-}
-
-void TBoardView::frameCell(TCanvas &canvas, int n, TColour colour, int inset) const
-{
-    canvas.pen = {colour, 1};
-    const TRect rc = cellRect(n);
-    for (int i = inset; i < inset + frameWidth; ++i) {
-        canvas.moveTo(rc.left + i, rc.top + i);
-        canvas.lineTo(rc.left + i, rc.bottom - 1 - i);
-        canvas.lineTo(rc.right - 1 - i, rc.bottom - 1 - i);
-        canvas.lineTo(rc.right - 1 - i, rc.top + i);
-        canvas.lineTo(rc.left + i, rc.top + i);
-    }
-}
-
-void TBoardView::frameOption(TCanvas &canvas, int n, int d, TColour colour) const
-{
-    const TRect rc = cellRect(n);
-    const int x = rc.left + optionOffsetX[d] - 2;
-    const int y = rc.top + optionOffsetY[d];
-    canvas.pen = {colour, 1};
-    canvas.brush.style = TBrushStyle::bsClear;
-    canvas.rectangle(x, y, x + 12, y + 16);
 }
 
 int TBoardView::cellAtPixel(int x, int y)

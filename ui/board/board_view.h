@@ -7,6 +7,7 @@
 #include "game/analysis/marks.h"
 #include "game/game.h"
 #include "ui/board/board_drawing.h"
+#include "ui/board/hint_drawing.h"
 #include "ui/window/controls.h"
 #include "ui/window/palette.h"
 #include "ui/window/settings.h"
@@ -55,6 +56,12 @@ public:
     const std::vector<TMark> &marks() const { return marks_; }
     void dropMarks() { marks_.clear(); }
 
+    // A hint's pattern stands over the board until it is dropped; either
+    // draws the whole board anew.
+    void setHintMarks(THintMarks marks);
+    void dropHintMarks() { setHintMarks({}); }
+    const THintMarks &hintMarks() const { return hintMarks_; }
+
     // The cells drawn again from the game: their marks go.
     void drawCells(const TCellSet &cells);
     void drawCell(int n);
@@ -75,9 +82,6 @@ public:
 private:
     void paintCell(TCanvas &canvas, int n) const;
     void paintMark(TCanvas &canvas, const TMark &mark) const;
-    // three outlines along the cell's edge, `inset` pixels inside it
-    void frameCell(TCanvas &canvas, int n, TColour colour, int inset = 0) const;
-    void frameOption(TCanvas &canvas, int n, int d, TColour colour) const;
     bool hoverShown(int n) const;
     // the digit the highlight help lights, 0 for none
     int litDigit() const;
@@ -92,6 +96,7 @@ private:
     int hoverOption_ = 0;
     bool hoverHidden_ = false;
     std::vector<TMark> marks_;
+    THintMarks hintMarks_;
     THelps helps_;
     TCellSet mistakes_;
     TCellSet flaggedOnce_;

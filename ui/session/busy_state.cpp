@@ -19,8 +19,10 @@ TVerdict verdict(TBusy busy, TByte mode, TInput input)
     case TBusy::explaining:
     case TBusy::hinting:
         // a finding waits on the board: commands are refused, board input
-        // is ignored
+        // is ignored; a hint takes its own next press
         switch (input) {
+        case TInput::hintPress:
+            return busy == TBusy::hinting ? TVerdict::run : TVerdict::refuse;
         case TInput::boardCommand:
         case TInput::puzzleCommand:
             return TVerdict::refuse;

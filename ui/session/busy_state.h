@@ -25,6 +25,7 @@ enum class TInput : TByte {
     modeChoice,    // the mode selector
     optionDisplay, // the "show options" box, the level box, the settings, the keys list
     outward,       // the logo's web page, copying the givens
+    hintPress,     // Ctrl+H or the hint button: a hint, or the next press of the one shown
 };
 
 enum class TVerdict : TByte {

@@ -6,6 +6,7 @@
 #include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
 #include "ui/work/solve_command.h"
+#include "ui/work/hint_session.h"
 
 #include <QKeyEvent>
 
@@ -45,6 +46,11 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
     const int mode = game_.mode();
     const int n = boardView_.hoverCell();
     const int option = boardView_.hoverOption();
+    // a click anywhere on the board drops a hint, and goes no further
+    if (busy_.is(TBusy::hinting)) {
+        hint_->drop();
+        return;
+    }
     if (n == 0 || !allowed(TInput::boardInput))
         return;
     if (option == 0) {
@@ -69,9 +75,14 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
 void TForm1::FormKeyDown(int key)
 {
     switch (busy_.state()) {
-    case TBusy::explaining:
     case TBusy::hinting:
-        // an explanation or a hint waits as an analysis does, in play mode
+        if (key == vkEscape)
+            hint_->drop();
+        else if (key == vkSpace)
+            hint_->apply();
+        return;
+    case TBusy::explaining:
+        // an explanation waits as an analysis does, in play mode
         if (key == vkEscape) {
             stepFlags.stopFlag = 1;
             stepFlags.waitingFlag = 0;
@@ -168,6 +179,11 @@ void TForm1::enterDigit(int n, int d)
         setStatus(nextMoveText);
         return;
     }
+    judgeFullBoard();
+}
+
+void TForm1::judgeFullBoard()
+{
     // a full board is solved only without a repeat
     if (const TCellSet repeated = repeatedCells(game_.board()); repeated.any()) {
         setStatus(repeatedText);
@@ -235,8 +251,8 @@ void TForm1::explainOption(int n, int d)
         setStatus(nextMoveText);
 }
 
-// One deduction shown and waited for in play mode, as an explanation or a
-// hint: its marks stand alone, without the frame of the option under the
+// One deduction shown and waited for in play mode, as an explanation: its
+// marks stand alone, without the frame of the option under the
 // mouse, and go when it ends. False when the window closed meanwhile.
 bool TForm1::showOneDeduction(TBusy busy, const std::function<void()> &run)
 {

@@ -1,62 +1,16 @@
-// A hint without leaving play (Ctrl+H): the first deduction the analysis
-// would make on the board as it stands, with the analysis's own marks and
-// text. The space bar applies it as one step of the history; escape or a
-// click on the board drops it, and the board is as it was before.
+// The hint's entries in the window: Ctrl+H and the hint button press it,
+// the space bar applies it, escape and a click on the board drop it (see
+// ui/work/hint_session.h).
 #include "ui/window/main_window.h"
 
-#include "ui/window/layout.h"
-
-#include <QEvent>
+#include "ui/work/hint_session.h"
 
 namespace sudoku::ui {
 
-namespace {
+void TForm1::showHint() { hint_->press(); }
 
-// While a hint waits, a press on the board ends the wait as escape does,
-// and goes no further: it neither types nor moves the cursor.
-class THintDropper : public QObject {
-public:
-    THintDropper(QWidget *board, TStepFlags &flags) : board_(board), flags_(flags)
-    {
-        board_->installEventFilter(this);
-    }
-    ~THintDropper() override { board_->removeEventFilter(this); }
-    THintDropper(const THintDropper &) = delete;
-    THintDropper &operator=(const THintDropper &) = delete;
+void TForm1::finishHint() { hint_->finish(); }
 
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        flags_.stopFlag = 1;
-        flags_.waitingFlag = 0;
-        return true;
-    }
-
-private:
-    QWidget *board_;
-    TStepFlags &flags_;
-};
-
-} // namespace
-
-void TForm1::showHint()
-{
-    // the marks stand on the options; a hint not taken leaves them as they were
-    const bool optionsShown = optionbox->isChecked();
-    optionbox->setChecked(true);
-    THintEnd end = heNone;
-    const bool ended = showOneDeduction(TBusy::hinting, [&] {
-        const THintDropper dropper(PaintBox1, stepFlags);
-        end = game_.hint();
-    });
-    if (!ended)
-        return;
-    if (end != heTaken)
-        optionbox->setChecked(optionsShown);
-    if (end != heNone)
-        setStatus(nextMoveText);
-}
+const THintSession &TForm1::hintSession() const { return *hint_; }
 
 } // namespace sudoku::ui

@@ -34,6 +34,8 @@ inline constexpr TPlace selectboxPlace{632, 72, 105, 90};
 inline constexpr TPlace solveBtnPlace{632, 176, 105, 25};
 // in the free part of the right-hand column
 inline constexpr TPlace clockPlace{632, 224, 105, 25};
+// in the free part of the right-hand column, shown while its help is on
+inline constexpr TPlace hintBtnPlace{632, 264, 97, 25};
 inline constexpr TPlace optionboxPlace{632, 360, 113, 17};
 inline constexpr TPlace recalcbuttonPlace{632, 384, 97, 25};
 // in the free part of the right-hand column, shown with a collection only

@@ -12,6 +12,7 @@
 #include "ui/session/play_clock.h"
 #include "ui/session/puzzle_arrivals.h"
 #include "ui/work/picture_import.h"
+#include "ui/work/hint_session.h"
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solution_watch.h"
 #include "ui/work/solve_command.h"
@@ -120,6 +121,10 @@ TForm1::TForm1(QStringList arguments, std::unique_ptr<io::TFileDialogs> dialogs,
     kept_ = std::make_unique<TKeptGame>(port(), std::move(savedGamePath), *collection_, *clock_);
     pictures_ = std::make_unique<TPictureImport>(port());
     print_ = std::make_unique<TPrintCommand>(port(), *levelBox, askPrintRequest, printPreview);
+    hint_ = std::make_unique<THintSession>(port(), [this] {
+        if (boardFull(game_.board()))
+            judgeFullBoard();
+    });
     buildCommands();
     applySettings();
     game_.listen([this](const TGameChange &change) { gameChanged(change); });
@@ -141,6 +146,7 @@ TForm1::~TForm1()
 {
     busy_.close();
     solutionWatch_->end();
+    hint_->end();
     // the clock's last tick is not taken here: the close took it
     kept_->write();
     solve_->end();
@@ -204,6 +210,8 @@ void TForm1::buildControls()
     clockLabel->setFont(controlFont(16, true));
     clockLabel->setAlignment(Qt::AlignCenter);
     clockLabel->hide();
+    hintBtn = pushButton(this, TText::tr("hint"), hintBtnPlace, cpHelp);
+    hintBtn->hide();
 
     msglabel = placed(new QLabel(this), msglabelPlace);
     msglabel->setFont(controlFont(statusFontHeight, false));
@@ -216,6 +224,7 @@ void TForm1::buildControls()
         {userBtn, userBtnPlace},         {clearBtn, clearBtnPlace},         {newPuzzleBtn, newPuzzleBtnPlace},
         {checkBtn, checkBtnPlace},       {printBtn, printBtnPlace},         {settingsBtn, settingsBtnPlace},
         {clockLabel, clockPlace},
+        {hintBtn, hintBtnPlace},
     };
     for (const auto &[widget, place] : buttons)
         layout_.add(widget, place, 16);

@@ -39,6 +39,7 @@ class TSolveCommand;
 class TPuzzleMaker;
 class TSolutionWatch;
 class TPlayClock;
+class THintSession;
 class TPuzzleArrivals;
 class TKeptGame;
 class TPictureImport;
@@ -85,6 +86,7 @@ public:
     QPushButton *settingsBtn;
     QLabel *clockLabel; // the time played
     QAbstractButton *previousPuzzleBtn, *nextPuzzleBtn; // while a collection is open
+    QPushButton *hintBtn; // while its help is on
 
     // opens a web address; the desktop's browser unless a test replaces it
     std::function<void(const QString &)> openAddress;
@@ -111,9 +113,13 @@ public:
     void removeOption(int n, int d);
     void explainOption(int n, int d);
     bool explaining() const { return busy_.is(TBusy::explaining); }
-    // Ctrl+H in play mode: the analysis's next deduction, waiting for the
-    // space bar (apply it) or escape or a click on the board (drop it)
+    // Ctrl+H or the hint button in play mode: the next step of the
+    // techniques, told one press at a time; the space bar applies it,
+    // escape or a click on the board drops it
     void hintClick();
+    // waits for the hint's step in hand and shows it
+    void finishHint();
+    const THintSession &hintSession() const;
     void waitForStep() override;
     void hintstopBtnClick();
     void undo();
@@ -212,6 +218,8 @@ private:
     void FormKeyDown(int key);
     void FormKeyPress(QChar character);
     void advanceCursor();
+    // a full board in play mode: solved, or a digit repeats
+    void judgeFullBoard();
     static int cellAtPixel(int x, int y) { return TBoardView::cellAtPixel(x, y); }
 
     // true, with "exit analyse mode" while the analysis waits, when a board
@@ -304,6 +312,7 @@ private:
     std::unique_ptr<TKeptGame> kept_;
     std::unique_ptr<TPictureImport> pictures_;
     std::unique_ptr<TPrintCommand> print_;
+    std::unique_ptr<THintSession> hint_;
 };
 
 // Maps a Qt key to the window's key code; 0 for keys it does not handle.

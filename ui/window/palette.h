@@ -49,6 +49,14 @@ struct TPalette {
     TColour trialDigit;
     TColour emptiedCell;
     TColour doubtfulCell; // a picture's cell read unsurely
+    // the pattern of a hint
+    TColour hintHouse;     // the houses it stands on, outlined
+    TColour hintCell;      // its cells, framed
+    TColour hintFin;       // a fish's fins, framed
+    TColour hintCandidate; // its candidates, framed
+    TColour hintRemoved;   // the candidates it removes, a wrong digit's cell
+    TColour hintPlaced;    // the digit it places
+    TColour hintLink;      // a chain's links: strong solid, weak dashed
     // around the board and the mode selector
     TColour bevelShadow; // top and left edges
     TColour bevelLight;  // bottom and right edges
@@ -84,6 +92,13 @@ inline constexpr TPalette classicPalette{
     .trialDigit = clRed,
     .emptiedCell = clRed,
     .doubtfulCell = 0xE06000, // blue
+    .hintHouse = 0x969600,     // teal
+    .hintCell = 0xC8008C,      // violet
+    .hintFin = 0x008080,       // olive
+    .hintCandidate = 0xFF0000, // blue
+    .hintRemoved = clRed,
+    .hintPlaced = 0x00AA00,    // green
+    .hintLink = 0x8C5AE6,      // pink
     .bevelShadow = clBlack,
     .bevelLight = clGray,
     .numbers = clBlack,
@@ -119,6 +134,13 @@ inline constexpr TPalette darkPalette{
     .trialDigit = 0xD0E040,  // turquoise
     .emptiedCell = 0x40D0FF, // yellow
     .doubtfulCell = 0xFF7020, // blue
+    .hintHouse = 0xAAAA00,     // teal
+    .hintCell = 0xFF5AAA,      // violet
+    .hintFin = 0x007896,       // olive
+    .hintCandidate = 0xFF6E46, // blue
+    .hintRemoved = 0x4646FF,   // red
+    .hintPlaced = 0x3CDC3C,    // green
+    .hintLink = 0xBE00FF,      // pink
     .bevelShadow = 0x0A0A0A,
     .bevelLight = 0x5A5A5A,
     .numbers = 0xD0D0D0,

@@ -18,6 +18,7 @@ struct THelps {
     bool markMistakes = false;    // a player digit against the one solution, likewise
     bool showTime = false;        // the time played beside the board
     bool keepOptionEdits = false; // deleting a digit gives it back as an option only
+    bool hintButton = false;      // the hint button beside the board
     bool operator==(const THelps &) const = default;
 };
 
@@ -34,6 +35,7 @@ inline constexpr THelpKey helpKeys[] = {
     {"markMistakes", QT_TRANSLATE_NOOP("Sudoku", "mark digits against the solution"), &THelps::markMistakes},
     {"showTime", QT_TRANSLATE_NOOP("Sudoku", "show the time played"), &THelps::showTime},
     {"keepOptionEdits", QT_TRANSLATE_NOOP("Sudoku", "keep option edits when deleting"), &THelps::keepOptionEdits},
+    {"hintButton", QT_TRANSLATE_NOOP("Sudoku", "show the hint button"), &THelps::hintButton},
 };
 
 THelps readHelps();

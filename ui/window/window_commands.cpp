@@ -93,8 +93,9 @@ void TForm1::buildCommands()
     add({.name = QT_TRANSLATE_NOOP("Sudoku", "redo"), .keys = {ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          .input = TInput::puzzleCommand, .what = TText::tr("redo"),
          .handler = [this] { moveInHistory(&TGame::redo, redoneText, nothingToRedoText); }});
-    add({.name = QT_TRANSLATE_NOOP("Sudoku", "hint"), .keys = {ctrl(Qt::Key_H)}, .input = TInput::boardCommand,
-         .playOnly = true, .what = TText::tr("a hint"), .handler = [this] { showHint(); }});
+    add({.name = QT_TRANSLATE_NOOP("Sudoku", "hint"), .keys = {ctrl(Qt::Key_H)}, .input = TInput::hintPress,
+         .playOnly = true, .what = TText::tr("a hint"), .button = hintBtn,
+         .handler = [this] { showHint(); }});
     add({.name = QT_TRANSLATE_NOOP("Sudoku", "paste"), .keys = QKeySequence::keyBindings(QKeySequence::Paste),
          .input = TInput::puzzleCommand,
          .what = TText::tr("load a puzzle line from the clipboard, or read the givens of a picture on it"),

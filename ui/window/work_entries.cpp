@@ -64,6 +64,7 @@ void TForm1::applySettings()
     boardView_.setHelps(helps_);
     clock_->setShown(helps_.showTime);
     solutionWatch_->setOn(helps_.markMistakes);
+    hintBtn->setVisible(helps_.hintButton);
 }
 
 } // namespace sudoku::ui

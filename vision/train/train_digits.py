@@ -22,16 +22,19 @@ import numpy as np
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "data", "digit_weights.txt")
 HIDDEN = 96
-EPOCHS = 60
+EPOCHS = 30
 # rendered pictures in each shard (the first ones of its seed's sequence)
-RENDERED = 400
+RENDERED = 200
 SHARDS = 3
 BOOK_TUNED = range(12, 23)
 
 
 def dump(build, pictures, out):
-    tool = os.path.join(build, "bin", "vision_dump_cells")
-    subprocess.run([tool, out] + pictures, check=True)
+    # VISION_TRAIN_REUSE=1: the features the last run dumped, to train again
+    # with other settings of the network
+    if not (os.environ.get("VISION_TRAIN_REUSE") and os.path.exists(out)):
+        tool = os.path.join(build, "bin", "vision_dump_cells")
+        subprocess.run([tool, out] + pictures, check=True)
     data = np.loadtxt(out, dtype=np.float32)
     return data[:, 1:], data[:, 0].astype(np.int64)
 

@@ -2,10 +2,13 @@
 // the puzzles read exactly, the cells read right, and the processor time per
 // picture at the pictures' own size and scaled up to 12 megapixels.
 //   read_timing SOURCE...   SOURCE: FOLDER or FOLDER:LIST
-// LIST names the pictures, one a line, relative to FOLDER; without it the
-// folder's datasets/v2_test.desc when there is one (the photo collection as
+// LIST names the pictures, one a line, relative to FOLDER (LIST itself is
+// relative to FOLDER too, unless it starts with /); without it the folder's
+// datasets/v2_test.desc when there is one (the photo collection as
 // published), else every picture in FOLDER. Each picture's givens are in
-// NAME.dat beside it.
+// NAME.dat beside it, or follow its name on its line of LIST as 81
+// characters ('.' or 0 an empty cell), for collections published without
+// givens files.
 #include "cpu_time.h"
 #include "puzzle_collections.h"
 #include "vision/dataset_file.h"
@@ -16,10 +19,13 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,21 +59,50 @@ void printStats(const char *what, const std::vector<double> &seconds, const std:
     std::printf("%-28s median %6.1f ms, worst %6.1f ms (%s)\n", what, s.median * 1e3, s.max * 1e3, worst.c_str());
 }
 
-// the pictures of a source, or nothing when it lists none
-std::vector<std::string> sourcePictures(const std::string &source)
+struct TLabelled {
+    std::string picture;
+    std::optional<std::array<std::uint8_t, 81>> givens;
+};
+
+// the givens written as 81 characters after a picture's name
+std::optional<std::array<std::uint8_t, 81>> givensOfLine(const std::string &text)
+{
+    if (text.size() != 81)
+        return std::nullopt;
+    std::array<std::uint8_t, 81> givens;
+    for (int n = 0; n < 81; ++n) {
+        const char c = text[n];
+        if (c != '.' && (c < '0' || c > '9'))
+            return std::nullopt;
+        givens[n] = c == '.' ? 0 : std::uint8_t(c - '0');
+    }
+    return givens;
+}
+
+// the pictures of a source with their givens, or nothing when it lists none
+std::vector<TLabelled> sourcePictures(const std::string &source)
 {
     namespace fs = std::filesystem;
     const auto colon = source.find(':');
     const std::string folder = source.substr(0, colon);
-    std::string list = colon == std::string::npos ? "" : folder + "/" + source.substr(colon + 1);
+    std::string list = colon == std::string::npos ? "" : source.substr(colon + 1);
+    if (!list.empty() && list[0] != '/')
+        list = folder + "/" + list;
     if (list.empty() && fs::exists(folder + "/datasets/v2_test.desc"))
         list = folder + "/datasets/v2_test.desc";
-    std::vector<std::string> pictures;
+    std::vector<TLabelled> pictures;
     if (!list.empty()) {
         std::ifstream in(list);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty())
-                pictures.push_back(folder + "/" + line);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            std::string name, givens;
+            if (!(fields >> name))
+                continue;
+            fields >> givens;
+            const std::string picture = folder + "/" + name;
+            pictures.push_back({picture, givens.empty() ? vision::readGivensFile(vision::givensFileOf(picture))
+                                                        : givensOfLine(givens)});
+        }
         return pictures;
     }
     std::error_code error;
@@ -75,9 +110,9 @@ std::vector<std::string> sourcePictures(const std::string &source)
         const std::string extension = entry.path().extension().string();
         if (extension == ".jpg" || extension == ".png" || extension == ".jpeg")
             if (fs::exists(vision::givensFileOf(entry.path().string())))
-                pictures.push_back(entry.path().string());
+                pictures.push_back({entry.path().string(), vision::readGivensFile(vision::givensFileOf(entry.path().string()))});
     }
-    std::sort(pictures.begin(), pictures.end());
+    std::sort(pictures.begin(), pictures.end(), [](const TLabelled &a, const TLabelled &b) { return a.picture < b.picture; });
     return pictures;
 }
 
@@ -109,21 +144,21 @@ int main(int argc, char **argv)
         return 2;
     }
     cv::setNumThreads(1);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each miss shows as it is found
     std::vector<double> native, large;
     std::string worstNative, worstLarge;
     double worstNativeSeconds = -1, worstLargeSeconds = -1;
     std::vector<std::pair<std::string, TScore>> scores;
     for (int a = 1; a < argc; ++a) {
-        const std::vector<std::string> pictures = sourcePictures(argv[a]);
+        const std::vector<TLabelled> pictures = sourcePictures(argv[a]);
         if (pictures.empty()) {
             std::cerr << "read_timing: no pictures in " << argv[a] << '\n';
             return 2;
         }
         TScore score;
-        for (const std::string &picture : pictures) {
-            const auto expected = vision::readGivensFile(vision::givensFileOf(picture));
+        for (const auto &[picture, expected] : pictures) {
             if (!expected) {
-                std::cerr << picture << ": no givens file\n";
+                std::cerr << picture << ": no givens\n";
                 continue;
             }
             const TTimed result = timed([&] { return vision::readPictureFile(picture); });

@@ -115,6 +115,11 @@ std::array<TCellMark, 81> readCells(const cv::Mat &grid)
         marks[n].present = true;
         marks[n].box = box;
         marks[n].features = features(grid, ink, box);
+        for (const int grow : {1, 2}) {
+            const cv::Rect grown = cv::Rect(box.x - grow, box.y - grow, box.width + 2 * grow, box.height + 2 * grow)
+                                 & cv::Rect(0, 0, grid.cols, grid.rows);
+            marks[n].shifted.push_back(features(grid, ink, grown));
+        }
     }
     return marks;
 }

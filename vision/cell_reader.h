@@ -24,6 +24,10 @@ struct TCellMark {
     bool present = false;      // a mark of a digit's size near the middle
     cv::Rect box;              // in the straightened grid
     std::vector<float> features; // featureCount values when present
+    // the features of the mark's box grown by a pixel or two: a faint digit
+    // reads differently as its box moves by a pixel, so its readings are
+    // taken together
+    std::vector<std::vector<float>> shifted;
 };
 
 // the marks of the 81 cells, row by row, in a gridSide x gridSide grey grid

@@ -12,8 +12,11 @@ namespace sudoku::vision {
 
 namespace {
 
-// how far from its expected place a line is looked for, in cells
+// how far from its expected place a line is first looked for, and how far
+// from where the neighbouring band saw it, in cells: a curved page bends a
+// line by up to half a cell over the grid, but little from band to band
 constexpr double searchReach = 0.42;
+constexpr double followReach = 0.3;
 // the part of a band a line must cover to count as found there
 constexpr double leastCover = 0.35;
 
@@ -21,55 +24,90 @@ constexpr double leastCover = 0.35;
 // axis that crosses the lines; `mask` holds the lines running along the bands
 using TLinePositions = std::array<std::array<float, 9>, 10>;
 
-// vertical lines when `vertical`, else horizontal ones (found in the
-// transposed masks)
+struct TSeen {
+    bool found = false;
+    float position = 0;
+    float cover = 0; // how much of the band the line covers
+};
+
+// the strongest line in band b within `reach` pixels of `around`
+TSeen lineInBand(const cv::Mat &mask, int margin, int b, float around, int reach)
+{
+    TSeen seen;
+    seen.position = around;
+    const int from = int(std::lround(around)) - reach;
+    const cv::Rect band(from, margin + b * cellSide, 2 * reach + 1, cellSide);
+    const cv::Rect inside = band & cv::Rect(0, 0, mask.cols, mask.rows);
+    if (inside.empty())
+        return seen;
+    cv::Mat sums;
+    cv::reduce(mask(inside), sums, 0, cv::REDUCE_SUM, CV_32F);
+    // of two lines in reach (the grid's and the page's edge, or the next
+    // page's grid), the nearer one wins unless the other is much stronger
+    cv::Point best;
+    double most = 0, bestWeighed = 0;
+    for (int x = 0; x < sums.cols; ++x) {
+        const double v = sums.at<float>(0, x);
+        const double weighed = v * (1 - 0.5 * std::abs(inside.x + x - around) / (reach + 1));
+        if (weighed > bestWeighed) {
+            bestWeighed = weighed;
+            most = v;
+            best.x = x;
+        }
+    }
+    if (most < leastCover * 255 * cellSide)
+        return seen;
+    // the middle of the run of columns near the strongest
+    double weight = 0, sum = 0;
+    for (int x = std::max(0, best.x - 3); x <= std::min(sums.cols - 1, best.x + 3); ++x) {
+        const float v = sums.at<float>(0, x);
+        if (v >= 0.5 * most) {
+            weight += v;
+            sum += v * x;
+        }
+    }
+    seen.found = true;
+    seen.position = float(inside.x + sum / weight);
+    seen.cover = float(bestWeighed / (255.0 * cellSide));
+    return seen;
+}
+
+// Each line followed from the band where it shows best near its expected
+// place, band by band to both ends, each band looked at near where its
+// neighbours saw the line (and where their slope leads): the line is
+// followed as far as the page bends it.
 TLinePositions findLines(const cv::Mat &mask, int margin)
 {
     TLinePositions positions{};
-    const int reach = int(searchReach * cellSide);
+    const int reach = int(searchReach * cellSide), follow = int(followReach * cellSide);
     for (int k = 0; k <= 9; ++k) {
-        std::array<bool, 9> found{};
-        const int expected = margin + k * cellSide;
+        const float expected = float(margin + k * cellSide);
+        positions[k].fill(expected);
+        int anchor = -1;
+        TSeen strongest;
         for (int b = 0; b < 9; ++b) {
-            positions[k][b] = float(expected);
-            const cv::Rect band(std::max(0, expected - reach), margin + b * cellSide, 2 * reach + 1, cellSide);
-            const cv::Rect inside = band & cv::Rect(0, 0, mask.cols, mask.rows);
-            if (inside.empty())
-                continue;
-            cv::Mat sums;
-            cv::reduce(mask(inside), sums, 0, cv::REDUCE_SUM, CV_32F);
-            cv::Point best;
-            double most = 0;
-            cv::minMaxLoc(sums, nullptr, &most, nullptr, &best);
-            if (most < leastCover * 255 * cellSide)
-                continue;
-            // the middle of the run of columns near the strongest
-            double weight = 0, sum = 0;
-            for (int x = std::max(0, best.x - 3); x <= std::min(sums.cols - 1, best.x + 3); ++x) {
-                const float v = sums.at<float>(0, x);
-                if (v >= 0.5 * most) {
-                    weight += v;
-                    sum += v * x;
-                }
+            const TSeen seen = lineInBand(mask, margin, b, expected, reach);
+            if (seen.found && seen.cover > strongest.cover) {
+                strongest = seen;
+                anchor = b;
             }
-            positions[k][b] = float(inside.x + sum / weight);
-            found[b] = true;
         }
-        // a band where the line was not seen takes the nearest band's offset
-        const int seen = int(std::count(found.begin(), found.end(), true));
-        if (seen == 0)
+        if (anchor < 0)
             continue;
-        for (int b = 0; b < 9; ++b) {
-            if (found[b])
-                continue;
-            for (int d = 1; d < 9; ++d) {
-                if (b - d >= 0 && found[b - d]) {
-                    positions[k][b] = positions[k][b - d];
-                    break;
-                }
-                if (b + d < 9 && found[b + d]) {
-                    positions[k][b] = positions[k][b + d];
-                    break;
+        positions[k][anchor] = strongest.position;
+        for (const int step : {-1, 1}) {
+            float last = strongest.position, slope = 0;
+            bool sloped = false;
+            for (int b = anchor + step; b >= 0 && b < 9; b += step) {
+                const float predicted = last + (sloped ? slope : 0);
+                const TSeen seen = lineInBand(mask, margin, b, predicted, follow);
+                positions[k][b] = seen.position;
+                if (seen.found) {
+                    slope = seen.position - last;
+                    sloped = true;
+                    last = seen.position;
+                } else {
+                    last = predicted;
                 }
             }
         }

@@ -43,7 +43,14 @@ double cellChoices(const std::array<TCellMark, 81> &marks, std::array<TCellChoic
             choices[n] = {{0, 1.0f}};
             continue;
         }
-        const TClassOdds odds = classifyMark(marks[n].features);
+        TClassOdds odds = classifyMark(marks[n].features);
+        for (const std::vector<float> &shifted : marks[n].shifted) {
+            const TClassOdds more = classifyMark(shifted);
+            for (int k = 0; k < 10; ++k)
+                odds[k] += more[k];
+        }
+        for (float &o : odds)
+            o /= float(1 + marks[n].shifted.size());
         std::array<int, 10> order;
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&](int a, int b) { return odds[a] > odds[b]; });

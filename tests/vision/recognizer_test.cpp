@@ -74,12 +74,14 @@ TEST(PhotoReading, ReadsTheFixturesExactly)
     expectPhotosReadExactly({"image1", "image10", "image143", "image165", "image196", "image1031"});
 }
 
-// photos of another collection, never used to train or tune the reader: a
-// page that curves (its grid's lines show only a third at a time) and a
-// book turned by a third of a right angle
+// photos of another collection: a page that curves (its grid's lines show
+// only a third at a time), a book turned by a third of a right angle, and a
+// page bent so far that its grid's left line bows half a cell out, with the
+// next page's grid beside it (a given at that edge falls outside the
+// straightened cell unless the cells follow the bent lines)
 TEST(PhotoReading, ReadsPhotosOfAnotherBook)
 {
-    expectPhotosReadExactly({"book_curved", "book_turned"});
+    expectPhotosReadExactly({"book_curved", "book_turned", "book_bent"});
 }
 
 TEST(PhotoReading, CornersFollowATurnedPhoto)

@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """Trains the digit classifier and writes vision/data/digit_weights.txt.
 
-    train_digits.py BUILD_DIR [PHOTO_FOLDER]
+    train_digits.py BUILD_DIR [PHOTO_FOLDER [BOOK_FOLDER]]
 
 BUILD_DIR holds the built vision_dump_cells. The training pictures are
-rendered grids (render_grids.py, into BUILD_DIR/vision-train) and, when
-PHOTO_FOLDER is given, the training list of the photo collection
-(datasets/v2_train.desc in that folder; never its test list). The network:
-the cell features, one hidden layer of ReLU units, a softmax over
-"not a digit" and 1-9; trained with Adam, seeded, so a run gives the same
-weights on the same machine.
+rendered grids (render_grids.py, in SHARDS processes side by side, each with
+its own seed, into BUILD_DIR/vision-train/rendered1 ...), and, when given,
+the training list of the photo collection (datasets/v2_train.desc in
+PHOTO_FOLDER; never its test list) and the book's photos 12 to 22 in
+BOOK_FOLDER (N.jpg with N.dat beside it; never 1 to 11, which are held
+out). The network: the cell features, one hidden layer of ReLU units, a
+softmax over "not a digit" and 1-9; trained with Adam, seeded, so a run
+gives the same weights on the same machine.
 """
 import os
 import subprocess
@@ -20,32 +22,52 @@ import numpy as np
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "data", "digit_weights.txt")
 HIDDEN = 96
-EPOCHS = 60
-RENDERED = 1500
+EPOCHS = 30
+# rendered pictures in each shard (the first ones of its seed's sequence)
+RENDERED = 200
+SHARDS = 3
+BOOK_TUNED = range(12, 23)
 
 
 def dump(build, pictures, out):
-    tool = os.path.join(build, "bin", "vision_dump_cells")
-    subprocess.run([tool, out] + pictures, check=True)
+    # VISION_TRAIN_REUSE=1: the features the last run dumped, to train again
+    # with other settings of the network
+    if not (os.environ.get("VISION_TRAIN_REUSE") and os.path.exists(out)):
+        tool = os.path.join(build, "bin", "vision_dump_cells")
+        subprocess.run([tool, out] + pictures, check=True)
     data = np.loadtxt(out, dtype=np.float32)
     return data[:, 1:], data[:, 0].astype(np.int64)
+
+
+def rendered_pictures(work):
+    """The rendered grids, made first where they are missing."""
+    folders = [os.path.join(work, "rendered%d" % (shard + 1)) for shard in range(SHARDS)]
+    makers = []
+    for shard, folder in enumerate(folders):
+        if not os.path.exists(os.path.join(folder, "grid%04d.dat" % (RENDERED - 1))):
+            makers.append(subprocess.Popen([sys.executable, os.path.join(HERE, "render_grids.py"), folder,
+                                            str(RENDERED), str(shard + 1)]))
+    for maker in makers:
+        if maker.wait() != 0:
+            sys.exit("render_grids.py failed")
+    return [os.path.join(folder, "grid%04d.jpg" % i) for folder in folders for i in range(RENDERED)]
 
 
 def main():
     build = os.path.abspath(sys.argv[1])
     work = os.path.join(build, "vision-train")
-    rendered = os.path.join(work, "rendered")
-    if not os.path.exists(os.path.join(rendered, "grid%04d.dat" % (RENDERED - 1))):
-        subprocess.run([sys.executable, os.path.join(HERE, "render_grids.py"), rendered, str(RENDERED), "1"], check=True)
-    pictures = sorted(os.path.join(rendered, f) for f in os.listdir(rendered) if f.endswith(".jpg"))
     xs, ys = [], []
-    x, y = dump(build, pictures, os.path.join(work, "rendered.txt"))
+    x, y = dump(build, rendered_pictures(work), os.path.join(work, "rendered.txt"))
     xs.append(x)
     ys.append(y)
+    photos = []
     if len(sys.argv) > 2:
         folder = sys.argv[2]
         with open(os.path.join(folder, "datasets", "v2_train.desc")) as f:
-            photos = [os.path.join(folder, line.strip()) for line in f if line.strip()]
+            photos += [os.path.join(folder, line.strip()) for line in f if line.strip()]
+    if len(sys.argv) > 3:
+        photos += [os.path.join(sys.argv[3], "%d.jpg" % n) for n in BOOK_TUNED]
+    if photos:
         x, y = dump(build, photos, os.path.join(work, "photos.txt"))
         # the photos count more: they are the pictures the program meets
         xs += [x] * 3

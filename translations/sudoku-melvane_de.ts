@@ -594,76 +594,8 @@
         <translation>nächstes Rätsel</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>zeigt die Kandidaten der leeren Felder; keine Taste</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>die Stufe eines neuen Rätsels; keine Taste</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>neues Rätsel (Strg+N)</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>eine Rätseldatei öffnen (Strg+O)</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>das Rätsel speichern (Strg+S)</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>drucken (Strg+P)</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>Einstellungen (Strg+,)</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>Hilfe (F1)</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>prüft das Rätsel, im Spielmodus auch deine Ziffern</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>prüft das Rätsel, im Spielmodus auch deine Ziffern; keine Taste</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>die nächste Lösung (Abbruch: Esc)</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>die nächste Lösung; keine Taste, Esc bricht die Suche ab</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>die Kandidaten jedes Feldes neu ermitteln; keine Taste</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>nur die Vorgaben behalten; keine Taste</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>die Vorgaben und deine Ziffern behalten; keine Taste</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>das Spielfeld leeren; keine Taste</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>das vorherige Rätsel der Datei (Bild auf)</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>das nächste Rätsel der Datei (Bild ab)</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1096,6 +1028,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>nimm die %1 in %2 heraus</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1 bis 9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>eine Ziffer setzen</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>den orangen Cursor bewegen (über den Rand hinaus geht es auf der anderen Seite weiter)</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Rücktaste, Leertaste</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>den Cursor zurück und weiter bewegen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>eine Ziffer löschen (im Spielmodus nur deine eigenen)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>im Analysemodus oder wenn ein Hinweis oder eine Erklärung gezeigt wird: den Schluss anwenden und weitermachen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>die Analyse beenden, einen Hinweis verwerfen, eine Suche, das Erstellen eines neuen Rätsels oder das Lesen eines Bildes abbrechen</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Sudoku Melvane Tasten</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>eine Rätseldatei öffnen</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>das Rätsel speichern</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>die nächste Lösung, Esc bricht die Suche ab</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>die Kandidaten jeder Zelle neu berechnen</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>nur die Vorgaben behalten</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>die Vorgaben und deine Ziffern behalten</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>das Spielfeld leeren</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>das vorherige Rätsel der Datei</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>das nächste Rätsel der Datei</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>ein Hinweis</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>eine Rätselzeile aus der Zwischenablage laden oder die Vorgaben eines Bildes darin lesen</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>die Vorgaben als eine Rätselzeile kopieren</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>der Modus „%1“</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>die Kandidaten der leeren Zellen zeigen</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>die Stufe eines neuen Rätsels</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>diese Tastenliste</translation>
     </message>
 </context>
 </TS>

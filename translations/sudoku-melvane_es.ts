@@ -594,76 +594,8 @@
         <translation>sudoku siguiente</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>muestra los candidatos de las casillas vacías; sin tecla</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>el nivel de un sudoku nuevo; sin tecla</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>nuevo sudoku (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>abrir un archivo de sudoku (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>guardar el sudoku (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>imprimir (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>ajustes (Ctrl+,)</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>ayuda (F1)</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>comprueba el sudoku y, en modo jugar, tus números</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>comprueba el sudoku y, en modo jugar, tus números; sin tecla</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>la siguiente solución (detener: Esc)</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>la siguiente solución; sin tecla, Esc detiene la búsqueda</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>recalcula los candidatos de cada casilla; sin tecla</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>conserva solo los números iniciales; sin tecla</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>conserva los números iniciales y los tuyos; sin tecla</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>vacía el tablero; sin tecla</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>el sudoku anterior del archivo (RePág)</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>el sudoku siguiente del archivo (AvPág)</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1096,6 +1028,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>quita el %1 en %2</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>del 1 al 9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>poner un número</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>flechas</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>mover el cursor naranja (al pasar un borde, entra por el opuesto)</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Retroceso, Espacio</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>mover el cursor atrás y adelante</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>borrar un número (en modo jugar, solo los tuyos)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>en modo analizar, o con una pista o una explicación a la vista: aplicar la deducción y seguir</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>detener el análisis, descartar una pista, detener una búsqueda, la creación de un sudoku nuevo o la lectura de una imagen</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>tecla</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>acción</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Teclas de Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>abrir un archivo de sudokus</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>guardar el sudoku</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>la siguiente solución, Esc detiene la búsqueda</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>recalcular los candidatos de cada celda</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>conservar solo los números iniciales</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>conservar los números iniciales y los tuyos</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>vaciar el tablero</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>el sudoku anterior del archivo</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>el sudoku siguiente del archivo</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>una pista</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>cargar un sudoku en una línea desde el portapapeles, o leer los números iniciales de una imagen que haya en él</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>copiar los números iniciales como una línea de sudoku</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>el modo %1</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>mostrar los candidatos de las celdas vacías</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>el nivel de un sudoku nuevo</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>teclas</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>esta lista de teclas</translation>
     </message>
 </context>
 </TS>

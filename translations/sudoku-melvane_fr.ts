@@ -594,76 +594,8 @@
         <translation>grille suivante</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>affiche les candidats des cases vides ; aucune touche</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>le niveau d&apos;une nouvelle grille ; aucune touche</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>nouvelle grille (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>ouvrir un fichier de grille (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>enregistrer la grille (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>imprimer (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>réglages (Ctrl+,)</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>aide (F1)</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>vérifie la grille et, en mode jouer, vos chiffres</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>vérifie la grille et, en mode jouer, vos chiffres ; aucune touche</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>la solution suivante (arrêter : Échap)</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>la solution suivante ; aucune touche, Échap arrête la recherche</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>recalcule les candidats de chaque case ; aucune touche</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>garde seulement les chiffres de départ ; aucune touche</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>garde les chiffres de départ et les vôtres ; aucune touche</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>vide la grille ; aucune touche</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>la grille précédente du fichier (Page préc.)</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>la grille suivante du fichier (Page suiv.)</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1096,6 +1028,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>enlever le %1 en %2</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1 à 9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>placer un chiffre</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>flèches</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>déplacer le curseur orange (passé un bord, il revient par le bord opposé)</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Retour arrière, Espace</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>reculer et avancer le curseur</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>effacer un chiffre (en mode jouer, seulement les vôtres)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>en mode analyser, ou quand un indice ou une explication est affiché : appliquer la déduction et continuer</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>arrêter l&apos;analyse, abandonner un indice, arrêter une recherche, la création d&apos;une nouvelle grille ou la lecture d&apos;une image</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>touche</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>action</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Touches de Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>ouvrir un fichier de grilles</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>enregistrer la grille</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>la solution suivante, Échap arrête la recherche</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>recalculer les candidats de chaque case</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>ne garder que les chiffres de départ</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>garder les chiffres de départ et les vôtres</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>vider la grille</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>la grille précédente du fichier</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>la grille suivante du fichier</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>un indice</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>charger une grille en une ligne depuis le presse-papiers, ou lire les chiffres de départ d&apos;une image qui s&apos;y trouve</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>copier les chiffres de départ en une ligne de grille</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>le mode %1</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>afficher les candidats des cases vides</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>le niveau d&apos;une nouvelle grille</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>touches</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>cette liste des touches</translation>
     </message>
 </context>
 </TS>

@@ -594,76 +594,8 @@
         <translation>schema successivo</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>mostra i candidati delle caselle vuote; nessun tasto</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>il livello di un nuovo schema; nessun tasto</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>nuovo schema (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>apri un file di schema (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>salva lo schema (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>stampa (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>impostazioni (Ctrl+,)</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>guida (F1)</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>verifica lo schema e, in modalità gioca, le tue cifre</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>verifica lo schema e, in modalità gioca, le tue cifre; nessun tasto</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>la soluzione successiva (ferma: Esc)</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>la soluzione successiva; nessun tasto, Esc ferma la ricerca</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>ricalcola i candidati di ogni casella; nessun tasto</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>conserva solo i numeri iniziali; nessun tasto</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>conserva i numeri iniziali e i tuoi; nessun tasto</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>svuota la griglia; nessun tasto</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>lo schema precedente del file (Pag su)</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>lo schema successivo del file (Pag giù)</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1096,6 +1028,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>togli il %1 in %2</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>da 1 a 9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>inserire una cifra</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>frecce</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>spostare il cursore arancione (oltre un bordo riparte dal lato opposto)</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Backspace, Spazio</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>spostare il cursore indietro e avanti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>cancellare una cifra (in modalità gioca solo le tue)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>in modalità analizza, o con un suggerimento o una spiegazione in vista: applicare la deduzione e proseguire</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>fermare l&apos;analisi, scartare un suggerimento, fermare una ricerca, la creazione di un nuovo schema o la lettura di un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>tasto</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>funzione</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Tasti di Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>aprire un file di schemi</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>salvare lo schema</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>la soluzione successiva, Esc ferma la ricerca</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>ricalcolare i candidati di ogni casella</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>tenere solo i numeri iniziali</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>tenere i numeri iniziali e i tuoi</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>svuotare la griglia</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>lo schema precedente del file</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>lo schema successivo del file</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>un suggerimento</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>caricare uno schema su una riga dagli appunti, o leggere i numeri iniziali di un&apos;immagine negli appunti</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>copiare i numeri iniziali come una riga di schema</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>la modalità %1</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>mostrare i candidati delle caselle vuote</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>il livello di un nuovo schema</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>tasti</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>questo elenco dei tasti</translation>
     </message>
 </context>
 </TS>

@@ -591,76 +591,8 @@
         <translation>次の問題</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>空きマスの候補を表示します；キーなし</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>新しい問題のレベル；キーなし</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>新しい問題（Ctrl+N）</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>問題ファイルを開く（Ctrl+O）</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>問題を保存（Ctrl+S）</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>印刷（Ctrl+P）</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>設定（Ctrl+,）</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>ヘルプ（F1）</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>問題を、プレイモードではあなたの数字もチェックします</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>問題を、プレイモードではあなたの数字もチェックします；キーなし</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>次の解（中止：Esc）</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>次の解；キーなし、Esc で検索を中止</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>各マスの候補を計算し直します；キーなし</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>初期配置の数字だけを残します；キーなし</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>初期配置の数字とあなたの数字を残します；キーなし</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>盤面を空にします；キーなし</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>ファイルの前の問題（Page Up）</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>ファイルの次の問題（Page Down）</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1093,6 +1025,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>%2の %1 を消す</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1〜9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>数字を入力</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>矢印キー</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>オレンジのカーソルを移動（端を越えると反対側へ回り込む）</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Backspace、スペース</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>カーソルを前後に移動</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>数字を消去（プレイモードでは自分の数字のみ）</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>解析モード中、またはヒントや説明の表示中：推論を適用して次へ</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>解析の停止、ヒントの取り消し、検索・新しい問題の作成・画像の読み取りの中止</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Sudoku Melvane のキー一覧</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>問題ファイルを開く</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>問題を保存</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>次の解答、Esc で検索を中止</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>各マスの候補数字を再計算</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>初期配置の数字だけを残す</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>初期配置の数字と自分の数字を残す</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>盤面を空にする</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>ファイルの前の問題</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>ファイルの次の問題</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>クリップボードから1行の問題を読み込むか、そこにある画像から初期配置の数字を読み取る</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>初期配置の数字を1行の問題としてコピー</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>%1モード</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>空きマスの候補数字を表示</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>新しい問題のレベル</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>このキー一覧</translation>
     </message>
 </context>
 </TS>

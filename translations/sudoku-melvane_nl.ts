@@ -594,76 +594,8 @@
         <translation>volgende puzzel</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>toont de kandidaten van de lege vakjes; geen toets</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>het niveau van een nieuwe puzzel; geen toets</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>nieuwe puzzel (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>een puzzelbestand openen (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>de puzzel opslaan (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>afdrukken (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>instellingen (Ctrl+,)</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>hulp (F1)</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>controleert de puzzel, en in speelmodus je cijfers</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>controleert de puzzel, en in speelmodus je cijfers; geen toets</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>de volgende oplossing (stoppen: Esc)</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>de volgende oplossing; geen toets, Esc stopt het zoeken</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>berekent de kandidaten van elk vakje opnieuw; geen toets</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>alleen de gegeven cijfers houden; geen toets</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>de gegeven cijfers en de jouwe houden; geen toets</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>het speelveld leegmaken; geen toets</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>de vorige puzzel van het bestand (Page Up)</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>de volgende puzzel van het bestand (Page Down)</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1096,6 +1028,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>haal de %1 in %2 weg</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1 t/m 9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>een cijfer invullen</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>pijltjestoetsen</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>de oranje cursor verplaatsen (over de rand gaat hij aan de overkant verder)</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Backspace, Spatie</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>de cursor terug en verder zetten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>een cijfer wissen (in speelmodus alleen je eigen cijfers)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>in analysemodus, of als er een hint of uitleg in beeld is: de conclusie toepassen en verdergaan</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>de analyse stoppen, een hint weghalen, een zoekopdracht, het maken van een nieuwe puzzel of het lezen van een afbeelding stoppen</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>toets</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>functie</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Sudoku Melvane-toetsen</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>een puzzelbestand openen</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>de puzzel opslaan</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>de volgende oplossing, Esc stopt het zoeken</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>de kandidaten van elke cel opnieuw bepalen</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>alleen de gegeven cijfers houden</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>de gegeven cijfers en je eigen cijfers houden</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>het speelveld leegmaken</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>de vorige puzzel uit het bestand</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>de volgende puzzel uit het bestand</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>een hint</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>een puzzelregel van het klembord laden, of de gegeven cijfers lezen van een afbeelding op het klembord</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>de gegeven cijfers als één puzzelregel kopiëren</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>de modus %1</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>de kandidaten van de lege cellen tonen</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>het niveau van een nieuwe puzzel</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>toetsen</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>deze lijst met toetsen</translation>
     </message>
 </context>
 </TS>

@@ -597,76 +597,8 @@
         <translation>następna łamigłówka</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>pokazuje kandydatów pustych pól; bez klawisza</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>poziom nowej łamigłówki; bez klawisza</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>nowa łamigłówka (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>otwórz plik łamigłówki (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>zapisz łamigłówkę (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>drukuj (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>ustawienia (Ctrl+,)</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>pomoc (F1)</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>sprawdza łamigłówkę, a w trybie gry także twoje cyfry</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>sprawdza łamigłówkę, a w trybie gry także twoje cyfry; bez klawisza</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>następne rozwiązanie (stop: Esc)</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>następne rozwiązanie; bez klawisza, Esc przerywa szukanie</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>wylicza od nowa kandydatów każdego pola; bez klawisza</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>zostawia tylko cyfry początkowe; bez klawisza</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>zostawia cyfry początkowe i twoje; bez klawisza</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>czyści planszę; bez klawisza</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>poprzednia łamigłówka pliku (Page Up)</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>następna łamigłówka pliku (Page Down)</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1099,6 +1031,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>usuń cyfrę %1 (%2)</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1–9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>wpisuje cyfrę</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>strzałki</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>przesuwa pomarańczowy kursor (za krawędzią wraca z drugiej strony planszy)</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Backspace, Spacja</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>przesuwa kursor wstecz i dalej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>usuwa cyfrę (w trybie gry tylko twoje)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>w trybie analizy albo przy widocznej podpowiedzi lub objaśnieniu: stosuje wniosek i idzie dalej</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>zatrzymuje analizę, porzuca podpowiedź, przerywa szukanie, tworzenie nowej łamigłówki lub odczyt obrazu</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>klawisz</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>działanie</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Klawisze Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>otwiera plik z łamigłówkami</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>zapisuje łamigłówkę</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>następne rozwiązanie, Esc przerywa szukanie</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>ponownie wylicza kandydatów każdej komórki</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>zostawia tylko cyfry początkowe</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>zostawia cyfry początkowe i twoje</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>czyści planszę</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>poprzednia łamigłówka z pliku</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>następna łamigłówka z pliku</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>podpowiedź</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>wczytuje ze schowka łamigłówkę zapisaną w jednym wierszu albo odczytuje cyfry początkowe z obrazu w schowku</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>kopiuje cyfry początkowe jako jeden wiersz łamigłówki</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>tryb „%1”</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>pokazuje kandydatów w pustych komórkach</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>poziom nowej łamigłówki</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>klawisze</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>ta lista klawiszy</translation>
     </message>
 </context>
 </TS>

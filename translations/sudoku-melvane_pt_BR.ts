@@ -594,76 +594,8 @@
         <translation>próximo sudoku</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>mostra os candidatos das células vazias; sem tecla</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>o nível de um sudoku novo; sem tecla</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>novo sudoku (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>abrir um arquivo de sudoku (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>salvar o sudoku (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>imprimir (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>ajustes (Ctrl+,)</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>ajuda (F1)</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>verifica o sudoku e, no modo jogar, seus números</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>verifica o sudoku e, no modo jogar, seus números; sem tecla</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>a próxima solução (parar: Esc)</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>a próxima solução; sem tecla, Esc interrompe a busca</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>recalcula os candidatos de cada célula; sem tecla</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>mantém só os números iniciais; sem tecla</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>mantém os números iniciais e os seus; sem tecla</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>limpa o tabuleiro; sem tecla</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>o sudoku anterior do arquivo (Page Up)</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>o próximo sudoku do arquivo (Page Down)</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1096,6 +1028,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>tire o %1 em %2</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1 a 9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>colocar um número</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>setas</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>mover o cursor laranja (ao passar de uma borda, volta pela oposta)</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Backspace, Espaço</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>mover o cursor para trás e para frente</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>apagar um número (no modo jogar, só os seus)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>no modo analisar, ou com uma dica ou explicação na tela: aplicar a dedução e seguir</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>parar a análise, descartar uma dica, parar uma busca, a criação de um novo sudoku ou a leitura de uma imagem</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>tecla</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>ação</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Teclas do Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>abrir um arquivo de sudokus</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>salvar o sudoku</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>a próxima solução, Esc para a busca</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>recalcular os candidatos de cada célula</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>manter só os números iniciais</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>manter os números iniciais e os seus</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>limpar o tabuleiro</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>o sudoku anterior do arquivo</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>o próximo sudoku do arquivo</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>uma dica</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>carregar um sudoku em uma linha da área de transferência, ou ler os números iniciais de uma imagem que esteja nela</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>copiar os números iniciais como uma linha de sudoku</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>o modo %1</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>mostrar os candidatos das células vazias</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>o nível de um novo sudoku</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>teclas</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>esta lista de teclas</translation>
     </message>
 </context>
 </TS>

@@ -597,76 +597,8 @@
         <translation>следующая головоломка</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>показывает кандидатов пустых клеток; без клавиши</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>уровень новой головоломки; без клавиши</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>новая головоломка (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>открыть файл головоломки (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>сохранить головоломку (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>печать (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>настройки (Ctrl+,)</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>справка (F1)</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>проверяет головоломку, а в режиме игры и ваши цифры</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>проверяет головоломку, а в режиме игры и ваши цифры; без клавиши</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>следующее решение (стоп: Esc)</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>следующее решение; без клавиши, Esc останавливает поиск</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>заново вычисляет кандидатов каждой клетки; без клавиши</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>оставляет только исходные цифры; без клавиши</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>оставляет исходные цифры и ваши; без клавиши</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>очищает поле; без клавиши</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>предыдущая головоломка файла (Page Up)</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>следующая головоломка файла (Page Down)</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1099,6 +1031,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>уберите цифру %1 (%2)</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1–9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>поставить цифру</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>стрелки</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>переместить оранжевый курсор (за краем поля он переходит на противоположный край)</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Backspace, Пробел</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>переместить курсор назад и вперёд</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>удалить цифру (в режиме игры — только свою)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>в режиме анализа или когда показаны подсказка или объяснение: применить вывод и продолжить</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>остановить анализ, убрать подсказку, прервать поиск, создание новой головоломки или чтение изображения</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>клавиша</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>действие</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Клавиши Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>открыть файл головоломок</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>сохранить головоломку</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>следующее решение, Esc прерывает поиск</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>заново вычислить кандидатов каждой клетки</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>оставить только исходные цифры</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>оставить исходные цифры и ваши</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>очистить поле</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>предыдущая головоломка файла</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>следующая головоломка файла</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>подсказка</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>загрузить головоломку одной строкой из буфера обмена или прочитать исходные цифры с изображения в нём</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>скопировать исходные цифры одной строкой головоломки</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>режим «%1»</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>показать кандидатов в пустых клетках</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>уровень новой головоломки</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>клавиши</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>этот список клавиш</translation>
     </message>
 </context>
 </TS>

@@ -591,76 +591,8 @@
         <translation>sonraki bulmaca</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>boş hücrelerin adaylarını gösterir; tuşu yok</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>yeni bulmacanın seviyesi; tuşu yok</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>yeni bulmaca (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>bulmaca dosyası aç (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>bulmacayı kaydet (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>yazdır (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>ayarlar (Ctrl+,)</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>yardım (F1)</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>bulmacayı, oyna kipinde rakamlarınızı da denetler</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>bulmacayı, oyna kipinde rakamlarınızı da denetler; tuşu yok</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>sonraki çözüm (dur: Esc)</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>sonraki çözüm; tuşu yok, Esc aramayı durdurur</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>her hücrenin adaylarını yeniden hesaplar; tuşu yok</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>yalnızca verilen rakamları bırakır; tuşu yok</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>verilen rakamları ve sizinkileri bırakır; tuşu yok</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>tahtayı boşaltır; tuşu yok</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>dosyanın önceki bulmacası (Page Up)</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>dosyanın sonraki bulmacası (Page Down)</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1093,6 +1025,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>%1 rakamını (%2) çıkarın</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1-9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>rakam gir</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>ok tuşları</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>turuncu imleci taşı (kenardan çıkınca karşı kenardan girer)</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Backspace, Boşluk</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>imleci geri ve ileri taşı</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>rakam sil (oyna kipinde yalnızca kendi rakamlarınızı)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Boşluk</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>analiz kipinde ya da bir ipucu veya açıklama gösterilirken: çıkarımı uygula ve devam et</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>analizi durdur, ipucunu kaldır, aramayı, yeni bulmaca üretimini ya da resim okumayı durdur</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>tuş</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>işlev</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Sudoku Melvane tuşları</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>bulmaca dosyası aç</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>bulmacayı kaydet</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>sonraki çözüm, Esc aramayı durdurur</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>her hücrenin adaylarını yeniden hesapla</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>yalnızca verilen rakamları bırak</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>verilen rakamları ve sizinkileri bırak</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>tahtayı temizle</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>dosyanın önceki bulmacası</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>dosyanın sonraki bulmacası</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>bir ipucu</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>panodan tek satırlık bir bulmaca yükle ya da panodaki resmin verilen rakamlarını oku</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>verilen rakamları tek bulmaca satırı olarak kopyala</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>%1 kipi</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>boş hücrelerin adaylarını göster</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>yeni bulmacanın seviyesi</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>tuşlar</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>bu tuş listesi</translation>
     </message>
 </context>
 </TS>

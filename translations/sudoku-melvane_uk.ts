@@ -597,76 +597,8 @@
         <translation>наступна головоломка</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>показує кандидатів порожніх клітинок; без клавіші</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>рівень нової головоломки; без клавіші</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>нова головоломка (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>відкрити файл головоломки (Ctrl+O)</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>зберегти головоломку (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>друк (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>налаштування (Ctrl+,)</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>довідка (F1)</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>перевіряє головоломку, а в режимі гри й ваші цифри</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>перевіряє головоломку, а в режимі гри й ваші цифри; без клавіші</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>наступний розв’язок (стоп: Esc)</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>наступний розв’язок; без клавіші, Esc зупиняє пошук</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>наново обчислює кандидатів кожної клітинки; без клавіші</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>лишає тільки початкові цифри; без клавіші</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>лишає початкові цифри й ваші; без клавіші</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>очищає поле; без клавіші</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>попередня головоломка файлу (Page Up)</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>наступна головоломка файлу (Page Down)</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1099,6 +1031,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>приберіть цифру %1 (%2)</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1–9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>поставити цифру</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>стрілки</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>перемістити помаранчевий курсор (за краєм поля він переходить на протилежний край)</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Backspace, Пробіл</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>перемістити курсор назад і вперед</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>видалити цифру (у режимі гри — лише свою)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>у режимі аналізу або коли показано підказку чи пояснення: застосувати висновок і продовжити</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>зупинити аналіз, прибрати підказку, перервати пошук, створення нової головоломки чи читання зображення</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>клавіша</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>дія</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Клавіші Sudoku Melvane</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>відкрити файл головоломок</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>зберегти головоломку</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>наступний розв’язок, Esc перериває пошук</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>заново обчислити кандидатів кожної клітинки</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>залишити лише початкові цифри</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>залишити початкові цифри й ваші</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>очистити поле</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>попередня головоломка файлу</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>наступна головоломка файлу</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>підказка</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>завантажити головоломку одним рядком із буфера обміну або прочитати початкові цифри із зображення в ньому</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>скопіювати початкові цифри одним рядком головоломки</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>режим «%1»</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>показати кандидатів у порожніх клітинках</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>рівень нової головоломки</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>клавіші</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>цей список клавіш</translation>
     </message>
 </context>
 </TS>

@@ -591,76 +591,8 @@
         <translation>下一道题</translation>
     </message>
     <message>
-        <source>show the options of the empty cells; no key</source>
-        <translation>显示空格的候选数；无快捷键</translation>
-    </message>
-    <message>
-        <source>the level of a new puzzle; no key</source>
-        <translation>新题目的难度；无快捷键</translation>
-    </message>
-    <message>
-        <source>new puzzle (Ctrl+N)</source>
-        <translation>新题目（Ctrl+N）</translation>
-    </message>
-    <message>
-        <source>open a puzzle file (Ctrl+O)</source>
-        <translation>打开题目文件（Ctrl+O）</translation>
-    </message>
-    <message>
-        <source>save the puzzle (Ctrl+S)</source>
-        <translation>保存题目（Ctrl+S）</translation>
-    </message>
-    <message>
-        <source>print (Ctrl+P)</source>
-        <translation>打印（Ctrl+P）</translation>
-    </message>
-    <message>
-        <source>settings (Ctrl+,)</source>
-        <translation>设置（Ctrl+,）</translation>
-    </message>
-    <message>
-        <source>help (F1)</source>
-        <translation>帮助（F1）</translation>
-    </message>
-    <message>
         <source>check the puzzle, and your digits in play mode</source>
         <translation>检查题目，游戏模式下也检查你填的数字</translation>
-    </message>
-    <message>
-        <source>check the puzzle, and your digits in play mode; no key</source>
-        <translation>检查题目，游戏模式下也检查你填的数字；无快捷键</translation>
-    </message>
-    <message>
-        <source>the next solution (stop: Escape)</source>
-        <translation>下一个解（停止：Esc）</translation>
-    </message>
-    <message>
-        <source>the next solution; no key, Escape stops the search</source>
-        <translation>下一个解；无快捷键，Esc 停止搜索</translation>
-    </message>
-    <message>
-        <source>work out every cell&apos;s options again; no key</source>
-        <translation>重新计算每个格的候选数；无快捷键</translation>
-    </message>
-    <message>
-        <source>keep only the given digits; no key</source>
-        <translation>只保留已知数；无快捷键</translation>
-    </message>
-    <message>
-        <source>keep the given digits and yours; no key</source>
-        <translation>保留已知数和你填的数字；无快捷键</translation>
-    </message>
-    <message>
-        <source>empty the board; no key</source>
-        <translation>清空盘面；无快捷键</translation>
-    </message>
-    <message>
-        <source>the file&apos;s previous puzzle (Page Up)</source>
-        <translation>文件中的上一道题（Page Up）</translation>
-    </message>
-    <message>
-        <source>the file&apos;s next puzzle (Page Down)</source>
-        <translation>文件中的下一道题（Page Down）</translation>
     </message>
     <message>
         <source>undo</source>
@@ -1093,6 +1025,134 @@
     <message>
         <source>take out the %1 in %2</source>
         <translation>去掉%2的 %1</translation>
+    </message>
+    <message>
+        <source>1 to 9</source>
+        <translation>1 到 9</translation>
+    </message>
+    <message>
+        <source>enter a digit</source>
+        <translation>填入数字</translation>
+    </message>
+    <message>
+        <source>cursor keys</source>
+        <translation>方向键</translation>
+    </message>
+    <message>
+        <source>move the orange cursor (wrapping around the board)</source>
+        <translation>移动橙色光标（越过边缘从另一侧出现）</translation>
+    </message>
+    <message>
+        <source>Backspace, Space</source>
+        <translation>Backspace、空格</translation>
+    </message>
+    <message>
+        <source>move the cursor back and on</source>
+        <translation>光标后退、前进</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>remove a digit (in play mode only your own)</source>
+        <translation>删除数字（游戏模式下只删除你填的）</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>in analyse mode, or with a hint or an explanation shown: apply the deduction and go on</source>
+        <translation>分析模式下，或显示提示或说明时：应用这一步推理并继续</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>stop the analysis, drop a hint, stop a search, a new puzzle being made or a picture being read</source>
+        <translation>停止分析、放弃提示，或停止搜索、生成新题、读取图片</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>what it does</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Sudoku Melvane keys</source>
+        <translation>Sudoku Melvane 按键</translation>
+    </message>
+    <message>
+        <source>open a puzzle file</source>
+        <translation>打开题目文件</translation>
+    </message>
+    <message>
+        <source>save the puzzle</source>
+        <translation>保存题目</translation>
+    </message>
+    <message>
+        <source>the next solution, Escape stops the search</source>
+        <translation>下一个解，Esc 停止搜索</translation>
+    </message>
+    <message>
+        <source>work out every cell&apos;s options again</source>
+        <translation>重新计算每格的候选数</translation>
+    </message>
+    <message>
+        <source>keep only the given digits</source>
+        <translation>只保留已知数</translation>
+    </message>
+    <message>
+        <source>keep the given digits and yours</source>
+        <translation>保留已知数和你填的数字</translation>
+    </message>
+    <message>
+        <source>empty the board</source>
+        <translation>清空盘面</translation>
+    </message>
+    <message>
+        <source>the file&apos;s previous puzzle</source>
+        <translation>文件中的上一道题</translation>
+    </message>
+    <message>
+        <source>the file&apos;s next puzzle</source>
+        <translation>文件中的下一道题</translation>
+    </message>
+    <message>
+        <source>a hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>load a puzzle line from the clipboard, or read the givens of a picture on it</source>
+        <translation>从剪贴板载入一行题目，或读取剪贴板中图片的已知数</translation>
+    </message>
+    <message>
+        <source>copy the givens as one puzzle line</source>
+        <translation>把已知数复制为一行题目</translation>
+    </message>
+    <message>
+        <source>the mode %1</source>
+        <translation>%1模式</translation>
+    </message>
+    <message>
+        <source>show the options of the empty cells</source>
+        <translation>显示空格的候选数</translation>
+    </message>
+    <message>
+        <source>the level of a new puzzle</source>
+        <translation>新题的难度</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>this list of keys</source>
+        <translation>本按键列表</translation>
     </message>
 </context>
 </TS>

@@ -1157,5 +1157,25 @@
         <source>this list of keys</source>
         <translation>diese Tastenliste</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>üben: </translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>kein Rätsel gefunden für </translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1 (= eins von beiden gilt, - nicht beide); ohne die %2 in %3 kommt die Schleife zurück und setzt sie dorthin, also gilt: %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1 (= eins von beiden gilt, - nicht beide); mit der %2 in %3 kommt die Schleife zurück und nimmt sie heraus, also gilt: %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1 (= eins von beiden gilt, - nicht beide) schließt eine Schleife; entlang jeder schwachen Verbindung enthält eine ihrer beiden Zellen die %2, also gilt: %3</translation>
+    </message>
 </context>
 </TS>

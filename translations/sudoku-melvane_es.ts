@@ -1157,5 +1157,25 @@
         <source>this list of keys</source>
         <translation>esta lista de teclas</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>practicar: </translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>no se encontró ningún sudoku para </translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1 (= uno de los dos se cumple, - no ambos); sin el %2 en %3 el bucle vuelve y lo pone ahí, así que %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1 (= uno de los dos se cumple, - no ambos); con el %2 en %3 el bucle vuelve y lo quita, así que %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1 (= uno de los dos se cumple, - no ambos) cierra un bucle; en cada enlace débil una de sus dos celdas tiene el %2, así que %3</translation>
+    </message>
 </context>
 </TS>

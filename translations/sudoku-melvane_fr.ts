@@ -1157,5 +1157,25 @@
         <source>this list of keys</source>
         <translation>cette liste des touches</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>s&apos;entraîner : </translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>aucune grille trouvée pour </translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1 (= l&apos;un des deux est vrai, - pas les deux) ; sans le %2 en %3, la boucle revient et l&apos;y place, donc %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1 (= l&apos;un des deux est vrai, - pas les deux) ; avec le %2 en %3, la boucle revient et l&apos;en retire, donc %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1 (= l&apos;un des deux est vrai, - pas les deux) ferme une boucle ; sur chaque lien faible, l&apos;une de ses deux cases contient le %2, donc %3</translation>
+    </message>
 </context>
 </TS>

@@ -1157,5 +1157,25 @@
         <source>this list of keys</source>
         <translation>questo elenco dei tasti</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>esercitati: </translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>nessuno schema trovato per </translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1 (= uno dei due vale, - non entrambi); senza il %2 in %3 il ciclo torna indietro e lo mette lì, quindi %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1 (= uno dei due vale, - non entrambi); con il %2 in %3 il ciclo torna indietro e lo toglie, quindi %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1 (= uno dei due vale, - non entrambi) chiude un ciclo; lungo ogni legame debole una delle sue due celle contiene il %2, quindi %3</translation>
+    </message>
 </context>
 </TS>

@@ -1154,5 +1154,25 @@
         <source>this list of keys</source>
         <translation>このキー一覧</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>練習：</translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>次の問題が見つかりません：</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1（= どちらかが成り立つ、- 両方は成り立たない）；%3に %2 がないとループが戻ってきてそこに %2 を置くので、%4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1（= どちらかが成り立つ、- 両方は成り立たない）；%3に %2 があるとループが戻ってきてそれを消すので、%4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1（= どちらかが成り立つ、- 両方は成り立たない）はループを閉じる；各弱リンクの2マスのどちらかに %2 が入るので、%3</translation>
+    </message>
 </context>
 </TS>

@@ -1157,5 +1157,25 @@
         <source>this list of keys</source>
         <translation>deze lijst met toetsen</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>oefenen: </translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>geen puzzel gevonden voor </translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1 (= een van beide geldt, - niet allebei); zonder de %2 in %3 komt de lus terug en zet hem daar, dus %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1 (= een van beide geldt, - niet allebei); met de %2 in %3 komt de lus terug en haalt hem weg, dus %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1 (= een van beide geldt, - niet allebei) sluit een lus; langs elke zwakke schakel bevat een van zijn twee vakjes de %2, dus %3</translation>
+    </message>
 </context>
 </TS>

@@ -1160,5 +1160,25 @@
         <source>this list of keys</source>
         <translation>ta lista klawiszy</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>ćwiczenie: </translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>nie znaleziono łamigłówki dla: </translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1 (= jedno z dwóch zachodzi, - nie oba); bez %2 (%3) pętla wraca i wstawia ją tam, więc %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1 (= jedno z dwóch zachodzi, - nie oba); z %2 (%3) pętla wraca i ją usuwa, więc %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1 (= jedno z dwóch zachodzi, - nie oba) zamyka pętlę; przy każdym słabym połączeniu jedna z jego dwóch komórek zawiera %2, więc %3</translation>
+    </message>
 </context>
 </TS>

@@ -1157,5 +1157,25 @@
         <source>this list of keys</source>
         <translation>esta lista de teclas</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>praticar: </translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>nenhum sudoku encontrado para </translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1 (= um dos dois vale, - não ambos); sem o %2 em %3 o laço volta e o põe lá, então %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1 (= um dos dois vale, - não ambos); com o %2 em %3 o laço volta e o tira, então %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1 (= um dos dois vale, - não ambos) fecha um laço; em cada elo fraco uma de suas duas células tem o %2, então %3</translation>
+    </message>
 </context>
 </TS>

@@ -1160,5 +1160,25 @@
         <source>this list of keys</source>
         <translation>этот список клавиш</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>тренировка: </translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>не найдена головоломка для: </translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1 (= одно из двух верно, - не оба); без %2 (%3) петля возвращается и ставит её туда, поэтому %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1 (= одно из двух верно, - не оба); с %2 (%3) петля возвращается и убирает её, поэтому %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1 (= одно из двух верно, - не оба) замыкает петлю; в каждой слабой связи одна из двух её клеток содержит %2, поэтому %3</translation>
+    </message>
 </context>
 </TS>

@@ -1154,5 +1154,25 @@
         <source>this list of keys</source>
         <translation>bu tuş listesi</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>alıştırma: </translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>şunun için bulmaca bulunamadı: </translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1 (= ikisinden biri doğru, - ikisi birden değil); %2 olmadan (%3) döngü geri gelir ve onu oraya koyar, bu yüzden %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1 (= ikisinden biri doğru, - ikisi birden değil); %2 ile (%3) döngü geri gelir ve onu çıkarır, bu yüzden %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1 (= ikisinden biri doğru, - ikisi birden değil) bir döngü kapatır; her zayıf bağda iki hücreden biri %2 içerir, bu yüzden %3</translation>
+    </message>
 </context>
 </TS>

@@ -1160,5 +1160,25 @@
         <source>this list of keys</source>
         <translation>цей список клавіш</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>тренування: </translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>не знайдено головоломки для: </translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1 (= одне з двох правильне, - не обидва); без %2 (%3) петля повертається і ставить її туди, тому %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1 (= одне з двох правильне, - не обидва); з %2 (%3) петля повертається і прибирає її, тому %4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1 (= одне з двох правильне, - не обидва) замикає петлю; у кожному слабкому зв&apos;язку одна з двох його клітинок містить %2, тому %3</translation>
+    </message>
 </context>
 </TS>

@@ -1154,5 +1154,25 @@
         <source>this list of keys</source>
         <translation>本按键列表</translation>
     </message>
+    <message>
+        <source>practise: </source>
+        <translation>练习：</translation>
+    </message>
+    <message>
+        <source>no puzzle found for </source>
+        <translation>找不到题目：</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); without %2 in %3 the loop comes back and puts it there, so %4</source>
+        <translation>%1（= 两者之一成立，- 不能同时成立）；若%3不是 %2，环会绕回来把 %2 放到那里，所以%4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both); with %2 in %3 the loop comes back and takes it out, so %4</source>
+        <translation>%1（= 两者之一成立，- 不能同时成立）；若%3是 %2，环会绕回来把它删去，所以%4</translation>
+    </message>
+    <message>
+        <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
+        <translation>%1（= 两者之一成立，- 不能同时成立）构成闭环；每条弱链的两格中有一格是 %2，所以%3</translation>
+    </message>
 </context>
 </TS>

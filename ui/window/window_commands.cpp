@@ -9,9 +9,6 @@
 #include "ui/work/puzzle_maker.h"
 #include "ui/work/solve_command.h"
 
-// the rows name only the fields they set; the others keep their defaults
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace sudoku::ui {
 
 namespace {

@@ -9,9 +9,6 @@
 #include <QComboBox>
 #include <QSettings>
 
-// the rows name only the fields they set; the others keep their defaults
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace sudoku::ui {
 
 namespace {

@@ -76,7 +76,7 @@ QString widestText(const QWidget &control);
 inline constexpr char fittedItemsProperty[] = "fittedItems";
 // the control's font at pixelSize, or smaller until its widest text fits
 void fitFont(QWidget &control, int pixelSize);
-// the largest font height, up to the spec's, at which text is at most width wide
+// the largest font height, up to the font's own, at which text is at most width wide
 int fittedHeight(const TFontSpec &font, const QString &text, int width);
 
 class TImage : public QLabel {

@@ -200,7 +200,8 @@ void markOwnParts(const TAccessibleParts &parts, TWindowPort *own)
 
 } // namespace
 
-TWindowAccess::TWindowAccess(TWindowPort &window, const TAccessibleParts &parts) : window_(window), parts_(parts), announcer_(*parts.window, *parts.statusLine)
+TWindowAccess::TWindowAccess(TWindowPort &window, const TAccessibleParts &parts)
+    : window_(window), parts_(parts), announcer_(*parts.window, *parts.statusLine)
 {
     installAccessibleFactory();
     markOwnParts(parts, &window);

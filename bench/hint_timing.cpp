@@ -16,6 +16,7 @@
 #include "game/path.h"
 #include "game/puzzle_text.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_rooms.h"
 #include "ui/work/hint_session.h"
 
 #include <QApplication>
@@ -63,9 +64,9 @@ void timeInWindow(ui::TForm1 &form, const TBoard &board, TWindowTimes &times)
     // the board drawn anew first: that is the restore's, not the hint's
     QCoreApplication::processEvents();
     const auto start = std::chrono::steady_clock::now();
-    form.hintClick();
+    form.rooms().commands->run(QStringLiteral("hint"));
     times.press.push_back(wallMsSince(start));
-    while (form.busy() == ui::TBusy::hinting && form.hintSession().presses() == 0)
+    while (form.busy() == ui::TBusy::hinting && form.rooms().hint->presses() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     times.answer.push_back(wallMsSince(start));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

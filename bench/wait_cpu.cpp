@@ -3,6 +3,7 @@
 // spent meanwhile.
 #include "bench/cpu_time.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_rooms.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,7 +45,7 @@ int main(int argc, char **argv)
     });
     const double cpuBefore = cpuSeconds();
     const auto start = std::chrono::steady_clock::now();
-    form.waitForStep();
+    form.rooms().analysis.waitForStep();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = cpuSeconds() - cpuBefore;
     std::printf("wait of %.2f s used %.4f s of processor time: %.3f%% of one core\n", wall, cpu,

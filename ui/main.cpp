@@ -6,6 +6,7 @@
 #include "ui/window/main_window.h"
 #include "ui/paper/printing.h"
 #include "ui/window/language.h"
+#include "ui/window/logo.h"
 
 #include <QApplication>
 

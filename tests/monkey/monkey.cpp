@@ -5,6 +5,7 @@
 // usage: monkey [--events N] [--seed S]
 #include "ui/window/layout.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_rooms.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,7 +70,7 @@ void checkInvariants(const TForm1 &form, long event)
         if (cell.options & ~allOptions)
             fail("an option set beyond bits 1-9", event);
     }
-    if (form.game().cursor() > 81 || form.hoveredCell() > 81 || form.hoveredOption() > 9)
+    if (form.game().cursor() > 81 || form.boardView().hoverCell() > 81 || form.boardView().hoverOption() > 9)
         fail("cursor or hover out of range", event);
     if (form.game().mode() < mdNewGame || form.game().mode() > mdAnalyse)
         fail("no mode", event);
@@ -98,7 +99,7 @@ int main(int argc, char **argv)
         shortFile.write("short");
     }
     TForm1 form({QStringLiteral("sudoku-melvane")}, std::make_unique<TRandomDialogs>(rng, dir));
-    form.openAddress = [](const QString &) {};
+    form.rooms().openAddress = [](const QString &) {};
     form.show();
 
     std::atomic<long> done{0};

@@ -91,7 +91,7 @@ protected:
     }
     void loadPuzzle()
     {
-        ASSERT_TRUE(w().loadPuzzleText(QString::fromLatin1(hiddenSingle)));
+        ASSERT_TRUE(w().rooms().exchange->loadPuzzleText(QString::fromLatin1(hiddenSingle)));
         settle();
     }
 
@@ -194,7 +194,7 @@ TEST_F(AccessibilityTest, MarkedDigitsSaySo)
     const auto description = [&](int n) { return board()->child(n - 1)->text(QAccessible::Description); };
     EXPECT_EQ(description(1), QString()) << "the help is off by default";
     QSettings().setValue(QStringLiteral("markRepeats"), true);
-    w().applySettings();
+    w().rooms().settings.apply();
     EXPECT_EQ(description(1), QStringLiteral("repeated"));
     EXPECT_EQ(description(11), QStringLiteral("repeated"));
     EXPECT_EQ(description(2), QString());

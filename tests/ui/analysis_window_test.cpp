@@ -103,7 +103,7 @@ TEST_F(AnalysisWindowTest, ClosingTheWindowEndsTheAnalysis)
     loadGivens(hiddenSingle);
     analyse([this](int, const QString &) { w().close(); });
     // the click that started the analysis has returned: nothing waits for a key
-    EXPECT_EQ(w().stepping().stopFlag, 1);
+    EXPECT_EQ(w().rooms().analysis.flags().stopFlag, 1);
     EXPECT_FALSE(w().isVisible());
 }
 

@@ -19,14 +19,14 @@ protected:
     // gray pixels inside the box where option digit d of cell n is written
     int optionInk(int n, int d) const
     {
-        const TRect rc = TForm1::cellRect(n);
+        const TRect rc = TBoardView::cellRect(n);
         const int x = rc.left + optionOffsetX[d];
         const int y = rc.top + optionOffsetY[d];
         return countBoardPixels(x, y, x + 11, y + 17, clGray);
     }
     int digitInk(int n, TColour colour) const
     {
-        const TRect rc = TForm1::cellRect(n);
+        const TRect rc = TBoardView::cellRect(n);
         return countBoardPixels(rc.left, rc.top, rc.right, rc.bottom, colour);
     }
 };
@@ -38,7 +38,7 @@ TEST_F(BoardDrawingTest, CellRectangles)
         TRect rect;
     } cases[] = {{1, {2, 2, 63, 63}}, {9, {522, 2, 583, 63}}, {81, {522, 522, 583, 583}}};
     for (const auto &c : cases) {
-        const TRect r = TForm1::cellRect(c.n);
+        const TRect r = TBoardView::cellRect(c.n);
         EXPECT_EQ(r.left, c.rect.left);
         EXPECT_EQ(r.top, c.rect.top);
         EXPECT_EQ(r.right, c.rect.right);
@@ -111,7 +111,7 @@ TEST_F(BoardDrawingTest, SetCursorMovesTheFrameAndErasesTheOldOne)
 {
     w().setCursor(11);
     EXPECT_EQ(boardPixel(2, 30), rgbOf(clWhite));
-    const TRect rc = TForm1::cellRect(11);
+    const TRect rc = TBoardView::cellRect(11);
     EXPECT_EQ(boardPixel(rc.left, rc.top + 30), rgbOf(cursorColour));
     w().setCursor(0);
     EXPECT_EQ(w().game().cursor(), 0);
@@ -121,7 +121,7 @@ TEST_F(BoardDrawingTest, SetCursorMovesTheFrameAndErasesTheOldOne)
 TEST_F(BoardDrawingTest, OptionsShownOnlyWhenTheBoxIsChecked)
 {
     editGame([](TGameState &g) { g.board.cell(13).options = optionBit(1) | optionBit(5) | optionBit(9); });
-    w().drawAllCells();
+    w().boardView().drawAllCells();
     for (int d = 1; d <= 9; ++d)
         EXPECT_EQ(optionInk(13, d), 0) << d;
 
@@ -134,7 +134,7 @@ TEST_F(BoardDrawingTest, OptionsShownOnlyWhenTheBoxIsChecked)
     }
     // an empty set shows nothing
     editGame([](TGameState &g) { g.board.cell(14).options = 0; });
-    w().drawCell(14);
+    w().boardView().drawCell(14);
     for (int d = 1; d <= 9; ++d)
         EXPECT_EQ(optionInk(14, d), 0);
 }
@@ -153,7 +153,7 @@ TEST_F(BoardDrawingTest, DigitColourFollowsTheKind)
         EXPECT_EQ(digitInk(n, clGray), 0) << "a digit hides the options";
     }
     // the digit starts at (L + 20, T + 10): nothing left of or above that
-    const TRect rc = TForm1::cellRect(20);
+    const TRect rc = TBoardView::cellRect(20);
     EXPECT_EQ(countBoardPixels(rc.left, rc.top, rc.left + 20, rc.bottom, clMaroon), 0);
     EXPECT_EQ(countBoardPixels(rc.left, rc.top, rc.right, rc.top + 10, clMaroon), 0);
 }
@@ -184,7 +184,7 @@ TEST_F(BoardDrawingTest, CrossOptionStrokesUnderARedFrame)
 TEST_F(BoardDrawingTest, FrameCellAndBigRedDigit)
 {
     w().boardView().addMark({mrEmptiedCell, 41});
-    const TRect rc = TForm1::cellRect(41);
+    const TRect rc = TBoardView::cellRect(41);
     for (int i = 0; i <= 2; ++i) {
         EXPECT_EQ(boardPixel(rc.left + i, rc.top + 30), rgbOf(clRed));
         EXPECT_EQ(boardPixel(rc.right - 1 - i, rc.top + 30), rgbOf(clRed));
@@ -194,8 +194,8 @@ TEST_F(BoardDrawingTest, FrameCellAndBigRedDigit)
     w().boardView().addMark({mrTrialDigit, 50, 7});
     EXPECT_GT(digitInk(50, clRed), 40);
     // a repaint of the cell removes the marks
-    w().drawCell(50);
-    w().drawCell(41);
+    w().boardView().drawCell(50);
+    w().boardView().drawCell(41);
     EXPECT_EQ(digitInk(50, clRed), 0);
     EXPECT_EQ(digitInk(41, clRed), 0);
 }
@@ -219,14 +219,14 @@ TEST_F(BoardDrawingTest, RepaintsOfItsOwnKeepTheMarks)
     w().PaintBox1->repaint();
     const QImage shown = w().PaintBox1->grab().toImage();
     EXPECT_GT(digitInk(30, clRed), 0);
-    EXPECT_EQ(shown.pixel(TForm1::cellRect(30).left + optionOffsetX[2] - 2, TForm1::cellRect(30).top + optionOffsetY[2]) & 0xFFFFFF,
+    EXPECT_EQ(shown.pixel(TBoardView::cellRect(30).left + optionOffsetX[2] - 2, TBoardView::cellRect(30).top + optionOffsetY[2]) & 0xFFFFFF,
               rgbOf(clRed));
 }
 
 TEST_F(BoardDrawingTest, NoCursorFrameInAnalyseMode)
 {
     w().game().setMode(mdAnalyse);
-    w().drawCell(1);
+    w().boardView().drawCell(1);
     EXPECT_EQ(boardPixel(2, 30), rgbOf(clWhite));
 }
 

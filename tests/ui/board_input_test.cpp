@@ -24,7 +24,7 @@ protected:
     // the middle of the hover box of option d in cell n
     QPoint optionPoint(int n, int d) const
     {
-        const TRect rc = TForm1::cellRect(n);
+        const TRect rc = TBoardView::cellRect(n);
         return {rc.left + optionOffsetX[d] + 5, rc.top + optionOffsetY[d] + 8};
     }
     void hover(int n, int d)
@@ -39,7 +39,7 @@ protected:
     }
     void clickBeside(int n)
     {
-        const TRect rc = TForm1::cellRect(n);
+        const TRect rc = TBoardView::cellRect(n);
         moveOnBoard(rc.left + 5, rc.top + 30); // left of every hover box
         pressOnBoard();
     }
@@ -51,8 +51,8 @@ TEST_F(BoardInputTest, HoverBoxOfOptionOneInCellOne)
     for (auto [x, y, option] : {std::tuple{11, 8, 1}, {19, 22, 1}, {15, 15, 1}, {10, 15, 0}, {20, 15, 0},
                                 {15, 7, 0}, {15, 23, 0}}) {
         moveOnBoard(x, y);
-        EXPECT_EQ(w().hoveredCell(), 1) << x << "," << y;
-        EXPECT_EQ(w().hoveredOption(), option) << x << "," << y;
+        EXPECT_EQ(w().boardView().hoverCell(), 1) << x << "," << y;
+        EXPECT_EQ(w().boardView().hoverOption(), option) << x << "," << y;
     }
 }
 
@@ -65,20 +65,20 @@ TEST_F(BoardInputTest, HoverFrameIsDrawnAndErased)
     EXPECT_EQ(boardPixel(19, 22), rgbOf(clRed));
     moveOnBoard(10, 15);
     EXPECT_EQ(boardPixel(8, 7), rgbOf(clWhite));
-    EXPECT_EQ(w().hoveredOption(), 0);
+    EXPECT_EQ(w().boardView().hoverOption(), 0);
 }
 
 TEST_F(BoardInputTest, NoHoverOptionWhileOptionsAreHiddenOrNotOptions)
 {
     hover(1, 1);
-    EXPECT_EQ(w().hoveredCell(), 1);
-    EXPECT_EQ(w().hoveredOption(), 0);
+    EXPECT_EQ(w().boardView().hoverCell(), 1);
+    EXPECT_EQ(w().boardView().hoverOption(), 0);
     showOptions();
     w().enterDigit(3, 1); // 1 is no longer an option of cell 1
     hover(1, 1);
-    EXPECT_EQ(w().hoveredOption(), 0);
+    EXPECT_EQ(w().boardView().hoverOption(), 0);
     hover(3, 1); // a given: no hover option
-    EXPECT_EQ(w().hoveredOption(), 0);
+    EXPECT_EQ(w().boardView().hoverOption(), 0);
 }
 
 TEST_F(BoardInputTest, ClickOnAnOptionEntersItAndMovesOn)
@@ -123,7 +123,7 @@ TEST_F(BoardInputTest, RightClickInPlayRemovesAnOptionButNeverTheLast)
     EXPECT_EQ(w().game().board().cell(20).options, allOptions & ~optionBit(6));
     EXPECT_EQ(w().game().cursor(), 20);
     editGame([](TGameState &g) { g.board.cell(30).options = optionBit(8); });
-    w().drawCell(30);
+    w().boardView().drawCell(30);
     clickOption(30, 8, Qt::RightButton);
     EXPECT_EQ(w().game().board().cell(30).options, optionBit(8));
     EXPECT_EQ(w().game().cursor(), 30);
@@ -134,11 +134,11 @@ TEST_F(BoardInputTest, SolveDigitCanBeReplacedByClickingAnOption)
     showOptions();
     clickSelector(40);
     editGame([](TGameState &g) { g.board.cell(12) = {ckOpen, 3, optionBit(3) | optionBit(7)}; });
-    w().drawCell(12);
+    w().boardView().drawCell(12);
     hover(12, 7);
-    EXPECT_EQ(w().hoveredOption(), 7);
-    EXPECT_EQ(boardPixel(TForm1::cellRect(12).left + optionOffsetX[7] - 2,
-                         TForm1::cellRect(12).top + optionOffsetY[7]),
+    EXPECT_EQ(w().boardView().hoverOption(), 7);
+    EXPECT_EQ(boardPixel(TBoardView::cellRect(12).left + optionOffsetX[7] - 2,
+                         TBoardView::cellRect(12).top + optionOffsetY[7]),
               rgbOf(clRed));
     pressOnBoard();
     EXPECT_EQ(w().game().board().cell(12), (TCell{ckPlayer, 7, optionBit(7)}));
@@ -191,7 +191,7 @@ TEST_F(BoardInputTest, TypingANonOptionInPlayAddsItWhenOptionsAreShown)
     type('5');
     EXPECT_TRUE(w().game().board().cell(2).options & optionBit(5));
     EXPECT_EQ(w().game().cursor(), 2);
-    const TRect rc = TForm1::cellRect(2);
+    const TRect rc = TBoardView::cellRect(2);
     EXPECT_GT(countBoardPixels(rc.left + 24, rc.top + 22, rc.left + 35, rc.top + 39, clGray), 0);
     type('5'); // now an option: entered
     EXPECT_EQ(w().game().board().cell(2), (TCell{ckPlayer, 5, optionBit(5)}));
@@ -240,8 +240,8 @@ TEST_F(BoardInputTest, NothingHappensOnTheBoardInAnalyseMode)
     w().game().setMode(mdAnalyse);
     w().setCursor(0);
     hover(2, 1);
-    EXPECT_EQ(w().hoveredCell(), 1); // not tracked
-    EXPECT_EQ(w().hoveredOption(), 1);
+    EXPECT_EQ(w().boardView().hoverCell(), 1); // not tracked
+    EXPECT_EQ(w().boardView().hoverOption(), 1);
     pressOnBoard();
     type('1');
     key(Qt::Key_Right);

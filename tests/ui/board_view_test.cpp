@@ -21,8 +21,8 @@ protected:
     // whether the mark shows on the board image in the window's colours
     bool shows(const TMark &mark) const
     {
-        const TPalette &p = w().colours();
-        const TRect rc = TForm1::cellRect(mark.cell);
+        const TPalette &p = w().rooms().settings.palette();
+        const TRect rc = TBoardView::cellRect(mark.cell);
         const int ox = rc.left + optionOffsetX[mark.digit] - 2;
         const int oy = rc.top + optionOffsetY[mark.digit];
         switch (mark.role) {
@@ -59,7 +59,7 @@ TEST_F(BoardViewTest, MarksLiveUntilTheirCellIsDrawnAgain)
                     if (!droppedOne && !marks.empty() && marks.front().cell != marks.back().cell) {
                         droppedOne = true;
                         const int n = marks.front().cell;
-                        w().drawCell(n);
+                        w().boardView().drawCell(n);
                         for (const TMark &mark : w().boardView().marks())
                             EXPECT_NE(mark.cell, n);
                         EXPECT_FALSE(shows(marks.front()));
@@ -134,7 +134,7 @@ TEST_F(BoardViewTest, ThemeFromTheSettings)
         open({});
         w().PaintBox1Paint();
         const TPalette &p = *c.palette;
-        EXPECT_EQ(&w().colours(), c.palette) << c.theme;
+        EXPECT_EQ(&w().rooms().settings.palette(), c.palette) << c.theme;
         EXPECT_EQ(boardPixel(30, 30), rgbOf(p.boardBackground)) << c.theme;
         EXPECT_EQ(boardPixel(65, 30), rgbOf(p.thinLine)) << c.theme;
         EXPECT_EQ(boardPixel(195, 30), rgbOf(p.thickLine)) << c.theme;
@@ -153,7 +153,7 @@ TEST_F(BoardViewTest, ThemeFromTheSettings)
 // The dark board at scale 1: digits of each kind in their colours.
 TEST_F(BoardViewTest, DarkBoardPixels)
 {
-    w().usePalette(darkPalette);
+    w().rooms().settings.usePalette(darkPalette);
     editGame([](TGameState &g) {
         g.board.cell(20) = {ckOriginal, 7, optionBit(7)};
         g.board.cell(21) = {ckPlayer, 7, optionBit(7)};
@@ -167,7 +167,7 @@ TEST_F(BoardViewTest, DarkBoardPixels)
     } cases[] = {{20, darkPalette.givenDigit}, {21, darkPalette.playerDigit}, {22, darkPalette.solveDigit},
                  {23, darkPalette.option}};
     for (const auto &c : cases) {
-        const TRect rc = TForm1::cellRect(c.n);
+        const TRect rc = TBoardView::cellRect(c.n);
         EXPECT_GT(countBoardPixels(rc.left, rc.top, rc.right, rc.bottom, c.colour), 20) << c.n;
         EXPECT_EQ(countBoardPixels(rc.left, rc.top, rc.right, rc.bottom, clWhite), 0) << c.n;
     }
@@ -179,12 +179,12 @@ TEST_F(BoardViewTest, DoubtfulFrameShowsUnderTheCursor)
 {
     for (const TPalette *palette : {&classicPalette, &darkPalette}) {
         SCOPED_TRACE(palette == &darkPalette ? "dark" : "classic");
-        w().usePalette(*palette);
+        w().rooms().settings.usePalette(*palette);
         TCellSet doubtful;
         doubtful[1] = doubtful[2] = true;
         w().boardView().setDoubtful(doubtful);
         w().setCursor(1);
-        const TRect one = TForm1::cellRect(1), two = TForm1::cellRect(2);
+        const TRect one = TBoardView::cellRect(1), two = TBoardView::cellRect(2);
         const QRgb cursor = rgbOf(palette->cursor), blue = rgbOf(palette->doubtfulCell),
                    background = rgbOf(palette->boardBackground);
         for (int i = 0; i < 3; ++i) {
@@ -237,7 +237,7 @@ TEST_F(BoardViewTest, TheBoardGrowsWithTheWindow)
 
         // a click on a cell's centre selects that cell
         for (const int n : {1, 41, 81}) {
-            const TRect rc = TForm1::cellRect(n);
+            const TRect rc = TBoardView::cellRect(n);
             const QPoint centre((rc.left + rc.right) / 2 * zoom, (rc.top + rc.bottom) / 2 * zoom);
             QTest::mouseMove(w().windowHandle(), w().PaintBox1->mapTo(form.get(), centre));
             QTest::mouseClick(w().PaintBox1, Qt::LeftButton, {}, centre);

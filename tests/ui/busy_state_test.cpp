@@ -76,8 +76,8 @@ public:
         SCOPED_TRACE(std::string(state) + " / " + input.what);
         switch (expected) {
         case 'r':
-            EXPECT_FALSE(unchanged && status == QStringLiteral("before") && !w().searching()
-                         && !w().puzzleWorkRunning())
+            EXPECT_FALSE(unchanged && status == QStringLiteral("before") && w().busy() != TBusy::searching
+                         && w().busy() != TBusy::makingPuzzle)
                 << "it should have run";
             break;
         case 'b':
@@ -102,7 +102,7 @@ TEST_F(BusyStateTest, EveryInputInEveryState)
         {"solve", [](BusyStateTest &t) { t.clickButton(t.w().solveBtn); }},
         {"open", [](BusyStateTest &t) { t.clickButton(t.w().openBtn); }},
         {"undo", [](BusyStateTest &t) { QTest::keyClick(&t.w(), Qt::Key_Z, Qt::ControlModifier); }},
-        {"paste", [](BusyStateTest &t) { t.w().loadPuzzleText(QString::fromStdString(pasted)); }},
+        {"paste", [](BusyStateTest &t) { t.w().rooms().exchange->loadPuzzleText(QString::fromStdString(pasted)); }},
         {"typed digit", [](BusyStateTest &t) { t.type('4'); }},
         {"cursor key", [](BusyStateTest &t) { t.key(Qt::Key_Right); }},
         {"mode selector", [](BusyStateTest &t) { t.clickSelector(10); }},
@@ -126,13 +126,13 @@ TEST_F(BusyStateTest, EveryInputInEveryState)
          }},
         {"explaining", "bbbbb---rb",
          [](BusyStateTest &t, const std::function<void()> &check) {
-             t.atFirstWait([&] { t.w().explainOption(1, 1); }, TBusy::explaining, check);
+             t.atFirstWait([&] { t.w().rooms().analysis.explainOption(1, 1); }, TBusy::explaining, check);
          }},
         {"hinting", "bbbbb---rb",
          [](BusyStateTest &t, const std::function<void()> &check) {
              t.prepare(explained);
              QTest::keyClick(&t.w(), Qt::Key_H, Qt::ControlModifier);
-             t.w().finishHint();
+             t.w().rooms().hint->finish();
              ASSERT_EQ(t.w().busy(), TBusy::hinting);
              check();
              t.key(Qt::Key_Escape);
@@ -145,7 +145,7 @@ TEST_F(BusyStateTest, EveryInputInEveryState)
              ASSERT_EQ(t.w().busy(), TBusy::searching);
              check();
              t.key(Qt::Key_Escape);
-             t.w().finishSolve();
+             t.w().rooms().solve->finish();
              EXPECT_EQ(t.w().busy(), TBusy::idle);
          }},
         {"making a puzzle", "----------",
@@ -154,7 +154,7 @@ TEST_F(BusyStateTest, EveryInputInEveryState)
              t.clickButton(t.w().newPuzzleBtn);
              ASSERT_EQ(t.w().busy(), TBusy::makingPuzzle);
              check();
-             t.w().finishPuzzleWork();
+             t.w().rooms().puzzleMaker->finish();
              EXPECT_EQ(t.w().busy(), TBusy::idle);
          }},
         {"closing", "----------",
@@ -169,8 +169,8 @@ TEST_F(BusyStateTest, EveryInputInEveryState)
         for (std::size_t i = 0; i < std::size(inputs); ++i) {
             open({});
             state.within(*this, [&] { check(state.state, inputs[i], state.expected[i]); });
-            w().finishSolve();
-            w().finishPuzzleWork();
+            w().rooms().solve->finish();
+            w().rooms().puzzleMaker->finish();
         }
     }
 }
@@ -182,8 +182,8 @@ TEST_F(BusyStateTest, ASolveDoesNotOverwriteANewPuzzle)
     prepare(explained);
     clickButton(w().newPuzzleBtn);
     clickButton(w().solveBtn);
-    w().finishSolve();
-    w().finishPuzzleWork();
+    w().rooms().solve->finish();
+    w().rooms().puzzleMaker->finish();
     EXPECT_TRUE(w().status().startsWith(QStringLiteral("new puzzle: ")));
     EXPECT_EQ(w().game().solveState(), ssStart);
     EXPECT_NE(w().game().board(), *parsePuzzleText(explained));
@@ -197,7 +197,7 @@ TEST_F(BusyStateTest, EscapeStopsMakingAPuzzle)
     clickButton(w().newPuzzleBtn);
     key(Qt::Key_Escape);
     EXPECT_EQ(w().busy(), TBusy::idle);
-    w().finishPuzzleWork();
+    w().rooms().puzzleMaker->finish();
     EXPECT_EQ(w().game().board(), before);
     type('4');
     EXPECT_NE(w().game().board(), before);

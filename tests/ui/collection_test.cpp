@@ -78,8 +78,8 @@ TEST_F(CollectionTest, ForwardAndBackWithTheKeysAndTheButtons)
     EXPECT_EQ(w().game().mode(), mdPlay);
     EXPECT_EQ(shownPuzzle(), 1);
     EXPECT_TRUE(buttonsShown());
-    ASSERT_TRUE(w().collection());
-    EXPECT_EQ(w().collection()->path, file);
+    ASSERT_TRUE(w().rooms().collection->collection());
+    EXPECT_EQ(w().rooms().collection->collection()->path, file);
 
     // each step: how it is taken, the puzzle then shown
     const struct {
@@ -102,7 +102,7 @@ TEST_F(CollectionTest, ForwardAndBackWithTheKeysAndTheButtons)
         EXPECT_EQ(shownPuzzle(), s.shown) << s.how;
         EXPECT_EQ(w().windowTitle(), title("three.sdm (%1/3)").arg(s.shown)) << s.how;
         EXPECT_EQ(w().status(), QString::fromLatin1(s.status)) << s.how;
-        EXPECT_EQ(w().collection()->place, s.shown - 1) << s.how;
+        EXPECT_EQ(w().rooms().collection->collection()->place, s.shown - 1) << s.how;
         if (QString::fromLatin1(s.status).startsWith(QStringLiteral("opened"))) {
             EXPECT_EQ(w().game().mode(), mdPlay) << s.how;
         }
@@ -115,9 +115,9 @@ TEST_F(CollectionTest, EachPuzzleIsOneStepOfUndo)
     w().enterDigit(2, 4);
     key(Qt::Key_PageDown);
     EXPECT_EQ(shownPuzzle(), 2);
-    w().undo();
+    w().rooms().commands->run(QStringLiteral("undo"));
     EXPECT_EQ(w().game().board().cell(2).digit, 4) << "back to the first puzzle as it was played";
-    w().redo();
+    w().rooms().commands->run(QStringLiteral("redo"));
     EXPECT_EQ(shownPuzzle(), 2);
 }
 
@@ -147,8 +147,8 @@ TEST_F(CollectionTest, UndoAndRedoKeepThePlaceWithThePuzzle)
         }
         EXPECT_EQ(shownPuzzle(), c.shown) << c.steps;
         EXPECT_EQ(w().windowTitle(), title("three.sdm (%1/3)").arg(c.shown)) << c.steps;
-        ASSERT_TRUE(w().collection()) << c.steps;
-        EXPECT_EQ(w().collection()->place, c.shown - 1) << c.steps;
+        ASSERT_TRUE(w().rooms().collection->collection()) << c.steps;
+        EXPECT_EQ(w().rooms().collection->collection()->place, c.shown - 1) << c.steps;
         key(Qt::Key_PageDown);
         const int next = std::min(c.shown + 1, 3);
         EXPECT_EQ(shownPuzzle(), next) << c.steps << ": Page Down after it";
@@ -166,7 +166,7 @@ TEST_F(CollectionTest, RefusedWhileTheAnalysisHasTheBoard)
         step();
         EXPECT_EQ(w().status(), QStringLiteral("exit analyse mode"));
         EXPECT_EQ(shownPuzzle(), 1);
-        EXPECT_EQ(w().collection()->place, 0);
+        EXPECT_EQ(w().rooms().collection->collection()->place, 0);
     }
 }
 
@@ -181,16 +181,16 @@ TEST_F(CollectionTest, APuzzleFromElsewhereEndsIt)
         const char *title;
     } ends[] = {
         {"clear", [&] { clickButton(w().clearBtn); }, ""},
-        {"paste", [&] { w().loadPuzzleText(QString::fromLatin1(puzzle(2))); }, ""},
+        {"paste", [&] { w().rooms().exchange->loadPuzzleText(QString::fromLatin1(puzzle(2))); }, ""},
         {"open", [&] { openFile(single); }, "single.sdk"},
         {"failed open", [&] { openFile(dir.filePath(QStringLiteral("missing.sdm"))); }, ""},
     };
     const QString three = writeThree();
     for (const auto &e : ends) {
         openFile(three);
-        ASSERT_TRUE(w().collection()) << e.how;
+        ASSERT_TRUE(w().rooms().collection->collection()) << e.how;
         e.act();
-        EXPECT_FALSE(w().collection()) << e.how;
+        EXPECT_FALSE(w().rooms().collection->collection()) << e.how;
         EXPECT_FALSE(w().previousPuzzleBtn->isVisible() || w().nextPuzzleBtn->isVisible()) << e.how;
         EXPECT_EQ(w().windowTitle(), title(e.title)) << e.how;
         const TBoard before = w().game().board();
@@ -227,7 +227,7 @@ TEST_F(CollectionTest, TextFormatsOpenTheirPuzzle)
         EXPECT_EQ(w().windowTitle(), title(f.name)) << "one puzzle: no place in the title";
         EXPECT_EQ(shownPuzzle(), 3) << f.name;
         EXPECT_EQ(w().game().mode(), mdPlay);
-        EXPECT_FALSE(w().collection()) << f.name;
+        EXPECT_FALSE(w().rooms().collection->collection()) << f.name;
         EXPECT_FALSE(w().nextPuzzleBtn->isVisible());
     }
 }
@@ -241,7 +241,7 @@ TEST_F(CollectionTest, AFileWithoutAPuzzleIsAReadError)
         EXPECT_EQ(w().status(), QStringLiteral("read error")) << bytes;
         EXPECT_EQ(w().game().board().cell(40).digit, 4);
         EXPECT_EQ(w().game().mode(), mode);
-        EXPECT_FALSE(w().collection());
+        EXPECT_FALSE(w().rooms().collection->collection());
     }
 }
 
@@ -268,13 +268,13 @@ TEST_F(CollectionTest, NamedOnTheCommandLine)
 TEST_F(CollectionTest, TakenUpAgainAtItsPlace)
 {
     const QString file = writeThree();
-    ASSERT_TRUE(w().resumeCollection(file, 2));
-    EXPECT_EQ(w().collection()->place, 2);
+    ASSERT_TRUE(w().rooms().collection->resume(file, 2));
+    EXPECT_EQ(w().rooms().collection->collection()->place, 2);
     EXPECT_TRUE(w().windowTitle().endsWith(QStringLiteral(" (3/3)")));
     key(Qt::Key_PageUp);
     EXPECT_EQ(shownPuzzle(), 2);
-    EXPECT_FALSE(w().resumeCollection(file, 3)) << "no such place";
-    EXPECT_FALSE(w().resumeCollection(dir.filePath(QStringLiteral("gone.sdm")), 0));
+    EXPECT_FALSE(w().rooms().collection->resume(file, 3)) << "no such place";
+    EXPECT_FALSE(w().rooms().collection->resume(dir.filePath(QStringLiteral("gone.sdm")), 0));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ protected:
     QString solve()
     {
         clickButton(w().solveBtn);
-        w().finishSolve();
+        w().rooms().solve->finish();
         return w().status();
     }
     std::string digits() const { return puzzleText(form->game().board()); }
@@ -52,7 +52,7 @@ TEST_F(CommandsTest, EmptyBoardFillsWithTheSmallestDigits)
     EXPECT_EQ(solve(), QStringLiteral("solution  1"));
     EXPECT_EQ(digits().substr(0, 9), "123456789");
     // solve digits are fuchsia
-    const TRect rc = TForm1::cellRect(1);
+    const TRect rc = TBoardView::cellRect(1);
     EXPECT_GT(countBoardPixels(rc.left, rc.top, rc.right, rc.bottom, clFuchsia), 40);
 }
 
@@ -198,7 +198,7 @@ TEST_F(CommandsTest, ResetBringsBackRemovedOptions)
 
 TEST_F(CommandsTest, ShowOptionsTogglesAtOnceOutsideAnalyse)
 {
-    const TRect rc = TForm1::cellRect(40);
+    const TRect rc = TBoardView::cellRect(40);
     auto gray = [&] { return countBoardPixels(rc.left, rc.top, rc.right, rc.bottom, clGray); };
     EXPECT_EQ(gray(), 0);
     QTest::mouseClick(w().optionbox, Qt::LeftButton, {}, QPoint(5, 8));
@@ -322,7 +322,7 @@ TEST_F(CommandsTest, LongSearchRunsBesideTheWindow)
     const TBoard before = w().game().board();
     w().setStatus(QStringLiteral("before"));
     clickButton(w().solveBtn);
-    ASSERT_TRUE(w().searching());
+    ASSERT_TRUE(w().busy() == TBusy::searching);
     clickButton(w().clearBtn);
     type('5');
     clickSelector(10);
@@ -341,18 +341,18 @@ TEST_F(CommandsTest, LongSearchRunsBesideTheWindow)
     QTest::qWait(700);
     EXPECT_EQ(w().status(), QStringLiteral("searching...    stop: <escape>"));
     key(Qt::Key_Escape);
-    w().finishSolve();
-    EXPECT_FALSE(w().searching());
+    w().rooms().solve->finish();
+    EXPECT_FALSE(w().busy() == TBusy::searching);
     EXPECT_EQ(w().status(), QStringLiteral("search stopped"));
     EXPECT_EQ(w().game().board(), before);
     EXPECT_EQ(w().game().solveState(), ssStart);
     EXPECT_EQ(w().game().solutionCount(), 3) << "the counter as before the click";
 
     clickButton(w().solveBtn);
-    ASSERT_TRUE(w().searching());
+    ASSERT_TRUE(w().busy() == TBusy::searching);
     const auto start = std::chrono::steady_clock::now();
     w().close();
-    w().finishSolve();
+    w().rooms().solve->finish();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(w().game().board(), before);
@@ -367,7 +367,10 @@ namespace {
 // Every command's key is listed once, and no key runs two commands.
 TEST_F(CommandsTest, EachKeyRunsOneCommand)
 {
-    const QStringList lines = w().keysList();
+    QStringList lines;
+    for (const TKeyRow &row : w().rooms().commands->keyRows())
+        for (const QKeySequence &key : row.sequences)
+            lines << key.toString(QKeySequence::NativeText) + QLatin1Char('\t') + row.command;
     QStringList keys;
     for (const QString &line : lines)
         keys << line.section(QLatin1Char('\t'), 0, 0);

@@ -64,12 +64,12 @@ TEST_F(DarkThemeTest, DialogsAndTooltipsFollowTheTheme)
 {
     const QColor desktopWindow = QApplication::palette().color(QPalette::Window);
     QSettings().setValue(QStringLiteral("theme"), QStringLiteral("dark"));
-    w().applySettings();
-    ASSERT_EQ(&w().colours(), &darkPalette);
+    w().rooms().settings.apply();
+    ASSERT_EQ(&w().rooms().settings.palette(), &darkPalette);
     expectReadable(QApplication::palette(), "application");
     expectReadable(QToolTip::palette(), "tooltips");
 
-    w().settingsBtnClick();
+    w().rooms().commands->run(QStringLiteral("settings"));
     auto *settings = form->findChild<TSettingsDialog *>();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->palette().color(QPalette::Window), toQColor(darkPalette.windowBackground));
@@ -94,7 +94,7 @@ TEST_F(DarkThemeTest, DialogsAndTooltipsFollowTheTheme)
 
     // back to classic: the desktop's own colours again
     QSettings().setValue(QStringLiteral("theme"), QStringLiteral("classic"));
-    w().applySettings();
+    w().rooms().settings.apply();
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), desktopWindow);
     EXPECT_EQ(w().palette().color(QPalette::Window), desktopWindow);
 }

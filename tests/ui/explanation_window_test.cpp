@@ -21,10 +21,10 @@ protected:
     // points at option d of cell n
     void hover(int n, int d)
     {
-        const TRect r = TForm1::cellRect(n);
+        const TRect r = TBoardView::cellRect(n);
         moveOnBoard(r.left + optionOffsetX[d] + 4, r.top + optionOffsetY[d] + 7);
-        ASSERT_EQ(w().hoveredCell(), n);
-        ASSERT_EQ(w().hoveredOption(), d);
+        ASSERT_EQ(w().boardView().hoverCell(), n);
+        ASSERT_EQ(w().boardView().hoverOption(), d);
     }
     // Shift and a right click; at every wait `act` gets its number and status
     void explain(const std::function<void(int, const QString &)> &act)
@@ -57,7 +57,7 @@ TEST_F(ExplanationWindowTest, SpaceStepsThroughTheFindingAndAppliesIt)
     EXPECT_EQ(w().game().mode(), mdPlay);
     EXPECT_EQ(w().status(), QStringLiteral("next move..."));
     EXPECT_FALSE(w().game().board().cell(59).options & optionBit(4));
-    EXPECT_FALSE(w().explaining());
+    EXPECT_FALSE(w().busy() == TBusy::explaining);
 }
 
 TEST_F(ExplanationWindowTest, EscapeStopsBeforeTheFindingIsApplied)

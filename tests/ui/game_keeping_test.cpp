@@ -110,15 +110,15 @@ TEST_F(GameKeepingTest, ComesBackAfterACloseWithItsHistory)
 TEST_F(GameKeepingTest, ChangesAreWrittenTogetherWithinASecond)
 {
     play();
-    EXPECT_TRUE(w().saveScheduled());
+    EXPECT_TRUE(w().rooms().kept->scheduled());
     QTest::qWait(1100);
-    EXPECT_FALSE(w().saveScheduled());
+    EXPECT_FALSE(w().rooms().kept->scheduled());
     TSavedGame onDisk;
     ASSERT_EQ(io::readSavedGame(savedGamePath, onDisk), io::rrResumed);
     EXPECT_EQ(onDisk, w().game().saved());
     // a cursor move alone is kept too
     w().setCursor(41);
-    EXPECT_TRUE(w().saveScheduled());
+    EXPECT_TRUE(w().rooms().kept->scheduled());
 }
 
 TEST_F(GameKeepingTest, APuzzleFileOnTheCommandLineWinsAndIsKept)
@@ -194,7 +194,7 @@ TEST_F(GameKeepingTest, DamageIsPutAsideTheWindowSaysWhereAndStartsEmpty)
             EXPECT_EQ(file.readAll(), c.bytes) << c.what;
         }
         type('5');
-        w().saveGameNow();
+        w().rooms().kept->saveNow();
         TSavedGame kept;
         EXPECT_EQ(io::readSavedGame(savedGamePath, kept), io::rrResumed) << c.what;
         restart();
@@ -221,7 +221,7 @@ TEST_F(GameKeepingTest, DamageThatCannotBePutAsideIsNotWrittenOver)
     open({});
     EXPECT_EQ(w().status(), QStringLiteral("the game cannot be saved"));
     type('5');
-    EXPECT_FALSE(w().saveScheduled());
+    EXPECT_FALSE(w().rooms().kept->scheduled());
     form.reset();
     EXPECT_EQ(savedBytes(), QByteArray("damaged\n"));
 }
@@ -247,7 +247,7 @@ TEST_F(GameKeepingTest, APuzzleFileThatCannotBeReadCostsNothingOfTheKeptGame)
         EXPECT_TRUE(box->text().contains(name)) << box->text().toStdString();
         box->close();
         EXPECT_EQ(w().game().saved(), before) << name.toStdString();
-        EXPECT_FALSE(w().saveScheduled()) << name.toStdString();
+        EXPECT_FALSE(w().rooms().kept->scheduled()) << name.toStdString();
         form.reset();
         EXPECT_EQ(savedBytes(), bytes) << name.toStdString();
         EXPECT_EQ(keptFileId(), written) << name.toStdString() << ": written again";
@@ -304,7 +304,7 @@ TEST_F(GameKeepingTest, WritesCutOffByAKillAreClearedAway)
 TEST_F(GameKeepingTest, ASecondWindowDoesNotKeepItsGame)
 {
     play();
-    w().saveGameNow();
+    w().rooms().kept->saveNow();
     const QByteArray kept = savedBytes();
     const ino_t written = keptFileId();
     // the first window's write in hand looks as if it were cut off
@@ -323,9 +323,9 @@ TEST_F(GameKeepingTest, ASecondWindowDoesNotKeepItsGame)
     EXPECT_EQ(second->game().board().cell(1).digit, 0) << "it starts as without a kept game";
     QTest::keyClick(second.get(), '7');
     EXPECT_EQ(second->game().board().cell(1).digit, 7);
-    EXPECT_FALSE(second->saveScheduled());
+    EXPECT_FALSE(second->rooms().kept->scheduled());
     second->setStatus(QStringLiteral("playing"));
-    second->saveGameNow();
+    second->rooms().kept->saveNow();
     EXPECT_EQ(second->status(), QStringLiteral("playing")) << "said once";
     second->close();
     second.reset();
@@ -334,7 +334,7 @@ TEST_F(GameKeepingTest, ASecondWindowDoesNotKeepItsGame)
 
     // the first window keeps its game as before, and after it the next one
     const int typed = typeOptionInto(5);
-    w().saveGameNow();
+    w().rooms().kept->saveNow();
     TSavedGame onDisk;
     ASSERT_EQ(io::readSavedGame(savedGamePath, onDisk), io::rrResumed);
     EXPECT_EQ(onDisk, w().game().saved());
@@ -363,7 +363,7 @@ TEST_F(GameKeepingTest, ALockLeftByAProcessThatDiedIsTakenOver)
     EXPECT_EQ(w().status(), QStringLiteral("welcome at the Sudoku-Melvane : "));
     EXPECT_EQ(w().game().board().cell(3).digit, 4);
     w().setCursor(41);
-    EXPECT_TRUE(w().saveScheduled());
+    EXPECT_TRUE(w().rooms().kept->scheduled());
 }
 
 // A step redone on a history at its limit keeps it there: the game written
@@ -402,13 +402,13 @@ TEST_F(GameKeepingTest, AnUnwritableFolderIsToldOnce)
     savedGamePath = blocker + QStringLiteral("/data/saved-game"); // under a plain file
     open({});
     type('5');
-    w().saveGameNow();
+    w().rooms().kept->saveNow();
     EXPECT_EQ(w().status(), QStringLiteral("the game cannot be saved"));
     EXPECT_EQ(w().game().board().cell(1).digit, 5);
     w().setStatus(QStringLiteral("playing"));
     w().setCursor(2);
     type('6');
-    w().saveGameNow();
+    w().rooms().kept->saveNow();
     EXPECT_EQ(w().game().board().cell(2).digit, 6);
     EXPECT_EQ(w().status(), QStringLiteral("playing"));
 }
@@ -418,19 +418,19 @@ TEST_F(GameKeepingTest, ASaveThatFailsSaysWhyAndWhenItWorksAgain)
 {
     type('5');
     sudoku::test::fsyncSpy().full = true;
-    w().saveGameNow();
+    w().rooms().kept->saveNow();
     sudoku::test::fsyncSpy().full = false;
     EXPECT_EQ(w().status(), QStringLiteral("the game cannot be saved: no space left on the device"));
     w().setCursor(2);
     type('6');
-    w().saveGameNow();
+    w().rooms().kept->saveNow();
     EXPECT_EQ(w().status(), QStringLiteral("the game is saved again"));
     TSavedGame onDisk;
     ASSERT_EQ(io::readSavedGame(savedGamePath, onDisk), io::rrResumed);
     EXPECT_EQ(onDisk.state.board.cell(2).digit, 6);
     w().setStatus(QStringLiteral("playing"));
     type('7');
-    w().saveGameNow();
+    w().rooms().kept->saveNow();
     EXPECT_EQ(w().status(), QStringLiteral("playing")) << "said once";
 }
 
@@ -455,11 +455,11 @@ TEST_F(GameKeepingTest, TimeAndCollectionPlaceSurviveARestart)
     key(Qt::Key_PageDown);
     ASSERT_EQ(w().windowTitle(), QStringLiteral("Sudoku-Melvane : three.sdm (2/3)"));
     qint64 now = 0;
-    w().clockNow = [&] { return now; };
+    w().rooms().clockNow = [&] { return now; };
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     now += 83000;
-    w().tickClock();
+    w().rooms().clock->tick();
     ASSERT_EQ(w().game().timePlayed(), 83000);
     restart();
     EXPECT_EQ(w().game().timePlayed(), 83000);
@@ -474,25 +474,25 @@ TEST_F(GameKeepingTest, TheClockLosesNoTimeAcrossARestart)
 {
     play();
     qint64 now = 0;
-    w().clockNow = [&] { return now; };
-    w().tickClock();
+    w().rooms().clockNow = [&] { return now; };
+    w().rooms().clock->tick();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    w().saveGameNow(); // nothing waits to be written
+    w().rooms().kept->saveNow(); // nothing waits to be written
     now += 5000;
-    w().tickClock();
+    w().rooms().clock->tick();
     ASSERT_EQ(w().game().timePlayed(), 5000);
     now += 900; // part of a second since the last tick
     restart();
     EXPECT_EQ(w().game().timePlayed(), 5900);
     // and again, with a change of the board since the last save
     now = 0;
-    w().clockNow = [&] { return now; };
-    w().tickClock();
+    w().rooms().clockNow = [&] { return now; };
+    w().rooms().clock->tick();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     now += 2500;
-    w().tickClock();
+    w().rooms().clock->tick();
     typeOptionInto(5);
     now += 400;
     restart();

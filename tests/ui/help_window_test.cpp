@@ -16,8 +16,10 @@ protected:
     {
         WindowTest::SetUp();
         // the window's own opener, in front of a desktop that opens nothing
-        form->openAddress = [this](const QString &address) { form->openThroughDesktop(address); };
-        form->openUrl = [this](const QUrl &url) {
+        form->rooms().openAddress = [this](const QString &address) {
+            openThroughDesktop(form->rooms().port, address, form->rooms().openUrl);
+        };
+        form->rooms().openUrl = [this](const QUrl &url) {
             asked.push_back(url);
             return desktopOpens;
         };

@@ -34,23 +34,23 @@ protected:
     void setHelp(const char *key, bool on = true)
     {
         QSettings().setValue(QLatin1String(key), on);
-        w().applySettings();
+        w().rooms().settings.apply();
     }
     int ink(int n, TColour colour) const
     {
-        const TRect rc = TForm1::cellRect(n);
+        const TRect rc = TBoardView::cellRect(n);
         return countBoardPixels(rc.left + 3, rc.top + 3, rc.right - 3, rc.bottom - 3, colour);
     }
     int optionInk(int n, int d, TColour colour) const
     {
-        const TRect rc = TForm1::cellRect(n);
+        const TRect rc = TBoardView::cellRect(n);
         const int x = rc.left + optionOffsetX[d];
         const int y = rc.top + optionOffsetY[d];
         return countBoardPixels(x, y, x + 11, y + 17, colour);
     }
     QRgb fill(int n) const
     {
-        const TRect rc = TForm1::cellRect(n);
+        const TRect rc = TBoardView::cellRect(n);
         return boardPixel(rc.left + 5, rc.top + 5);
     }
     int solutionDigit(int n) const { return solved[n - 1] - '0'; }
@@ -97,7 +97,7 @@ TEST_F(HelpsTest, HighlightDigit)
     w().setCursor(11); // a given 7
     for (const TPalette *palette : {&classicPalette, &darkPalette}) {
         QSettings().setValue(QStringLiteral("theme"), palette == &darkPalette ? "dark" : "classic");
-        w().applySettings();
+        w().rooms().settings.apply();
         w().PaintBox1Paint();
         const TPalette &p = *palette;
         EXPECT_EQ(fill(20), rgbOf(p.boardBackground)) << "off by default";
@@ -146,7 +146,7 @@ TEST_F(HelpsTest, MarkMistakesAgainstTheOneSolution)
     setHelp("markMistakes");
     w().enterDigit(1, 2); // the solution has 5
     w().enterDigit(2, 3); // right
-    w().finishSolutionWork();
+    w().rooms().solutionWatch->finish();
     settle();
     EXPECT_GT(ink(1, clRed), 40);
     EXPECT_GT(ink(2, clBlack), 40);
@@ -154,7 +154,7 @@ TEST_F(HelpsTest, MarkMistakesAgainstTheOneSolution)
     // several solutions: nothing can be wrong
     loadGivens("123456789" + std::string(72, '.'));
     w().enterDigit(10, 1);
-    w().finishSolutionWork();
+    w().rooms().solutionWatch->finish();
     settle();
     EXPECT_TRUE(w().boardView().flaggedCells().none());
 }
@@ -188,14 +188,14 @@ TEST_F(HelpsTest, KeepOptionEdits)
 TEST_F(HelpsTest, ClockCountsThePlay)
 {
     qint64 now = 0;
-    w().clockNow = [&] { return now; };
-    w().tickClock();
+    w().rooms().clockNow = [&] { return now; };
+    w().rooms().clock->tick();
     setHelp("showTime");
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     auto after = [&](qint64 ms) {
         now += ms;
-        w().tickClock();
+        w().rooms().clock->tick();
         return w().clockLabel->text();
     };
     EXPECT_TRUE(w().clockLabel->isVisible());
@@ -210,7 +210,7 @@ TEST_F(HelpsTest, ClockCountsThePlay)
     w().showNormal();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    w().tickClock();
+    w().rooms().clock->tick();
     for (int n = 1; n <= cellCount; ++n)
         if (crossOpen[n - 1] == '.')
             w().enterDigit(n, solutionDigit(n));
@@ -240,7 +240,7 @@ TEST_F(HelpsTest, CheckTellsThePlayersWrongDigits)
         for (const auto &[n, d] : c.digits)
             w().enterDigit(n, d);
         clickButton(w().checkBtn);
-        w().finishPuzzleWork();
+        w().rooms().puzzleMaker->finish();
         EXPECT_TRUE(w().status().startsWith(uniqueSolutionText)) << w().status().toStdString();
         EXPECT_TRUE(w().status().endsWith(QString::fromLatin1(c.suffix)) || !*c.suffix)
             << w().status().toStdString();
@@ -270,8 +270,8 @@ TEST_F(HelpsTest, KeysOfTheCommands)
     form->findChild<TSettingsDialog *>()->close();
     settle();
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(w().puzzleWorkRunning()) << "Ctrl+N makes a puzzle";
-    w().stopPuzzleWork();
+    EXPECT_TRUE(w().busy() == TBusy::makingPuzzle) << "Ctrl+N makes a puzzle";
+    w().rooms().puzzleMaker->stop();
 
     // while the analysis waits (Ctrl+3), Ctrl+O is refused
     loadGivens(crossOpen);
@@ -291,7 +291,7 @@ TEST_F(HelpsTest, KeysOfTheCommands)
 // The settings dialog sets the keys of the settings file and applies them.
 TEST_F(HelpsTest, TheSettingsDialogAppliesAtOnce)
 {
-    w().settingsBtnClick();
+    w().rooms().commands->run(QStringLiteral("settings"));
     auto *dialog = form->findChild<TSettingsDialog *>();
     ASSERT_NE(dialog, nullptr);
     for (const THelpKey &help : helpKeys) {
@@ -300,12 +300,12 @@ TEST_F(HelpsTest, TheSettingsDialogAppliesAtOnce)
         EXPECT_FALSE(box->isChecked());
         box->setChecked(true);
         EXPECT_TRUE(QSettings().value(QLatin1String(help.key)).toBool()) << help.key;
-        EXPECT_TRUE(w().helps().*help.flag) << help.key;
+        EXPECT_TRUE(w().rooms().settings.helps().*help.flag) << help.key;
     }
     auto *theme = dialog->findChild<QComboBox *>(QStringLiteral("theme"));
     ASSERT_NE(theme, nullptr);
     theme->setCurrentText(QStringLiteral("dark"));
-    EXPECT_EQ(&w().colours(), &darkPalette);
+    EXPECT_EQ(&w().rooms().settings.palette(), &darkPalette);
     dialog->close();
 }
 

@@ -71,7 +71,7 @@ protected:
     void useTheme(const char *theme)
     {
         QSettings().setValue(QStringLiteral("theme"), QString::fromLatin1(theme));
-        w().applySettings();
+        w().rooms().settings.apply();
     }
     // the board in play mode, with its options shown or not, and no history
     void play(const TBoard &board, bool optionsShown)
@@ -85,13 +85,13 @@ protected:
     void pressHint()
     {
         QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-        w().finishHint();
+        w().rooms().hint->finish();
     }
-    const TPalette &p() const { return form->colours(); }
+    const TPalette &p() const { return form->rooms().settings.palette(); }
     // pixels of the colour in and around option d's box of cell n
     int optionInk(int n, int d, TColour colour) const
     {
-        const TRect rc = TForm1::cellRect(n);
+        const TRect rc = TBoardView::cellRect(n);
         const int x = rc.left + optionOffsetX[d] - 3;
         const int y = rc.top + optionOffsetY[d] - 1;
         return countBoardPixels(x, y, x + 15, y + 18, colour);
@@ -99,7 +99,7 @@ protected:
     // a pixel of a cell's frame, on its left side
     QRgb framePixel(int n) const
     {
-        const TRect rc = TForm1::cellRect(n);
+        const TRect rc = TBoardView::cellRect(n);
         return boardPixel(rc.left + 1, rc.top + 30);
     }
     // a pixel of a house's outline, on its top side (on the grid line)
@@ -125,8 +125,8 @@ protected:
     // column, the part drawn in the link's colour; -1 for a slanting link
     double linkInk(const TLink &link) const
     {
-        const TRect a = TForm1::cellRect(link.from.cells[0] + 1);
-        const TRect b = TForm1::cellRect(link.to.cells[0] + 1);
+        const TRect a = TBoardView::cellRect(link.from.cells[0] + 1);
+        const TRect b = TBoardView::cellRect(link.to.cells[0] + 1);
         const int x1 = a.left + optionOffsetX[link.from.digit] + 4, y1 = a.top + optionOffsetY[link.from.digit] + 8;
         const int x2 = b.left + optionOffsetX[link.to.digit] + 4, y2 = b.top + optionOffsetY[link.to.digit] + 8;
         if ((x1 != x2 && y1 != y2) || link.from.size > 1 || link.to.size > 1)
@@ -163,7 +163,7 @@ TEST_F(HintWindowTest, ThreePressesTellMarkAndApply)
             pressHint();
             EXPECT_EQ(w().status().toStdString(), expected.texts[0]);
             EXPECT_EQ(w().busy(), TBusy::hinting);
-            EXPECT_EQ(w().hintSession().presses(), 1);
+            EXPECT_EQ(w().rooms().hint->presses(), 1);
             EXPECT_TRUE(w().PaintBox1->image() == beforeImage) << "the first press marks nothing";
 
             pressHint();
@@ -205,7 +205,7 @@ TEST_F(HintWindowTest, ThreePressesTellMarkAndApply)
                 pressHint();
             EXPECT_EQ(w().status().toStdString(), expected.texts[2]);
             EXPECT_EQ(w().busy(), TBusy::idle);
-            EXPECT_EQ(w().hintSession().presses(), 0);
+            EXPECT_EQ(w().rooms().hint->presses(), 0);
             EXPECT_EQ(hintInk(), 0) << "the marks go";
             const TBoard &after = w().game().board();
             for (const TCandidate &c : step.placed) {
@@ -246,7 +246,7 @@ TEST_F(HintWindowTest, EscapeOrAClickDropsIt)
                 open({});
                 play(hintPosition("x-chain"), shown);
                 // the mouse on option 6 of cell 5, which a click would type
-                const TRect r = TForm1::cellRect(5);
+                const TRect r = TBoardView::cellRect(5);
                 moveOnBoard(r.left, r.bottom + 20); // a move there, in every new window
                 moveOnBoard(r.left + optionOffsetX[6] + 4, r.top + optionOffsetY[6] + 7);
                 const TBoard before = w().game().board();
@@ -254,7 +254,7 @@ TEST_F(HintWindowTest, EscapeOrAClickDropsIt)
                 const QImage beforeImage = w().PaintBox1->image().copy();
                 for (int k = 0; k < presses; ++k)
                     pressHint();
-                ASSERT_EQ(w().hintSession().presses(), presses);
+                ASSERT_EQ(w().rooms().hint->presses(), presses);
                 d.drop();
                 EXPECT_EQ(w().busy(), TBusy::idle);
                 EXPECT_EQ(w().game().board(), before);
@@ -382,7 +382,7 @@ TEST_F(HintWindowTest, TheButtonShowsWithItsHelp)
     EXPECT_TRUE(w().hintBtn->toolTip().endsWith(QStringLiteral("(Ctrl+H)"))) << w().hintBtn->toolTip().toStdString();
     const QImage off = windowImage();
     QSettings().setValue(QStringLiteral("hintButton"), true);
-    w().applySettings();
+    w().rooms().settings.apply();
     ASSERT_FALSE(w().hintBtn->isHidden());
     const QImage on = windowImage();
     ASSERT_EQ(on.size(), off.size());
@@ -398,13 +398,13 @@ TEST_F(HintWindowTest, TheButtonShowsWithItsHelp)
             }
     EXPECT_GT(changed, 0);
     clickButton(w().hintBtn);
-    w().finishHint();
+    w().rooms().hint->finish();
     EXPECT_EQ(w().status().toStdString(), hintFor(w().game().board()).texts[0]);
     clickButton(w().hintBtn);
-    EXPECT_EQ(w().hintSession().presses(), 2);
+    EXPECT_EQ(w().rooms().hint->presses(), 2);
     key(Qt::Key_Escape);
     QSettings().setValue(QStringLiteral("hintButton"), false);
-    w().applySettings();
+    w().rooms().settings.apply();
     EXPECT_TRUE(w().hintBtn->isHidden());
 }
 

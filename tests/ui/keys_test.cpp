@@ -29,8 +29,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         WindowTest::SetUp();
-        w().askPrintRequest = [](TPrintRequest &) { return false; };
-        w().commands().started = [this](const QString &name) { ran << name; };
+        w().rooms().askPrintRequest = [](TPrintRequest &) { return false; };
+        w().rooms().commands->started = [this](const QString &name) { ran << name; };
         loadGivens(keysTestPuzzle);
     }
 
@@ -38,11 +38,11 @@ protected:
     std::vector<std::pair<QKeyCombination, QString>> tableKeys() const
     {
         std::vector<std::pair<QKeyCombination, QString>> keys;
-        for (const QString &line : form->keysList()) {
-            const QKeySequence key(line.section(QLatin1Char('\t'), 0, 0), QKeySequence::NativeText);
-            EXPECT_EQ(key.count(), 1) << line.toStdString();
-            keys.emplace_back(key[0], line.section(QLatin1Char('\t'), 1));
-        }
+        for (const TKeyRow &row : form->rooms().commands->keyRows())
+            for (const QKeySequence &key : row.sequences) {
+                EXPECT_EQ(key.count(), 1) << row.keys.toStdString();
+                keys.emplace_back(key[0], row.command);
+            }
         return keys;
     }
 
@@ -53,12 +53,12 @@ protected:
     {
         atEveryWait([&] { QTest::keyClick(form.get(), key.key(), key.keyboardModifiers()); },
                     [this](int, const QString &) { QTest::keyClick(form.get(), Qt::Key_Escape); });
-        w().finishHint();
+        w().rooms().hint->finish();
         if (w().busy() == TBusy::hinting)
             QTest::keyClick(form.get(), Qt::Key_Escape);
-        w().finishSolve();
-        w().stopPuzzleWork();
-        w().finishPuzzleWork();
+        w().rooms().solve->finish();
+        w().rooms().puzzleMaker->stop();
+        w().rooms().puzzleMaker->finish();
         closeOpened();
     }
     void closeOpened()
@@ -81,7 +81,7 @@ protected:
         dialogs->openAnswer = file.fileName();
         clickButton(w().openBtn);
         dialogs->openAnswer.clear();
-        ASSERT_TRUE(w().collection().has_value());
+        ASSERT_TRUE(w().rooms().collection->collection().has_value());
     }
 
     QTemporaryDir dir;
@@ -95,7 +95,7 @@ TEST_F(KeysTest, EveryKeyRunsItsCommand)
     for (const auto &[key, name] : keys) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString() + " " + name.toStdString());
         w().setMode(mdPlay);
-        if (!w().commands().action(name)->isEnabled())
+        if (!w().rooms().commands->action(name)->isEnabled())
             openCollection();
         ran.clear();
         press(key);
@@ -193,7 +193,7 @@ TEST_F(KeysTest, TheKeysListShowsEveryKey)
     EXPECT_TRUE(list->isVisible());
     EXPECT_TRUE(list->isWindow());
     EXPECT_EQ(list->windowTitle(), keysWindowTitle);
-    std::vector<TKeyRow> expected = w().commands().keyRows();
+    std::vector<TKeyRow> expected = w().rooms().commands->keyRows();
     for (const TKeyRow &row : boardKeyRows())
         expected.push_back(row);
     ASSERT_EQ(list->rowCount(), int(expected.size()));
@@ -228,7 +228,7 @@ TEST_F(KeysTest, TheHandbookNamesEveryKey)
     const qsizetype start = html.indexOf(QStringLiteral("id=\"keys\""));
     ASSERT_GE(start, 0);
     const QString section = html.mid(start, html.indexOf(QStringLiteral("<h2"), start) - start);
-    for (const TKeyRow &row : w().commands().keyRows()) {
+    for (const TKeyRow &row : w().rooms().commands->keyRows()) {
         const QString first = row.keys.section(QStringLiteral(", "), 0, 0).toHtmlEscaped();
         EXPECT_TRUE(section.contains(QStringLiteral("<td>") + first) || section.contains(QStringLiteral(", ") + first))
             << first.toStdString() << " " << row.what.toStdString();

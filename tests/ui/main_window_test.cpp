@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, SelectingTheModeAgainPutsTheCursorBackOnCellOne)
     clickSelector(10);
     EXPECT_EQ(w().game().cursor(), 1);
     EXPECT_EQ(w().status(), QStringLiteral("new game"));
-    EXPECT_EQ(boardPixel(TForm1::cellRect(40).left, TForm1::cellRect(40).top + 30), rgbOf(clWhite));
+    EXPECT_EQ(boardPixel(TBoardView::cellRect(40).left, TBoardView::cellRect(40).top + 30), rgbOf(clWhite));
 }
 
 TEST_F(MainWindowTest, SelectorFrameFollowsTheMode)
@@ -149,7 +149,7 @@ TEST_F(MainWindowTest, SwitchingToPlayKeepsTheBoard)
 TEST_F(MainWindowTest, ClosingSetsTheStopFlag)
 {
     w().close();
-    EXPECT_EQ(w().stepping().stopFlag, 1);
+    EXPECT_EQ(w().rooms().analysis.flags().stopFlag, 1);
 }
 
 } // namespace

@@ -58,13 +58,13 @@ protected:
         const QString script = write(QStringLiteral("reader.sh"),
                                      "#!/bin/sh\n" + before + "cat >/dev/null\necho '" + json + "'\n");
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        w().pictureReader().setProgram(script);
+        w().rooms().pictures->reader().setProgram(script);
     }
     void readAndWait(const QString &path)
     {
         dialogs->openAnswer = path;
         clickButton(w().openBtn);
-        w().finishPictureReading();
+        w().rooms().pictures->finish();
         settle();
     }
     std::string givens() { return puzzleText(w().game().board(), true); }
@@ -102,9 +102,9 @@ TEST_F(PictureReadingTest, OpenDropAndPasteGiveTheGivensInNewGameMode)
         w().setMode(mdPlay);
         const TBoard before = w().game().board();
         c.read();
-        w().finishPictureReading();
+        w().rooms().pictures->finish();
         settle();
-        EXPECT_FALSE(w().readingPicture());
+        EXPECT_FALSE(w().busy() == TBusy::readingPicture);
         EXPECT_EQ(givens(), c.line);
         EXPECT_EQ(w().game().mode(), mdNewGame);
         const int count = int(std::count_if(c.line.begin(), c.line.end(), [](char ch) { return ch != '.'; }));
@@ -114,7 +114,7 @@ TEST_F(PictureReadingTest, OpenDropAndPasteGiveTheGivensInNewGameMode)
         QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.line);
         // one undo step takes it back
-        w().undo();
+        w().rooms().commands->run(QStringLiteral("undo"));
         EXPECT_EQ(w().game().board(), before);
     }
 }
@@ -128,7 +128,7 @@ TEST_F(PictureReadingTest, APuzzleLineBesideAPictureIsPastedAsText)
     data->setImageData(screenshot(shotLine));
     QApplication::clipboard()->setMimeData(data);
     QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_FALSE(w().readingPicture());
+    EXPECT_FALSE(w().busy() == TBusy::readingPicture);
     EXPECT_EQ(w().status(), QStringLiteral("pasted"));
     EXPECT_EQ(givens(), photoLine);
 }
@@ -169,7 +169,7 @@ TEST_F(PictureReadingTest, BadPicturesGetAMessageAndChangeNothing)
                 dropFile(path);
             else
                 readAndWait(path);
-            w().finishPictureReading();
+            w().rooms().pictures->finish();
             settle();
             EXPECT_TRUE(w().status().startsWith(QStringLiteral("cannot read the picture %1: %2")
                                                     .arg(QString::fromLatin1(c.name), QString::fromLatin1(c.reason))))
@@ -187,7 +187,7 @@ TEST_F(PictureReadingTest, APictureNamedOnTheCommandLine)
     for (const QString &path : {pictures + QStringLiteral("image1.jpg"), missing}) {
         open({path});
         settle();
-        w().finishPictureReading();
+        w().rooms().pictures->finish();
         settle();
         if (path == missing) {
             EXPECT_TRUE(w().status().startsWith(QStringLiteral("cannot read the picture missing.jpg: ")))
@@ -208,13 +208,13 @@ TEST_F(PictureReadingTest, EscapeGivesTheReadingUp)
     fakeReader(R"({"status":"no grid","reason":"no grid found"})", "sleep 30\n");
     dialogs->openAnswer = pictures + QStringLiteral("image1.jpg");
     clickButton(w().openBtn);
-    EXPECT_TRUE(w().readingPicture());
+    EXPECT_TRUE(w().busy() == TBusy::readingPicture);
     EXPECT_EQ(w().status(), QStringLiteral("reading the picture...    stop: <escape>"));
     // commands wait for it; escape gives it up at once
     clickButton(w().clearBtn);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(w().readingPicture());
-    EXPECT_FALSE(w().pictureReader().running());
+    EXPECT_FALSE(w().busy() == TBusy::readingPicture);
+    EXPECT_FALSE(w().rooms().pictures->reader().running());
     EXPECT_EQ(w().status(), QStringLiteral("reading the picture given up"));
     EXPECT_EQ(w().game().board(), before);
 }
@@ -240,10 +240,10 @@ TEST_F(PictureReadingTest, DoubtfulCellsAreFramedUntilTheirDigitChanges)
     EXPECT_EQ(w().status(), QStringLiteral("30 givens read from image1.jpg, 2 to check"));
     TCellSet expected;
     expected[1] = expected[5] = true;
-    EXPECT_EQ(w().doubtfulCells(), expected);
+    EXPECT_EQ(w().boardView().doubtful(), expected);
     const auto framed = [&](int n) {
-        const TRect rc = TForm1::cellRect(n);
-        return countBoardPixels(rc.left, rc.top, rc.right, rc.bottom, w().colours().doubtfulCell);
+        const TRect rc = TBoardView::cellRect(n);
+        return countBoardPixels(rc.left, rc.top, rc.right, rc.bottom, w().rooms().settings.palette().doubtfulCell);
     };
     EXPECT_GT(framed(5), 0);
     EXPECT_EQ(framed(2), 0);
@@ -259,13 +259,13 @@ TEST_F(PictureReadingTest, DoubtfulCellsAreFramedUntilTheirDigitChanges)
     key(Qt::Key_Delete);
     type('4');
     expected[5] = false;
-    EXPECT_EQ(w().doubtfulCells(), expected);
+    EXPECT_EQ(w().boardView().doubtful(), expected);
     EXPECT_EQ(framed(5), 0);
     EXPECT_EQ(description(5), QString());
     EXPECT_GT(framed(1) + (w().game().cursor() == 1), 0);
     // a new puzzle ends them all
     loadGivens(photoLine);
-    EXPECT_TRUE(w().doubtfulCells().none());
+    EXPECT_TRUE(w().boardView().doubtful().none());
 }
 
 TEST_F(PictureReadingTest, WhatTheReadingProgramReports)
@@ -298,7 +298,7 @@ TEST_F(PictureReadingTest, WhatTheReadingProgramReports)
         EXPECT_EQ(w().status(), c.status);
     }
     // no reading program at all
-    w().pictureReader().setProgram(folder.filePath(QStringLiteral("missing")));
+    w().rooms().pictures->reader().setProgram(folder.filePath(QStringLiteral("missing")));
     readAndWait(pictures + QStringLiteral("image1.jpg"));
     EXPECT_TRUE(w().status().startsWith(QStringLiteral("cannot read the picture image1.jpg: cannot start the picture reader")));
     EXPECT_EQ(givens(), photoLine);
@@ -338,7 +338,7 @@ TEST_F(PictureReadingTest, APastedPictureGetsTheReasonOfItsFile)
         data->setData(QString::fromLatin1(c.type), c.bytes);
         QApplication::clipboard()->setMimeData(data);
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
-        w().finishPictureReading();
+        w().rooms().pictures->finish();
         settle();
         const QString reason = opened.mid(pictureRefusedText.arg(name, QString()).size());
         EXPECT_EQ(w().status(), pictureRefusedText.arg(clipboardPictureText, reason));

@@ -318,12 +318,12 @@ TEST_F(PrintWindowTest, CtrlPPrintsTheBoardsGivensOrWithThePlayersDigitsAndOptio
 
     for (const bool withWork : {false, true}) {
         std::vector<TPaperJob> shown;
-        w().askPrintRequest = [&](TPrintRequest &request) {
+        w().rooms().askPrintRequest = [&](TPrintRequest &request) {
             request.sheet = false;
             request.playerDigits = request.options = withWork;
             return true;
         };
-        w().printPreview = [&](const TPaperJob &job) { shown.push_back(job); };
+        w().rooms().printPreview = [&](const TPaperJob &job) { shown.push_back(job); };
         QTest::keyClick(&w(), Qt::Key_P, Qt::ControlModifier);
         ASSERT_EQ(shown.size(), 1u);
         const TPaperJob &job = shown[0];
@@ -343,7 +343,7 @@ TEST_F(PrintWindowTest, SheetOfNewPuzzlesAtTheChosenLevelWithSolutions)
     w().levelBox->setCurrentText(QStringLiteral("easy"));
     std::optional<TPaperJob> shown;
     TLevel offered = lvBeyond;
-    w().askPrintRequest = [&](TPrintRequest &request) {
+    w().rooms().askPrintRequest = [&](TPrintRequest &request) {
         offered = request.level;
         request.sheet = true;
         request.count = 5;
@@ -351,7 +351,7 @@ TEST_F(PrintWindowTest, SheetOfNewPuzzlesAtTheChosenLevelWithSolutions)
         request.solutions = true;
         return true;
     };
-    w().printPreview = [&](const TPaperJob &job) { shown = job; };
+    w().rooms().printPreview = [&](const TPaperJob &job) { shown = job; };
     clickButton(w().printBtn);
     EXPECT_EQ(offered, lvEasy);
     ASSERT_TRUE(shown);
@@ -373,8 +373,8 @@ TEST_F(PrintWindowTest, RefusedWhileAnalysingAndNothingWhenCancelled)
 {
     int asked = 0;
     int shown = 0;
-    w().askPrintRequest = [&](TPrintRequest &) { return ++asked, false; };
-    w().printPreview = [&](const TPaperJob &) { ++shown; };
+    w().rooms().askPrintRequest = [&](TPrintRequest &) { return ++asked, false; };
+    w().rooms().printPreview = [&](const TPaperJob &) { ++shown; };
     clickButton(w().printBtn);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(shown, 0);

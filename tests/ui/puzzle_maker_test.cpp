@@ -19,7 +19,7 @@ protected:
     void click(QWidget *button)
     {
         clickButton(button);
-        w().finishPuzzleWork();
+        w().rooms().puzzleMaker->finish();
     }
 };
 

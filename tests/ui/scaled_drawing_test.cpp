@@ -67,7 +67,7 @@ TEST_F(ScaledDrawingTest, MarksAtTwiceTheCoordinates)
 TEST_F(ScaledDrawingTest, DigitEdgesAreNotABlownUpPicture)
 {
     loadGivens("5................................................................................");
-    const TRect rc = TForm1::cellRect(1);
+    const TRect rc = TBoardView::cellRect(1);
     int oddEdges = 0;
     for (int y = 2 * rc.top; y < 2 * rc.bottom; ++y)
         for (int x = 2 * rc.left + 1; x + 1 < 2 * rc.right; x += 2)
@@ -87,19 +87,19 @@ TEST_F(ScaledDrawingTest, HelpsAtTwiceTheCoordinates)
 {
     QSettings().setValue(QStringLiteral("highlightDigit"), true);
     QSettings().setValue(QStringLiteral("markRepeats"), true);
-    w().applySettings();
+    w().rooms().settings.apply();
     loadGivens("5...............................................................................5");
     w().setMode(mdPlay);
     w().setCursor(1);
     for (const int n : {1, 81}) {
-        const TRect rc = TForm1::cellRect(n);
+        const TRect rc = TBoardView::cellRect(n);
         // inside the cell, clear of the cursor's frame and of the digit
         EXPECT_EQ(at(2 * rc.left + 8, 2 * rc.top + 8), rgbOf(classicPalette.highlight)) << n;
         EXPECT_EQ(at(2 * rc.right - 9, 2 * rc.bottom - 9), rgbOf(classicPalette.highlight)) << n;
     }
-    EXPECT_EQ(at(2 * TForm1::cellRect(2).left + 8, 2 * TForm1::cellRect(2).top + 8), rgbOf(clWhite));
+    EXPECT_EQ(at(2 * TBoardView::cellRect(2).left + 8, 2 * TBoardView::cellRect(2).top + 8), rgbOf(clWhite));
     w().enterDigit(2, 5); // a second 5 in row 1
-    const TRect rc = TForm1::cellRect(2);
+    const TRect rc = TBoardView::cellRect(2);
     int red = 0;
     for (int y = 2 * rc.top; y < 2 * rc.bottom; ++y)
         for (int x = 2 * rc.left; x < 2 * rc.right; ++x)

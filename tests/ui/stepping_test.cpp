@@ -32,7 +32,7 @@ protected:
             w().FormClose();
         });
         guard.start(5000);
-        w().waitForStep();
+        w().rooms().analysis.waitForStep();
         EXPECT_FALSE(timedOut) << "the wait did not end";
     }
 };
@@ -41,8 +41,8 @@ TEST_F(SteppingTest, SpaceBarEndsTheWait)
 {
     during([this] { key(Qt::Key_Space); });
     waitWithTimeout();
-    EXPECT_EQ(w().stepping().waitingFlag, 0);
-    EXPECT_EQ(w().stepping().stopFlag, 0);
+    EXPECT_EQ(w().rooms().analysis.flags().waitingFlag, 0);
+    EXPECT_EQ(w().rooms().analysis.flags().stopFlag, 0);
     EXPECT_EQ(w().game().mode(), mdAnalyse);
 }
 
@@ -50,8 +50,8 @@ TEST_F(SteppingTest, EscapeStopsAndSwitchesToPlay)
 {
     during([this] { key(Qt::Key_Escape); });
     waitWithTimeout();
-    EXPECT_EQ(w().stepping().stopFlag, 1);
-    EXPECT_EQ(w().stepping().waitingFlag, 0);
+    EXPECT_EQ(w().rooms().analysis.flags().stopFlag, 1);
+    EXPECT_EQ(w().rooms().analysis.flags().waitingFlag, 0);
     EXPECT_EQ(w().game().mode(), mdPlay);
     EXPECT_EQ(w().status(), QStringLiteral("next move..."));
     EXPECT_EQ(w().game().cursor(), 1);
@@ -61,7 +61,7 @@ TEST_F(SteppingTest, SelectorClickStopsInTheChosenMode)
 {
     during([this] { clickSelector(10); });
     waitWithTimeout();
-    EXPECT_EQ(w().stepping().stopFlag, 1);
+    EXPECT_EQ(w().rooms().analysis.flags().stopFlag, 1);
     EXPECT_EQ(w().game().mode(), mdNewGame);
     EXPECT_EQ(w().status(), QStringLiteral("new game"));
 }
@@ -70,7 +70,7 @@ TEST_F(SteppingTest, ClosingTheWindowEndsTheWait)
 {
     during([this] { w().close(); });
     waitWithTimeout();
-    EXPECT_EQ(w().stepping().stopFlag, 1);
+    EXPECT_EQ(w().rooms().analysis.flags().stopFlag, 1);
     EXPECT_FALSE(w().isVisible());
 }
 
@@ -78,7 +78,7 @@ TEST_F(SteppingTest, HintStopActsLikeEscape)
 {
     during([this] { w().hintstopBtnClick(); });
     waitWithTimeout();
-    EXPECT_EQ(w().stepping().stopFlag, 1);
+    EXPECT_EQ(w().rooms().analysis.flags().stopFlag, 1);
     EXPECT_EQ(w().game().mode(), mdPlay);
 }
 
@@ -87,15 +87,15 @@ TEST_F(SteppingTest, EarlySpaceBarEndsTheNextWaitAtOnce)
     QApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
                                                       QStringLiteral(" ")));
     waitWithTimeout();
-    EXPECT_EQ(w().stepping().waitingFlag, 0);
-    EXPECT_EQ(w().stepping().stopFlag, 0);
+    EXPECT_EQ(w().rooms().analysis.flags().waitingFlag, 0);
+    EXPECT_EQ(w().rooms().analysis.flags().stopFlag, 0);
 }
 
 TEST_F(SteppingTest, WaitEnteredWhileStoppingReturnsAfterOnePass)
 {
     w().FormClose();
     waitWithTimeout();
-    EXPECT_EQ(w().stepping().waitingFlag, 0);
+    EXPECT_EQ(w().rooms().analysis.flags().waitingFlag, 0);
 }
 
 TEST_F(SteppingTest, CommandsAreRefusedWhileTheAnalysisWaits)

@@ -30,6 +30,13 @@ std::vector<std::pair<QWidget *, QString>> controlTexts(TForm1 &w)
 
 class TranslatedWindowTest : public WindowTest {
 protected:
+    // the keys list's first line as a player reads it: the key, and the
+    // name of the command it runs
+    QString firstKeyLine()
+    {
+        const TKeyRow first = w().rooms().commands->keyRows().front();
+        return first.keys + QLatin1Char('\t') + w().rooms().commands->action(first.command)->text();
+    }
     void SetUp() override {}
     void TearDown() override
     {
@@ -50,7 +57,7 @@ protected:
         loadGivens(line);
         clickSelector(40);
         QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-        w().finishHint();
+        w().rooms().hint->finish();
         const QString shown = w().status();
         key(Qt::Key_Escape);
         return shown;
@@ -73,7 +80,7 @@ TEST_F(TranslatedWindowTest, DesktopInGermanShowsGermanControlsStatusAndHint)
     EXPECT_EQ(w().levelBox->currentText(), QStringLiteral("mittel"));
     EXPECT_EQ(w().status(), QStringLiteral("Willkommen bei Sudoku-Melvane : "));
     EXPECT_EQ(w().newPuzzleBtn->toolTip(), QString::fromUtf8("neues Rätsel (Strg+N)"));
-    EXPECT_EQ(w().keysList().first(), QString::fromUtf8("Strg+N\tneues Rätsel"));
+    EXPECT_EQ(firstKeyLine(), QString::fromUtf8("Strg+N\tneues Rätsel"));
     EXPECT_EQ(hintStatus(singleInColumn9), hintTexts(hintFor(*parsePuzzleText(singleInColumn9)))[0]);
     EXPECT_NE(hintStatus(singleInColumn9), singleInColumn9Hint) << "in German";
     clickSelector(10);
@@ -115,7 +122,7 @@ TEST_F(TranslatedWindowTest, EnglishIsTheProgramsOwn)
     EXPECT_EQ(levels.value(5), QStringLiteral("practise: full house"));
     EXPECT_EQ(w().status(), QStringLiteral("welcome at the Sudoku-Melvane : "));
     EXPECT_EQ(w().newPuzzleBtn->toolTip(), QStringLiteral("new puzzle (Ctrl+N)"));
-    EXPECT_EQ(w().keysList().first(), QStringLiteral("Ctrl+N\tnew puzzle"));
+    EXPECT_EQ(firstKeyLine(), QStringLiteral("Ctrl+N\tnew puzzle"));
     // and at their own sizes: no English caption is made smaller
     for (QWidget *control : std::initializer_list<QWidget *>{w().openBtn, w().newPuzzleBtn, w().solveBtn, w().orgBtn,
                                                              w().userBtn, w().clearBtn, w().msglabel})
@@ -130,7 +137,7 @@ TEST_F(TranslatedWindowTest, EnglishIsTheProgramsOwn)
 TEST_F(TranslatedWindowTest, SettingsDialogChoosesTheLanguage)
 {
     openIn({"C"});
-    w().settingsBtnClick();
+    w().rooms().commands->run(QStringLiteral("settings"));
     auto *dialog = form->findChild<TSettingsDialog *>();
     ASSERT_NE(dialog, nullptr);
     auto *choice = dialog->findChild<QComboBox *>(QLatin1String(languageKey));

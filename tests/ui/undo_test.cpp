@@ -62,7 +62,7 @@ TEST_F(UndoTest, SolveClicksAreUndoneWithTheirCounter)
     clickSelector(40);
     for (int click = 0; click < 2; ++click) {
         clickButton(w().solveBtn);
-        w().finishSolve();
+        w().rooms().solve->finish();
     }
     ASSERT_EQ(w().status(), QStringLiteral("solution  2"));
     const TBoard second = w().game().board();
@@ -70,7 +70,7 @@ TEST_F(UndoTest, SolveClicksAreUndoneWithTheirCounter)
     EXPECT_EQ(w().game().solutionCount(), 1);
     EXPECT_EQ(w().game().solveState(), ssFound);
     clickButton(w().solveBtn);
-    w().finishSolve();
+    w().rooms().solve->finish();
     EXPECT_EQ(w().status(), QStringLiteral("solution  2"));
     EXPECT_EQ(w().game().board(), second);
 }

@@ -48,10 +48,10 @@ void WindowTest::open(const QStringList &arguments)
     dialogs = fake.get();
     form = std::make_unique<TForm1>(QStringList{QStringLiteral("/usr/bin/sudoku-melvane")} + arguments,
                                     std::move(fake), savedGamePath);
-    form->openAddress = [this](const QString &address) { openedAddresses.push_back(address); };
+    form->rooms().openAddress = [this](const QString &address) { openedAddresses.push_back(address); };
     // the clock stands still unless a test moves it
-    form->clockNow = [] { return qint64(0); };
-    form->tickClock();
+    form->rooms().clockNow = [] { return qint64(0); };
+    form->rooms().clock->tick();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
@@ -93,7 +93,7 @@ void WindowTest::loadGivens(const std::string &line)
     const auto board = parsePuzzleText(line);
     ASSERT_TRUE(board.has_value());
     form->game().restore({*board});
-    form->drawAllCells();
+    form->boardView().drawAllCells();
 }
 
 QStringList WindowTest::atEveryWait(const std::function<void()> &start,
@@ -103,13 +103,13 @@ QStringList WindowTest::atEveryWait(const std::function<void()> &start,
     QTimer player;
     bool wasWaiting = false;
     QObject::connect(&player, &QTimer::timeout, [&] {
-        const bool waiting = form->stepping().waitingFlag == 1;
+        const bool waiting = form->rooms().analysis.flags().waitingFlag == 1;
         if (waiting && !wasWaiting) {
             const QString status = form->status();
             statuses.push_back(status);
             act(int(statuses.size()) - 1, status);
         }
-        wasWaiting = waiting && form->stepping().waitingFlag == 1;
+        wasWaiting = waiting && form->rooms().analysis.flags().waitingFlag == 1;
         if (statuses.size() > 50)
             form->FormClose(); // a runaway
     });

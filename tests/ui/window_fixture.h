@@ -2,8 +2,19 @@
 // browser replaced, and helpers to read its pixels and drive it.
 #pragma once
 
+#include "ui/session/collection_browser.h"
+#include "ui/session/kept_game.h"
+#include "ui/session/play_clock.h"
+#include "ui/window/help_window.h"
 #include "ui/window/layout.h"
 #include "ui/window/main_window.h"
+#include "ui/window/puzzle_exchange.h"
+#include "ui/window/window_rooms.h"
+#include "ui/work/hint_session.h"
+#include "ui/work/picture_import.h"
+#include "ui/work/puzzle_maker.h"
+#include "ui/work/solution_watch.h"
+#include "ui/work/solve_command.h"
 
 #include <QStringList>
 

@@ -128,14 +128,14 @@ TEST_F(WindowScalingTest, ResizedUpAndDownInBothThemes)
             QTest::mouseMove(w().windowHandle(), w().PaintBox1->mapTo(form.get(), QPoint(int(100 * z), int(100 * z))));
             QTest::mouseMove(w().windowHandle(), QPoint(2, w().height() - 2));
             const QImage &before = w().PaintBox1->image();
-            EXPECT_GT(countBoardPixels(0, 0, before.width(), before.height(), w().colours().hover), 0) << theme;
+            EXPECT_GT(countBoardPixels(0, 0, before.width(), before.height(), w().rooms().settings.palette().hover), 0) << theme;
             const bool resized = size != w().size();
             resizeTo(size.width(), size.height());
             w().repaint();
-            checkLayout(w().colours(), theme);
+            checkLayout(w().rooms().settings.palette(), theme);
             const QImage &board = w().PaintBox1->image();
             if (resized) {
-                EXPECT_EQ(countBoardPixels(0, 0, board.width(), board.height(), w().colours().hover), 0)
+                EXPECT_EQ(countBoardPixels(0, 0, board.width(), board.height(), w().rooms().settings.palette().hover), 0)
                     << theme << ": the hover frame of another size";
             }
         }

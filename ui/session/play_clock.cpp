@@ -48,6 +48,18 @@ void TPlayClock::tick()
     show();
 }
 
+void TPlayClock::judgeFullBoard()
+{
+    // a full board is solved only without a repeat
+    if (const TCellSet repeated = repeatedCells(window_.game().board()); repeated.any()) {
+        window_.setStatus(repeatedText);
+        window_.boardView().flagUntilChange(repeated);
+        return;
+    }
+    tick();
+    window_.setStatus(solvedText());
+}
+
 void TPlayClock::restart()
 {
     lastTick_ = now_();

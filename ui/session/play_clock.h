@@ -26,6 +26,9 @@ public:
     void restart();
     // "solved!", with the time when it is shown
     QString solvedText() const;
+    // a full board in play mode: solved, with the time up to the last
+    // digit, or a digit repeats and its cells are flagged
+    void judgeFullBoard();
 
 private:
     void show();

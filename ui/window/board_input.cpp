@@ -1,65 +1,63 @@
 // Board input: hover tracking, clicks, the cursor keys and typed digits.
 #include "ui/window/main_window.h"
 
-#include "ui/session/collection_browser.h"
-
-#include "ui/window/layout.h"
 #include "ui/session/play_clock.h"
-#include "ui/work/solve_command.h"
+#include "ui/window/layout.h"
+#include "ui/window/window_rooms.h"
 #include "ui/work/hint_session.h"
+#include "ui/work/picture_import.h"
+#include "ui/work/puzzle_maker.h"
+#include "ui/work/solve_command.h"
 
 #include <QKeyEvent>
 
 namespace sudoku::ui {
 
 // the frame moves when the game tells of the new cursor
-void TForm1::setCursor(int n) { game_.setCursor(n); }
+void TForm1::setCursor(int n) { rooms_->game.setCursor(n); }
 
 void TForm1::trackHover(int x, int y)
 {
-    const int n = cellAtPixel(x, y);
+    const TGame &game = rooms_->game;
+    const int n = TBoardView::cellAtPixel(x, y);
     int h = 0;
-    if (n != 0 && game_.showOptions()) {
+    if (n != 0 && game.showOptions()) {
         const int d = TBoardView::optionAtPixel(n, x, y);
-        const TCell &cell = game_.board().cell(n);
+        const TCell &cell = game.board().cell(n);
         if (d != 0 && cell.kind == ckOpen && (cell.options & optionBit(d)))
             h = d;
     }
-    boardView_.setHover(n, h);
+    rooms_->boardView.setHover(n, h);
 }
 
 void TForm1::PaintBox1MouseMove(int x, int y)
 {
+    const int mode = rooms_->game.mode();
     // the marks of an explanation stay as drawn until it ends
-    if ((game_.mode() == mdNewGame || game_.mode() == mdPlay) && allowed(TInput::boardInput))
+    if ((mode == mdNewGame || mode == mdPlay) && rooms_->port.allowed(TInput::boardInput))
         trackHover(x, y);
-}
-
-void TForm1::putCursorOn(int n)
-{
-    if (allowed(TInput::boardInput) && (game_.mode() == mdNewGame || game_.mode() == mdPlay))
-        setCursor(n);
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    const int mode = game_.mode();
-    const int n = boardView_.hoverCell();
-    const int option = boardView_.hoverOption();
+    const TGame &game = rooms_->game;
+    const int mode = game.mode();
+    const int n = rooms_->boardView.hoverCell();
+    const int option = rooms_->boardView.hoverOption();
     // a click anywhere on the board drops a hint, and goes no further
-    if (busy_.is(TBusy::hinting)) {
-        hint_->drop();
+    if (rooms_->busy.is(TBusy::hinting)) {
+        rooms_->hint->drop();
         return;
     }
-    if (n == 0 || !allowed(TInput::boardInput))
+    if (n == 0 || !rooms_->port.allowed(TInput::boardInput))
         return;
     if (option == 0) {
-        putCursorOn(n);
+        rooms_->port.putCursorOn(n);
         return;
     }
     if (mode == mdPlay && button == Qt::RightButton && (modifiers & Qt::ShiftModifier)
-        && game_.showOptions() && game_.board().cell(n).digit == 0) {
-        explainOption(n, option);
+        && game.showOptions() && game.board().cell(n).digit == 0) {
+        rooms_->analysis.explainOption(n, option);
         return;
     }
     if (mode == mdPlay && button == Qt::RightButton) {
@@ -74,33 +72,35 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
 
 void TForm1::FormKeyDown(int key)
 {
-    switch (busy_.state()) {
+    TWindowRooms &r = *rooms_;
+    TStepFlags &flags = r.analysis.flags();
+    switch (r.busy.state()) {
     case TBusy::hinting:
         if (key == vkEscape)
-            hint_->drop();
+            r.hint->drop();
         else if (key == vkSpace)
-            hint_->apply();
+            r.hint->apply();
         return;
     case TBusy::explaining:
         // an explanation waits as an analysis does, in play mode
         if (key == vkEscape) {
-            stepFlags.stopFlag = 1;
-            stepFlags.waitingFlag = 0;
+            flags.stopFlag = 1;
+            flags.waitingFlag = 0;
         } else if (key == vkSpace) {
-            stepFlags.waitingFlag = 0;
+            flags.waitingFlag = 0;
         }
         return;
     case TBusy::searching:
         if (key == vkEscape)
-            solve_->stop();
+            r.solve->stop();
         return;
     case TBusy::makingPuzzle:
         if (key == vkEscape)
-            stopPuzzleWork();
+            r.puzzleMaker->stop();
         return;
     case TBusy::readingPicture:
         if (key == vkEscape)
-            stopPictureReading();
+            r.pictures->stop();
         return;
     case TBusy::closing:
         return;
@@ -108,18 +108,18 @@ void TForm1::FormKeyDown(int key)
     case TBusy::analysing:
         break;
     }
-    if (game_.mode() == mdAnalyse) {
+    if (r.game.mode() == mdAnalyse) {
         if (key == vkEscape) {
-            stepFlags.stopFlag = 1;
-            stepFlags.waitingFlag = 0;
+            flags.stopFlag = 1;
+            flags.waitingFlag = 0;
             setMode(mdPlay);
         } else if (key == vkSpace) {
-            stepFlags.waitingFlag = 0;
+            flags.waitingFlag = 0;
         }
     }
-    if (game_.mode() != mdNewGame && game_.mode() != mdPlay)
+    if (r.game.mode() != mdNewGame && r.game.mode() != mdPlay)
         return;
-    int b = game_.cursor();
+    int b = r.game.cursor();
     switch (key) {
     case vkBack:
     case vkLeft:
@@ -146,12 +146,13 @@ void TForm1::FormKeyDown(int key)
 
 void TForm1::FormKeyPress(QChar character)
 {
-    const int n = game_.cursor();
+    const TGame &game = rooms_->game;
+    const int n = game.cursor();
     if (n == 0 || character < QLatin1Char('1') || character > QLatin1Char('9'))
         return;
     const int d = character.digitValue();
-    const TCell &cell = game_.board().cell(n);
-    const int mode = game_.mode();
+    const TCell &cell = game.board().cell(n);
+    const int mode = game.mode();
     if (cell.kind != ckOpen)
         return;
     if (cell.options & optionBit(d)) {
@@ -159,51 +160,40 @@ void TForm1::FormKeyPress(QChar character)
             enterDigit(n, d);
             advanceCursor();
         }
-    } else if (mode == mdPlay && game_.showOptions()) {
+    } else if (mode == mdPlay && game.showOptions()) {
         addOption(n, d);
     }
 }
 
 void TForm1::advanceCursor()
 {
-    if (const int n = game_.cursor(); n != 0)
+    if (const int n = rooms_->game.cursor(); n != 0)
         setCursor(n + 1 > cellCount ? 1 : n + 1);
 }
 
 void TForm1::enterDigit(int n, int d)
 {
-    game_.enterDigit(n, d);
-    if (game_.mode() != mdPlay)
+    TGame &game = rooms_->game;
+    game.enterDigit(n, d);
+    if (game.mode() != mdPlay)
         return;
-    if (!boardFull(game_.board())) {
+    if (!boardFull(game.board())) {
         setStatus(nextMoveText);
         return;
     }
-    judgeFullBoard();
-}
-
-void TForm1::judgeFullBoard()
-{
-    // a full board is solved only without a repeat
-    if (const TCellSet repeated = repeatedCells(game_.board()); repeated.any()) {
-        setStatus(repeatedText);
-        boardView_.flagUntilChange(repeated);
-        return;
-    }
-    clock_->tick(); // the time up to the last digit
-    setStatus(clock_->solvedText());
+    rooms_->clock->judgeFullBoard();
 }
 
 void TForm1::deleteDigit()
 {
-    game_.deleteDigit();
-    if (game_.mode() == mdPlay)
+    rooms_->game.deleteDigit();
+    if (rooms_->game.mode() == mdPlay)
         setStatus(nextMoveText);
 }
 
-void TForm1::addOption(int n, int d) { game_.addOption(n, d); }
+void TForm1::addOption(int n, int d) { rooms_->game.addOption(n, d); }
 
-void TForm1::removeOption(int n, int d) { game_.removeOption(n, d); }
+void TForm1::removeOption(int n, int d) { rooms_->game.removeOption(n, d); }
 
 int keyCodeOf(int qtKey)
 {
@@ -232,48 +222,14 @@ int keyCodeOf(int qtKey)
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     // the commands' keys; any other key is the board's
-    if (QAction *command = commands_->forKey(*event)) {
+    if (QAction *command = rooms_->commands->forKey(*event)) {
         command->trigger();
         return;
     }
     FormKeyDown(keyCodeOf(event->key()));
     const QString text = event->text();
-    if (text.size() == 1 && allowed(TInput::boardInput))
+    if (text.size() == 1 && rooms_->port.allowed(TInput::boardInput))
         FormKeyPress(text.front());
-}
-
-// Shift and a right click on an option: why it cannot stand there, as one
-// deduction of the analysis with its marks, texts and waits.
-void TForm1::explainOption(int n, int d)
-{
-    bool found = false;
-    if (showOneDeduction(TBusy::explaining, [&] { found = game_.explainOption(n, d); }) && found)
-        setStatus(nextMoveText);
-}
-
-// One deduction shown and waited for in play mode, as an explanation: its
-// marks stand alone, without the frame of the option under the
-// mouse, and go when it ends. False when the window closed meanwhile.
-bool TForm1::showOneDeduction(TBusy busy, const std::function<void()> &run)
-{
-    boardView_.hideHover(true);
-    const TBusyRule::TTicket ticket = busy_.enter(busy);
-    run();
-    if (!busy_.leave(ticket))
-        return false;
-    boardView_.hideHover(false);
-    drawAllCells();
-    return true;
-}
-
-// Back or forward in the history; the game moves the cursor to the cell the
-// change was about, and the board is drawn anew with it.
-void TForm1::moveInHistory(std::optional<int> (TGame::*move)(), const QString &doneText,
-                           const QString &nothingText)
-{
-    setStatus((game_.*move)() ? doneText : nothingText);
-    // an undone Page Down brings back the earlier puzzle: its place follows
-    collection_->followShownPuzzle();
 }
 
 } // namespace sudoku::ui

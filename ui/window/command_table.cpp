@@ -115,22 +115,13 @@ QAction *TCommandTable::forKey(const QKeyEvent &event) const
     return nullptr;
 }
 
-QStringList TCommandTable::keysList() const
-{
-    QStringList lines;
-    for (const auto &entry : entries_)
-        for (const QKeySequence &key : entry->command.keys)
-            lines << key.toString(QKeySequence::NativeText) + QStringLiteral("\t")
-                         + TText::tr(entry->command.name.toUtf8().constData());
-    return lines;
-}
-
 std::vector<TKeyRow> TCommandTable::keyRows() const
 {
     std::vector<TKeyRow> rows;
     for (const auto &entry : entries_)
         if (!entry->command.keys.isEmpty())
-            rows.push_back({keyNames(entry->command.keys), entry->command.what});
+            rows.push_back({keyNames(entry->command.keys), entry->command.what, entry->command.name,
+                            entry->command.keys});
     return rows;
 }
 

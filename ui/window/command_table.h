@@ -51,6 +51,9 @@ QString keyName(const QKeySequence &key);
 struct TKeyRow {
     QString keys; // "Ctrl+Y, Ctrl+Shift+Z"
     QString what;
+    // a command's line: the command it runs, by its name, and each key
+    QString command;
+    QList<QKeySequence> sequences;
 };
 
 class TCommandTable {
@@ -69,9 +72,7 @@ public:
     QAbstractButton *button(const QString &name) const;
     // the enabled command whose key the event is; null when none is
     QAction *forKey(const QKeyEvent &event) const;
-    // every key with the command it runs, in the table's order
-    QStringList keysList() const;
-    // the commands that have keys, in the table's order
+    // the keys list: the commands that have keys, in the table's order
     std::vector<TKeyRow> keyRows() const;
     // the command's keys, "Ctrl+Y, Ctrl+Shift+Z"; empty when it has none
     QString keysOf(const QString &name) const;

@@ -1,6 +1,7 @@
 #include "ui/window/help_window.h"
 
 #include "ui/window/layout.h"
+#include "ui/window/window_port.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,13 @@ bool openAddressOrHelp(QWidget *window, const QString &address, const std::funct
     if (installed.isEmpty() || !desktop(installed))
         THelpWindow::showFor(window);
     return true;
+}
+
+void openThroughDesktop(TWindowPort &window, const QString &address,
+                        const std::function<bool(const QUrl &)> &desktop)
+{
+    if (!openAddressOrHelp(&window.widget(), address, desktop))
+        window.setStatus(cannotOpenText.arg(address));
 }
 
 THelpWindow::THelpWindow(QWidget *parent) : QTextBrowser(parent)

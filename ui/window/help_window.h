@@ -10,6 +10,8 @@
 
 namespace sudoku::ui {
 
+class TWindowPort;
+
 // The installed handbook as a file address (share/sudoku-melvane/ beside
 // the program's folder); empty when it is not there.
 QUrl installedHandbook();
@@ -18,6 +20,10 @@ QUrl installedHandbook();
 // where it is installed. The handbook that the desktop cannot open is shown
 // in a help window of `window`'s own. False: nothing was opened.
 bool openAddressOrHelp(QWidget *window, const QString &address, const std::function<bool(const QUrl &)> &desktop);
+// The same for the window behind the port; what cannot be opened is said
+// in its status line.
+void openThroughDesktop(TWindowPort &window, const QString &address,
+                        const std::function<bool(const QUrl &)> &desktop);
 
 // The handbook built into the program, in a window of its own; one at a time.
 class THelpWindow : public QTextBrowser {

@@ -1,12 +1,11 @@
-// Puzzles passed around as text: Ctrl+V pastes an 81-character line (grid
-// drawing around it is fine), Ctrl+C copies the givens as one, and a text
-// file dropped on the window is taken as a paste. A dropped puzzle file or
-// collection opens as with "open".
-#include "ui/window/main_window.h"
+#include "ui/window/puzzle_exchange.h"
 
 #include "game/puzzle_format.h"
 #include "game/puzzle_text.h"
+#include "io/picture_reader.h"
+#include "io/puzzle_file.h"
 #include "ui/window/layout.h"
+#include "ui/window/window_port.h"
 #include "ui/work/picture_import.h"
 
 #include <QApplication>
@@ -16,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QWidget>
 
 namespace sudoku::ui {
 
@@ -26,54 +26,71 @@ constexpr std::size_t largestPuzzleText = 64 * 1024;
 
 } // namespace
 
-bool TForm1::loadPuzzleText(const QString &text)
+TPuzzleExchange::TPuzzleExchange(TWindowPort &window, TPictureImport &pictures)
+    : window_(window), pictures_(pictures)
 {
-    if (!allowed(TInput::puzzleCommand))
+    window_.widget().installEventFilter(this);
+}
+
+bool TPuzzleExchange::loadPuzzleText(const QString &text)
+{
+    if (!window_.allowed(TInput::puzzleCommand))
         return false;
     const auto pasted = parsePuzzleText(text.toStdString(), true);
     if (!pasted) {
-        setStatus(noPuzzleText);
+        window_.setStatus(noPuzzleText);
         return false;
     }
     // played from the start, as after "open"
-    puzzleArrived({.puzzle = *pasted, .status = pastedText});
+    window_.puzzleArrived({.puzzle = *pasted, .status = pastedText});
     return true;
 }
 
-void TForm1::pastePuzzle()
+void TPuzzleExchange::paste()
 {
     const QString text = QApplication::clipboard()->text();
     // a puzzle line first: a spreadsheet puts a picture of its cells beside it
-    if (!parsePuzzleText(text.toStdString(), true) && pictures_->paste())
+    if (!parsePuzzleText(text.toStdString(), true) && pictures_.paste())
         return;
     loadPuzzleText(text);
 }
 
-void TForm1::copyPuzzle()
+void TPuzzleExchange::copy()
 {
-    if (!allowed(TInput::outward))
+    if (!window_.allowed(TInput::outward))
         return;
-    QApplication::clipboard()->setText(QString::fromStdString(puzzleText(game_.board(), true)));
-    setStatus(copiedText);
+    QApplication::clipboard()->setText(QString::fromStdString(puzzleText(window_.game().board(), true)));
+    window_.setStatus(copiedText);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent *event)
+bool TPuzzleExchange::eventFilter(QObject *watched, QEvent *event)
 {
-    const QMimeData *data = event->mimeData();
-    if (data->hasUrls() && data->urls().size() == 1 && data->urls().front().isLocalFile())
-        event->acceptProposedAction();
+    if (watched != &window_.widget())
+        return false;
+    if (event->type() == QEvent::DragEnter) {
+        auto *enter = static_cast<QDragEnterEvent *>(event);
+        const QMimeData *data = enter->mimeData();
+        if (data->hasUrls() && data->urls().size() == 1 && data->urls().front().isLocalFile())
+            enter->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        drop(*static_cast<QDropEvent *>(event));
+        return true;
+    }
+    return false;
 }
 
-void TForm1::dropEvent(QDropEvent *event)
+void TPuzzleExchange::drop(QDropEvent &event)
 {
-    const QString path = event->mimeData()->urls().value(0).toLocalFile();
-    if (!allowed(TInput::puzzleCommand)) {
-        event->ignore();
+    const QString path = event.mimeData()->urls().value(0).toLocalFile();
+    if (!window_.allowed(TInput::puzzleCommand)) {
+        event.ignore();
         return;
     }
-    event->acceptProposedAction();
+    event.acceptProposedAction();
     if (io::isPictureFileName(path)) {
-        readPictureFile(path);
+        pictures_.readFile(path);
         return;
     }
     const std::string name = QFile::encodeName(path).toStdString();
@@ -81,7 +98,7 @@ void TForm1::dropEvent(QDropEvent *event)
     std::uint64_t size = 0;
     // only regular files: a dropped FIFO must not hold the window
     if (readFileStart(name, largestPuzzleText, bytes, &size) != feNone) {
-        setStatus(readErrorText);
+        window_.setStatus(readErrorText);
         return;
     }
     const bool small = size <= largestPuzzleText;
@@ -97,16 +114,16 @@ void TForm1::dropEvent(QDropEvent *event)
         puzzles = io::readPuzzleCollection(path);
     }
     if (puzzles.empty()) {
-        setStatus(noPuzzleText);
+        window_.setStatus(noPuzzleText);
         return;
     }
     // a puzzle file or a collection opens as with "open"
     const QString fileName = QFileInfo(path).fileName();
-    puzzleArrived({.puzzle = puzzles.front(),
-                   .status = openedText + fileName,
-                   .fileName = fileName,
-                   .collection = std::move(puzzles),
-                   .collectionPath = path});
+    window_.puzzleArrived({.puzzle = puzzles.front(),
+                           .status = openedText + fileName,
+                           .fileName = fileName,
+                           .collection = std::move(puzzles),
+                           .collectionPath = path});
 }
 
 } // namespace sudoku::ui

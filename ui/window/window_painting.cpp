@@ -4,19 +4,22 @@
 
 #include "ui/window/layout.h"
 #include "ui/window/logo.h"
+#include "ui/window/window_rooms.h"
 
 #include <QPainter>
 #include <QResizeEvent>
 
 namespace sudoku::ui {
 
-void TForm1::selectboxMouseDown(int y) { chooseMode(y < 30 ? mdNewGame : y < 60 ? mdPlay : mdAnalyse); }
+void TForm1::selectboxMouseDown(int y) { rooms_->port.chooseMode(y < 30 ? mdNewGame : y < 60 ? mdPlay : mdAnalyse); }
+
+void TForm1::PaintBox1Paint() { rooms_->boardView.paintAll(); }
 
 void TForm1::selectboxPaint()
 {
     const int w = selectboxPlace.width;
     const int h = selectboxPlace.height;
-    const TPalette &p = *palette_;
+    const TPalette &p = rooms_->settings.palette();
     TCanvas canvas(selectbox->image());
     canvas.brush = {p.selectorBackground, TBrushStyle::bsSolid};
     canvas.fillRect(0, 0, w, h);
@@ -43,18 +46,19 @@ void TForm1::selectboxPaint()
                                           modeNames[i], w - 2 - lines[i].x);
         canvas.textOut(lines[i].x, lines[i].y, modeNames[i]);
     }
-    if (game_.mode() == mdNewGame)
+    const TByte mode = rooms_->game.mode();
+    if (mode == mdNewGame)
         frameMode(5);
-    else if (game_.mode() == mdPlay)
+    else if (mode == mdPlay)
         frameMode(30);
-    else if (game_.mode() == mdAnalyse)
+    else if (mode == mdAnalyse)
         frameMode(55);
 }
 
 void TForm1::frameMode(int y)
 {
     TCanvas canvas(selectbox->image());
-    canvas.pen = {palette_->modeFrame, 3};
+    canvas.pen = {rooms_->settings.palette().modeFrame, 3};
     canvas.brush.style = TBrushStyle::bsClear;
     canvas.roundRect(5, y, selectboxPlace.width - 5, y + 30, 10, 10);
 }
@@ -62,7 +66,8 @@ void TForm1::frameMode(int y)
 void TForm1::paintEvent(QPaintEvent *)
 {
     // the layout's own coordinates, at the screen's ratio times the zoom
-    const qreal ratio = devicePixelRatioF() * layout_.zoom();
+    const TScaledLayout &layout = rooms_->layout;
+    const qreal ratio = devicePixelRatioF() * layout.zoom();
     const QColor background = palette().color(QPalette::Window);
     QImage image((QSizeF(clientWidth, clientHeight) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -70,7 +75,7 @@ void TForm1::paintEvent(QPaintEvent *)
     FormPaint(image);
     // pixel for pixel at the zoomed size (the image's own ratio would draw
     // it at the layout's size, the numbers and bevel of zoom 1)
-    const QRectF picture(layout_.origin(), QSizeF(image.size()) / devicePixelRatioF());
+    const QRectF picture(layout.origin(), QSizeF(image.size()) / devicePixelRatioF());
     QPainter painter(this);
     if (picture != QRectF(rect()))
         painter.fillRect(rect(), background);
@@ -84,18 +89,19 @@ void TForm1::FormPaint(QImage &image)
     const int y1 = boardPlace.top - 2;
     const int x2 = boardPlace.left + boardPlace.width + 1;
     const int y2 = boardPlace.top + boardPlace.height + 1;
+    const TPalette &palette = rooms_->settings.palette();
     TCanvas canvas(image);
     canvas.pen.width = 1;
     for (int i = 0; i <= 1; ++i) {
-        canvas.pen.colour = palette_->bevelShadow;
+        canvas.pen.colour = palette.bevelShadow;
         canvas.moveTo(x2 - i, y1 + i);
         canvas.lineTo(x1 + i, y1 + i);
         canvas.lineTo(x1 + i, y2 - i);
-        canvas.pen.colour = palette_->bevelLight;
+        canvas.pen.colour = palette.bevelLight;
         canvas.lineTo(x2 - i, y2 - i);
         canvas.lineTo(x2 - i, y1 + i);
     }
-    canvas.font = boardFont(numberHeight, palette_->numbers);
+    canvas.font = boardFont(numberHeight, palette.numbers);
     canvas.brush.style = TBrushStyle::bsClear;
     for (int n = 1; n <= 9; ++n) {
         canvas.textOut(10, cellPitch * n + 35, QString::number(n));
@@ -103,19 +109,14 @@ void TForm1::FormPaint(QImage &image)
     }
 }
 
+// The layout grows with the window, as one picture.
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // the pointer is wherever the resize left it: no option stays framed
-    boardView_.setHover(0, 0);
-    placeControls();
-}
-
-// The layout grows with the window, as one picture.
-void TForm1::placeControls()
-{
-    layout_.fit(size());
-    logoImage->setPixmap(logoPixmap(*palette_, devicePixelRatioF(), layout_.zoom()));
+    rooms_->boardView.setHover(0, 0);
+    rooms_->layout.fit(size());
+    logoImage->setPixmap(logoPixmap(rooms_->settings.palette(), devicePixelRatioF(), rooms_->layout.zoom()));
     update();
 }
 

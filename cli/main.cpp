@@ -398,16 +398,13 @@ int generatePuzzles(const TArguments &args, TLineWriter &out)
     std::optional<TScoreRange> wanted;
     if (const auto text = args.value("--score"))
         wanted = scoreRangeArgument(*text, *level);
-    std::uint64_t seed = 0;
+    std::optional<std::uint64_t> asked;
     if (const auto text = args.value("--seed")) {
-        const auto given = wholeNumber<std::uint64_t>(*text);
-        if (!given)
+        asked = wholeNumber<std::uint64_t>(*text);
+        if (!asked)
             throw TUsageError("--seed needs a whole number from 0 up");
-        seed = *given;
-    } else {
-        seed = randomSeed();
-        std::cerr << "seed " << seed << std::endl;
     }
+    const std::uint64_t seed = seedOrRandom(asked, std::cerr);
     const bool symmetric = !args.has("--no-symmetry");
     std::uint64_t nextSeed = seed; // with --score: the seeds in turn
     const auto puzzleRow = [&](long i) {

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iostream>
 #include <map>
 
 namespace sudoku::ui {
@@ -164,13 +165,7 @@ TSheetRequest sheetRequest(const TPdfArguments &arguments)
 
 TPaperJob sheetJob(const TSheetRequest &request, bool solutions)
 {
-    std::uint64_t seed = 0;
-    if (request.seed) {
-        seed = *request.seed;
-    } else {
-        seed = randomSeed();
-        std::fprintf(stderr, "seed %llu\n", static_cast<unsigned long long>(seed));
-    }
+    const std::uint64_t seed = seedOrRandom(request.seed, std::cerr);
     return *generatedSheet(request.level, request.count, seed, request.perPage, solutions);
 }
 

@@ -10,6 +10,7 @@
 // alone).
 #include "game/puzzle_text.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_rooms.h"
 
 #include "ui/window/language.h"
 #include "ui/window/settings.h"
@@ -96,7 +97,7 @@ int main(int argc, char **argv)
     // at the first wait of the analysis: take the picture, then stop
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (form.stepping().waitingFlag != 1 || saved)
+        if (form.rooms().analysis.flags().waitingFlag != 1 || saved)
             return;
         saved = form.grab().save(QString::fromStdString(words[0]));
         form.FormClose();

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "io/puzzle_file.h"
+#include "ui/board/board_view.h"
 #include "ui/session/busy_state.h"
 #include "ui/window/canvas.h"
 #include "ui/window/controls.h"
@@ -21,7 +22,6 @@
 
 namespace sudoku::ui {
 
-class TBoardView;
 struct TWindowRooms;
 
 // Key codes of the keys the window handles.

@@ -15,6 +15,9 @@ namespace {
 const QString translationFolder = QStringLiteral(":/i18n");
 const QString programPrefix = QStringLiteral("sudoku-melvane_");
 
+// the language the program speaks now; one TLanguage lives at a time
+QString spoken;
+
 // "de_DE.UTF-8" and "sr@latin" name their language before the dot or the at
 QString withoutEncoding(const QString &tag)
 {
@@ -68,6 +71,12 @@ QString chooseLanguage(const QStringList &wanted, const QStringList &available)
     return {};
 }
 
+void nameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("sudoku-melvane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("sudoku-melvane"));
+}
+
 TLanguage::TLanguage() : TLanguage(QLocale::system().uiLanguages()) {}
 
 TLanguage::TLanguage(const QStringList &desktopLanguages)
@@ -80,12 +89,22 @@ TLanguage::TLanguage(const QStringList &desktopLanguages)
         return;
     // (installing says false for a file with no text yet, but installs it)
     programLoaded_ = program_.load(programPrefix + name_, translationFolder);
-    if (programLoaded_)
+    if (programLoaded_) {
         QCoreApplication::installTranslator(&program_);
+        spoken = name_;
+    }
     // Qt's own texts: the file dialog, the standard buttons
     qtLoaded_ = qt_.load(QStringLiteral("qtbase_") + name_, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (qtLoaded_)
         QCoreApplication::installTranslator(&qt_);
 }
+
+TLanguage::~TLanguage()
+{
+    if (programLoaded_)
+        spoken.clear();
+}
+
+QString TLanguage::current() { return spoken; }
 
 } // namespace sudoku::ui

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <vector>
+
 namespace sudoku::ui {
 
 namespace {
@@ -15,8 +17,12 @@ namespace {
 const QString translationFolder = QStringLiteral(":/i18n");
 const QString programPrefix = QStringLiteral("sudoku-melvane_");
 
-// the language the program speaks now; one TLanguage lives at a time
-QString spoken;
+// the living languages whose translations are loaded, the last one spoken
+std::vector<const TLanguage *> &loaded()
+{
+    static std::vector<const TLanguage *> languages;
+    return languages;
+}
 
 // "de_DE.UTF-8" and "sr@latin" name their language before the dot or the at
 QString withoutEncoding(const QString &tag)
@@ -91,7 +97,7 @@ TLanguage::TLanguage(const QStringList &desktopLanguages)
     programLoaded_ = program_.load(programPrefix + name_, translationFolder);
     if (programLoaded_) {
         QCoreApplication::installTranslator(&program_);
-        spoken = name_;
+        loaded().push_back(this);
     }
     // Qt's own texts: the file dialog, the standard buttons
     qtLoaded_ = qt_.load(QStringLiteral("qtbase_") + name_, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -101,10 +107,9 @@ TLanguage::TLanguage(const QStringList &desktopLanguages)
 
 TLanguage::~TLanguage()
 {
-    if (programLoaded_)
-        spoken.clear();
+    std::erase(loaded(), this);
 }
 
-QString TLanguage::current() { return spoken; }
+QString TLanguage::current() { return loaded().empty() ? QString() : loaded().back()->name(); }
 
 } // namespace sudoku::ui

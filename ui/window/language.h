@@ -41,7 +41,8 @@ public:
     // "" for the program's own English, else a name of availableLanguages()
     const QString &name() const { return name_; }
     // the name of the language the program speaks now: that of the living
-    // TLanguage whose translation is loaded, else "" (its own English)
+    // TLanguage whose translation was loaded last, as Qt asks the last
+    // translator installed first; "" (its own English) when there is none
     static QString current();
     // whether the program's texts and Qt's own (dialogs, standard buttons)
     // are translated

@@ -1177,5 +1177,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1 (= eins von beiden gilt, - nicht beide) schließt eine Schleife; entlang jeder schwachen Verbindung enthält eine ihrer beiden Zellen die %2, also gilt: %3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>Aufruf: sudoku-melvane [RÄTSELDATEI]
+      öffnet das Fenster, mit der Rätseldatei oder Sammlung, wenn eine genannt ist
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf AUSGABE.pdf RÄTSEL
+      schreibt das Rätsel (eine .sdk-Datei oder eine Zeile aus 81 Zeichen) auf eine Seite
+  sudoku-melvane --pdf AUSGABE.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      schreibt N neue Rätsel (Standard 1) der Stufe L (Standard medium), P auf eine Seite
+      (Standard 4), dieselben Rätsel wie &apos;sudoku-melvane-cli generate&apos; für diesen Startwert,
+      auf Wunsch mit ihren Lösungen auf den Seiten danach
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>unbekannte Option „%1“ (siehe --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>nur ein Rätsel auf einmal („%1“)</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf braucht den Namen der zu schreibenden Datei</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>„%1“ ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>„%1“ ist weder eine Rätseldatei noch eine Rätselzeile aus 81 Zeichen</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>Rätsel der Stufe „%1“ können nicht erzeugt werden (%2)</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count braucht eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page nimmt 1, 2, 4 oder 6</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed braucht eine ganze Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>ein Rätsel oder ein Blatt neuer Rätsel (--level, --count, --per-page, --seed, --solutions), nicht beides</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>kein Platz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>der PNG-Kopf fehlt</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>die JPEG-Marker sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>der JPEG-Bildkopf fehlt</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>der BMP-Kopf ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>der WebP-Kopf ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>der WebP-Kopf ist beschädigt</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>kein Bild in einem bekannten Format (PNG, JPEG, BMP, WebP)</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>das Bild hat keine Größe</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>ein animiertes Bild (bitte ein einzelnes Bild daraus nehmen)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>das Lesen des Bildes hat zu lange gedauert</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>das Bildleseprogramm hat vorzeitig aufgehört</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>das Bildleseprogramm hat keine Antwort gegeben</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>ein Spiel ohne seine Daten</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>Spieldaten, die nicht 81 Zellen sind</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>81 Zeichen aus „1“–„9“, „0“ und „.“</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>kein Spiel im XML</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>die Datei enthält keines</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>ein Gitter mit %1 Zeilen statt 9</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>eine Zeile mit %1 Zeichen statt 81</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>eine Zeile mit mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>das Bild ist zu groß (%1 x %2 Pixel, höchstens %3 Millionen)</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>das Bildleseprogramm lässt sich nicht starten (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>kein Rätsel (%1)</translation>
+    </message>
 </context>
 </TS>

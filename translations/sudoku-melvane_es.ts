@@ -1177,5 +1177,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1 (= uno de los dos se cumple, - no ambos) cierra un bucle; en cada enlace débil una de sus dos celdas tiene el %2, así que %3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>uso: sudoku-melvane [ARCHIVO-SUDOKU]
+      abre la ventana, con el archivo de sudoku o la colección indicada, si la hay
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf SALIDA.pdf SUDOKU
+      escribe el sudoku (un archivo .sdk o una línea de 81 caracteres) en una página
+  sudoku-melvane --pdf SALIDA.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      escribe N sudokus nuevos (por omisión 1) de nivel L (por omisión medium), P por página
+      (por omisión 4), los mismos que &apos;sudoku-melvane-cli generate&apos; con esa semilla,
+      con sus soluciones en las páginas siguientes si se piden
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>opción desconocida «%1» (véase --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 indicado dos veces</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>un solo sudoku cada vez («%1»)</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf necesita el nombre del archivo que se va a escribir</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>no se puede leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>«%1» no es ni un archivo de sudoku ni una línea de sudoku de 81 caracteres</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>no se pueden generar sudokus de nivel «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count necesita un número entero de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page admite 1, 2, 4 o 6</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed necesita un número entero a partir de 0</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>no se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>un sudoku o una hoja de sudokus nuevos (--level, --count, --per-page, --seed, --solutions), no ambos</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>no queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>falta la cabecera PNG</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>los marcadores JPEG están dañados</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>falta la cabecera de fotograma JPEG</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>la cabecera BMP está cortada</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>la cabecera WebP está cortada</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>la cabecera WebP está dañada</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>no es una imagen en un formato conocido (PNG, JPEG, BMP, WebP)</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>la imagen no tiene tamaño</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>una imagen animada (use uno solo de sus fotogramas)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>la imagen es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>la lectura de la imagen ha tardado demasiado</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>el lector de imágenes se detuvo antes de terminar</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>el lector de imágenes no dio respuesta</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>una partida sin sus datos</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>datos de partida que no son 81 celdas</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>81 caracteres entre «1»-«9», «0» y «.»</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>ninguna partida en el XML</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>el archivo no contiene ninguno</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>una cuadrícula de %1 filas, no de 9</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>una línea de %1 caracteres, no de 81</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>una línea de más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>la imagen es demasiado grande (%1 x %2 píxeles, como máximo %3 millones)</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>no se puede iniciar el lector de imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>no es un sudoku (%1)</translation>
+    </message>
 </context>
 </TS>

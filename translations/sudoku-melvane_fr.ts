@@ -1177,5 +1177,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1 (= l&apos;un des deux est vrai, - pas les deux) ferme une boucle ; sur chaque lien faible, l&apos;une de ses deux cases contient le %2, donc %3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>utilisation : sudoku-melvane [FICHIER-GRILLE]
+      ouvre la fenêtre, avec le fichier de grille ou la collection s’il y en a un
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf SORTIE.pdf GRILLE
+      écrit la grille (un fichier .sdk ou une ligne de 81 caractères) sur une page
+  sudoku-melvane --pdf SORTIE.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      écrit N nouvelles grilles (1 par défaut) de niveau L (medium par défaut), P par page
+      (4 par défaut), les mêmes que &apos;sudoku-melvane-cli generate&apos; pour cette graine,
+      avec leurs solutions sur les pages suivantes si on les demande
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>option inconnue « %1 » (voir --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 donné deux fois</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>une seule grille à la fois (« %1 »)</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf demande le nom du fichier à écrire</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>« %1 » n’est ni un fichier de grille ni une ligne de grille de 81 caractères</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>impossible de générer des grilles « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count demande un nombre entier de 1 à %1</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page accepte 1, 2, 4 ou 6</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed demande un nombre entier à partir de 0</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>une grille ou une feuille de nouvelles grilles (--level, --count, --per-page, --seed, --solutions), pas les deux</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>plus de place sur le périphérique</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>l’en-tête PNG manque</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>les marqueurs JPEG sont endommagés</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>l’en-tête de trame JPEG manque</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>l’en-tête BMP est tronqué</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>l’en-tête WebP est tronqué</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>l’en-tête WebP est endommagé</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>pas une image dans un format connu (PNG, JPEG, BMP, WebP)</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>l’image n’a pas de taille</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>une image animée (donnez-en une seule trame)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>l’image est trop grande</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>la lecture de l’image a pris trop de temps</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>le lecteur d’images s’est arrêté avant la fin</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>le lecteur d’images n’a donné aucune réponse</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>une partie sans ses données</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>des données de partie qui ne font pas 81 cases</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>81 caractères parmi « 1 »-« 9 », « 0 » et « . »</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>aucune partie dans le XML</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>le fichier n’en contient aucune</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>une grille de %1 lignes au lieu de 9</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>une ligne de %1 caractères au lieu de 81</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>une ligne de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>l’image est trop grande (%1 x %2 pixels, au plus %3 millions)</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>impossible de lancer le lecteur d’images (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>pas une grille (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -1177,5 +1177,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1 (= uno dei due vale, - non entrambi) chiude un ciclo; lungo ogni legame debole una delle sue due celle contiene il %2, quindi %3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>uso: sudoku-melvane [FILE-SCHEMA]
+      apre la finestra, con il file di schema o la raccolta indicata, se c’è
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf USCITA.pdf SCHEMA
+      scrive lo schema (un file .sdk o una riga di 81 caratteri) su una pagina
+  sudoku-melvane --pdf USCITA.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      scrive N schemi nuovi (predefinito 1) di livello L (predefinito medium), P per pagina
+      (predefinito 4), gli stessi di &apos;sudoku-melvane-cli generate&apos; con quel seme,
+      con le soluzioni nelle pagine seguenti se richieste
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>opzione sconosciuta «%1» (vedi --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 indicato due volte</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>un solo schema alla volta («%1»)</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf richiede il nome del file da scrivere</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>impossibile leggere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>«%1» non è né un file di schema né una riga di schema di 81 caratteri</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>impossibile generare schemi di livello «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count richiede un numero intero da 1 a %1</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page accetta 1, 2, 4 o 6</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed richiede un numero intero da 0 in su</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossibile scrivere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>uno schema o un foglio di schemi nuovi (--level, --count, --per-page, --seed, --solutions), non entrambi</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>errore di input/output</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>file system di sola lettura</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>troppi livelli di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>manca l’intestazione PNG</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>i marcatori JPEG sono danneggiati</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>manca l’intestazione del frame JPEG</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>l’intestazione BMP è troncata</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>l’intestazione WebP è troncata</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>l’intestazione WebP è danneggiata</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>non è un’immagine in un formato noto (PNG, JPEG, BMP, WebP)</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>l’immagine non ha dimensioni</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>un’immagine animata (usane un solo fotogramma)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>l’immagine è troppo grande</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>la lettura dell’immagine ha richiesto troppo tempo</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>il lettore di immagini si è fermato prima di finire</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>il lettore di immagini non ha dato risposta</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>una partita senza i suoi dati</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>dati di partita che non sono 81 caselle</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>81 caratteri tra «1»-«9», «0» e «.»</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>nessuna partita nell’XML</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>il file non ne contiene nessuno</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>una griglia di %1 righe invece di 9</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>una riga di %1 caratteri invece di 81</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>una riga di più di %1 caratteri</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>l’immagine è troppo grande (%1 x %2 pixel, al massimo %3 milioni)</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>impossibile avviare il lettore di immagini (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>non è uno schema (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -1174,5 +1174,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1（= どちらかが成り立つ、- 両方は成り立たない）はループを閉じる；各弱リンクの2マスのどちらかに %2 が入るので、%3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>使い方: sudoku-melvane [問題ファイル]
+      ウィンドウを開きます。問題ファイルや問題集を指定すると、それを開きます
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf 出力.pdf 問題
+      問題（.sdk ファイルまたは 81 文字の一行）を一ページに書き出します
+  sudoku-melvane --pdf 出力.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      レベル L（既定は medium）の新しい問題を N 問（既定は 1）、一ページに P 問（既定は 4）
+      書き出します。同じシードの &apos;sudoku-melvane-cli generate&apos; と同じ問題です。
+      指定すると、後のページに解答を付けます
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>不明なオプション「%1」（--help を参照）</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 が二回指定されています</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>問題は一度に一つだけです（「%1」）</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf には書き込むファイルの名前が必要です</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>「%1」を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>「%1」は問題ファイルでも 81 文字の問題行でもありません</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>レベル「%1」の問題は作れません（%2）</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count には 1 から %1 までの整数が必要です</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page に指定できるのは 1、2、4、6 です</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed には 0 以上の整数が必要です</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>「%1」に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>問題一つか新しい問題のシート（--level、--count、--per-page、--seed、--solutions）のどちらかで、両方は指定できません</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>入出力エラー</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>デバイスに空き容量がありません</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>読み取り専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>シンボリックリンクの階層が多すぎます</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>PNG ヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>JPEG マーカーが壊れています</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>JPEG フレームヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>BMP ヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>WebP ヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>WebP ヘッダーが壊れています</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>対応形式（PNG、JPEG、BMP、WebP）の画像ではありません</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>画像にサイズがありません</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>アニメーション画像です（その中の一コマを渡してください）</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>画像が大きすぎます</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>画像の読み取りに時間がかかりすぎました</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>画像読み取りプログラムが途中で止まりました</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>画像読み取りプログラムから応答がありません</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>データのないゲーム</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>81 マスではないゲームデータ</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>「1」〜「9」、「0」、「.」からなる 81 文字</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>XML にゲームがありません</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>ファイルに一つもありません</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>グリッドが 9 行ではなく %1 行です</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>行が 81 文字ではなく %1 文字です</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>%1 文字を超える行</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>画像が大きすぎます（%1 x %2 ピクセル、上限 %3 百万）</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>画像読み取りプログラムを起動できません（%1）</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目：%2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>問題ではありません（%1）</translation>
+    </message>
 </context>
 </TS>

@@ -1177,5 +1177,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1 (= een van beide geldt, - niet allebei) sluit een lus; langs elke zwakke schakel bevat een van zijn twee vakjes de %2, dus %3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>gebruik: sudoku-melvane [PUZZELBESTAND]
+      opent het venster, met het puzzelbestand of de verzameling als die genoemd is
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf UITVOER.pdf PUZZEL
+      schrijft de puzzel (een .sdk-bestand of een regel van 81 tekens) op één pagina
+  sudoku-melvane --pdf UITVOER.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      schrijft N nieuwe puzzels (standaard 1) van niveau L (standaard medium), P per pagina
+      (standaard 4), dezelfde puzzels als &apos;sudoku-melvane-cli generate&apos; voor dat zaadgetal,
+      desgevraagd met hun oplossingen op de pagina&apos;s erna
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>onbekende optie ‘%1’ (zie --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 twee keer opgegeven</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>één puzzel tegelijk (‘%1’)</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf heeft de naam nodig van het bestand dat geschreven wordt</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>kan ‘%1’ niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>‘%1’ is geen puzzelbestand en ook geen puzzelregel van 81 tekens</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>kan geen puzzels van niveau ‘%1’ maken (%2)</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count heeft een geheel getal van 1 tot en met %1 nodig</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page neemt 1, 2, 4 of 6</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed heeft een geheel getal vanaf 0 nodig</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>kan ‘%1’ niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>een puzzel of een vel nieuwe puzzels (--level, --count, --per-page, --seed, --solutions), niet allebei</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>geen ruimte meer op het apparaat</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>is een map</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>is geen map</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>bestandsnaam te lang</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>te veel niveaus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>de PNG-header ontbreekt</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>de JPEG-markeringen zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>de JPEG-frameheader ontbreekt</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>de BMP-header is afgebroken</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>de WebP-header is afgebroken</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>de WebP-header is beschadigd</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>geen afbeelding in een bekende indeling (PNG, JPEG, BMP, WebP)</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>de afbeelding heeft geen afmetingen</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>een geanimeerde afbeelding (geef er één beeld van)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>de afbeelding is te groot</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>het lezen van de afbeelding duurde te lang</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>de afbeeldingslezer stopte voordat hij klaar was</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>de afbeeldingslezer gaf geen antwoord</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>een spel zonder gegevens</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>spelgegevens die geen 81 cellen zijn</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>81 tekens uit ‘1’-‘9’, ‘0’ en ‘.’</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>geen spel in de XML</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>het bestand bevat er geen</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>een raster met %1 rijen in plaats van 9</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>een regel van %1 tekens in plaats van 81</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>een regel van meer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>de afbeelding is te groot (%1 x %2 pixels, hoogstens %3 miljoen)</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>kan de afbeeldingslezer niet starten (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>geen puzzel (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1 (= jedno z dwóch zachodzi, - nie oba) zamyka pętlę; przy każdym słabym połączeniu jedna z jego dwóch komórek zawiera %2, więc %3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>użycie: sudoku-melvane [PLIK-ŁAMIGŁÓWKI]
+      otwiera okno, z plikiem łamigłówki lub zbiorem, jeśli podano
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf WYJŚCIE.pdf ŁAMIGŁÓWKA
+      zapisuje łamigłówkę (plik .sdk lub wiersz 81 znaków) na jednej stronie
+  sudoku-melvane --pdf WYJŚCIE.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      zapisuje N nowych łamigłówek (domyślnie 1) na poziomie L (domyślnie medium), P na stronę
+      (domyślnie 4), te same co &apos;sudoku-melvane-cli generate&apos; dla tego ziarna,
+      na życzenie z rozwiązaniami na kolejnych stronach
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>nieznana opcja „%1” (zob. --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 podano dwa razy</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>tylko jedna łamigłówka naraz („%1”)</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf wymaga nazwy pliku do zapisania</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>nie można odczytać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>„%1” nie jest ani plikiem łamigłówki, ani 81-znakowym wierszem łamigłówki</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>nie można wygenerować łamigłówek poziomu „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count wymaga liczby całkowitej od 1 do %1</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page przyjmuje 1, 2, 4 lub 6</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed wymaga liczby całkowitej od 0 wzwyż</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>nie można zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>łamigłówka albo arkusz nowych łamigłówek (--level, --count, --per-page, --seed, --solutions), nie oba naraz</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>to jest katalog</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>to nie jest katalog</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>system plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>za długa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>zbyt wiele poziomów dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>brak nagłówka PNG</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>znaczniki JPEG są uszkodzone</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>brak nagłówka ramki JPEG</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>nagłówek BMP jest ucięty</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>nagłówek WebP jest ucięty</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>nagłówek WebP jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>to nie jest obraz w znanym formacie (PNG, JPEG, BMP, WebP)</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>obraz nie ma rozmiaru</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>obraz animowany (podaj jedną jego klatkę)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>obraz jest za duży</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>odczyt obrazu trwał zbyt długo</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>czytnik obrazów przerwał pracę przed końcem</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>czytnik obrazów nie dał odpowiedzi</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>gra bez danych</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>dane gry, które nie mają 81 komórek</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>81 znaków spośród „1”–„9”, „0” i „.”</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>brak gry w XML</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>plik nie zawiera żadnej</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>siatka ma wierszy: %1, a nie 9</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>wiersz ma znaków: %1, a nie 81</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>wiersz dłuższy niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>obraz jest za duży (%1 x %2 pikseli, najwyżej %3 mln)</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>nie można uruchomić czytnika obrazów (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>to nie łamigłówka (%1)</translation>
+    </message>
 </context>
 </TS>

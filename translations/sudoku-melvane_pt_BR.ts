@@ -1177,5 +1177,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1 (= um dos dois vale, - não ambos) fecha um laço; em cada elo fraco uma de suas duas células tem o %2, então %3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>uso: sudoku-melvane [ARQUIVO-SUDOKU]
+      abre a janela, com o arquivo de sudoku ou a coleção indicada, se houver
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf SAIDA.pdf SUDOKU
+      grava o sudoku (um arquivo .sdk ou uma linha de 81 caracteres) em uma página
+  sudoku-melvane --pdf SAIDA.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      grava N sudokus novos (padrão 1) no nível L (padrão medium), P por página
+      (padrão 4), os mesmos de &apos;sudoku-melvane-cli generate&apos; para essa semente,
+      com as soluções nas páginas seguintes, se pedido
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>opção desconhecida “%1” (veja --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 informado duas vezes</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>um sudoku de cada vez (“%1”)</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf precisa do nome do arquivo a ser gravado</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>não é possível ler “%1”: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>“%1” não é um arquivo de sudoku nem uma linha de sudoku de 81 caracteres</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>não é possível gerar sudokus de nível “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count precisa de um número inteiro de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page aceita 1, 2, 4 ou 6</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed precisa de um número inteiro a partir de 0</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>não é possível gravar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>um sudoku ou uma folha de sudokus novos (--level, --count, --per-page, --seed, --solutions), não os dois</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>não há espaço livre no dispositivo</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>nome de arquivo muito longo</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>níveis demais de links simbólicos</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>falta o cabeçalho PNG</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>os marcadores JPEG estão danificados</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>falta o cabeçalho de quadro JPEG</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>o cabeçalho BMP está cortado</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>o cabeçalho WebP está cortado</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>o cabeçalho WebP está danificado</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>não é uma imagem em um formato conhecido (PNG, JPEG, BMP, WebP)</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>a imagem não tem tamanho</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>uma imagem animada (use um único quadro dela)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>a imagem é grande demais</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>a leitura da imagem demorou demais</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>o leitor de imagens parou antes de terminar</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>o leitor de imagens não deu resposta</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>um jogo sem os seus dados</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>dados de jogo que não são 81 células</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>81 caracteres entre “1”-“9”, “0” e “.”</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>nenhum jogo no XML</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>o arquivo não contém nenhum</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>uma grade de %1 linhas, não de 9</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>uma linha de %1 caracteres, não de 81</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>uma linha de mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>a imagem é grande demais (%1 x %2 pixels, no máximo %3 milhões)</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>não é possível iniciar o leitor de imagens (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>não é um sudoku (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -1180,5 +1180,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1 (= одно из двух верно, - не оба) замыкает петлю; в каждой слабой связи одна из двух её клеток содержит %2, поэтому %3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>использование: sudoku-melvane [ФАЙЛ-ГОЛОВОЛОМКИ]
+      открывает окно, с файлом головоломки или сборником, если он указан
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf ВЫВОД.pdf ГОЛОВОЛОМКА
+      записывает головоломку (файл .sdk или строку из 81 символа) на одну страницу
+  sudoku-melvane --pdf ВЫВОД.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      записывает N новых головоломок (по умолчанию 1) уровня L (по умолчанию medium),
+      по P на страницу (по умолчанию 4), те же, что &apos;sudoku-melvane-cli generate&apos; с этим
+      зерном, по запросу — с решениями на следующих страницах
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>неизвестный параметр «%1» (см. --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1: требуется значение</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 указан дважды</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>только одна головоломка за раз («%1»)</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf: требуется имя файла для записи</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>не удаётся прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>«%1» — не файл головоломки и не строка головоломки из 81 символа</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>невозможно создать головоломки уровня «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count: требуется целое число от 1 до %1</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page принимает 1, 2, 4 или 6</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed: требуется целое число от 0 и выше</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>не удаётся записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>либо головоломка, либо лист новых головоломок (--level, --count, --per-page, --seed, --solutions), но не оба сразу</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>на устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>файловая система только для чтения</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>слишком много уровней символьных ссылок</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>отсутствует заголовок PNG</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>маркеры JPEG повреждены</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>отсутствует заголовок кадра JPEG</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>заголовок BMP обрезан</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>заголовок WebP обрезан</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>заголовок WebP повреждён</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>не изображение известного формата (PNG, JPEG, BMP, WebP)</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>у изображения нет размера</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>анимированное изображение (дайте один его кадр)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>изображение слишком большое</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>чтение изображения заняло слишком много времени</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>программа чтения изображений остановилась, не закончив</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>программа чтения изображений не дала ответа</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>игра без данных</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>данные игры — не 81 клетка</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>81 символ из «1»–«9», «0» и «.»</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>в XML нет ни одной игры</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>в файле нет ни одной</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>в сетке строк: %1, а не 9</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>в строке символов: %1, а не 81</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>строка длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>изображение слишком большое (%1 x %2 пикс., не более %3 млн)</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>не удаётся запустить программу чтения изображений (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>не головоломка (%1)</translation>
+    </message>
 </context>
 </TS>

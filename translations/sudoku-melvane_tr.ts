@@ -1174,5 +1174,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1 (= ikisinden biri doğru, - ikisi birden değil) bir döngü kapatır; her zayıf bağda iki hücreden biri %2 içerir, bu yüzden %3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>kullanım: sudoku-melvane [BULMACA-DOSYASI]
+      pencereyi açar, bir bulmaca dosyası ya da derleme verildiyse onunla
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf ÇIKTI.pdf BULMACA
+      bulmacayı (bir .sdk dosyası ya da 81 karakterlik bir satır) tek sayfaya yazar
+  sudoku-melvane --pdf ÇIKTI.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      L düzeyinde (varsayılan medium) N yeni bulmaca (varsayılan 1) yazar, sayfa başına P
+      (varsayılan 4); o tohum için &apos;sudoku-melvane-cli generate&apos; ile aynı bulmacalar,
+      istenirse çözümleri sonraki sayfalarda
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>bilinmeyen seçenek &apos;%1&apos; (bkz. --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 bir değer gerektirir</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 iki kez verildi</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>bir seferde tek bulmaca (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf yazılacak dosyanın adını gerektirir</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>&apos;%1&apos; ne bir bulmaca dosyası ne de 81 karakterlik bir bulmaca satırı</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>&apos;%1&apos; düzeyinde bulmaca üretilemez (%2)</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count 1 ile %1 arasında bir tam sayı gerektirir</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page 1, 2, 4 veya 6 alır</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed 0 veya daha büyük bir tam sayı gerektirir</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>ya bir bulmaca ya da yeni bulmacalardan bir sayfa (--level, --count, --per-page, --seed, --solutions), ikisi birden değil</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>girdi/çıktı hatası</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>aygıtta yer kalmadı</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>bir klasör değil</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>salt okunur dosya sistemi</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>dosya adı çok uzun</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>çok fazla sembolik bağlantı düzeyi</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>PNG başlığı eksik</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>JPEG işaretçileri bozuk</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>JPEG çerçeve başlığı eksik</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>BMP başlığı yarım kalmış</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>WebP başlığı yarım kalmış</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>WebP başlığı bozuk</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>bilinen bir biçimde resim değil (PNG, JPEG, BMP, WebP)</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>resmin boyutu yok</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>hareketli bir resim (tek bir karesini verin)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>resim çok büyük</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>resmin okunması çok uzun sürdü</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>resim okuyucu işini bitirmeden durdu</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>resim okuyucu yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>verisi olmayan bir oyun</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>81 hücre olmayan oyun verisi</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>&apos;1&apos;-&apos;9&apos;, &apos;0&apos; ve &apos;.&apos; karakterlerinden 81 tane</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>XML içinde oyun yok</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>dosyada hiç yok</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>ızgarada satır sayısı %1, 9 değil</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>satırdaki karakter sayısı %1, 81 değil</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>%1 karakterden uzun bir satır</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>resim çok büyük (%1 x %2 piksel, en çok %3 milyon)</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>resim okuyucu başlatılamıyor (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>satır %1: %2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>bulmaca değil (%1)</translation>
+    </message>
 </context>
 </TS>

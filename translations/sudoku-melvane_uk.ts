@@ -1180,5 +1180,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1 (= одне з двох правильне, - не обидва) замикає петлю; у кожному слабкому зв&apos;язку одна з двох його клітинок містить %2, тому %3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>використання: sudoku-melvane [ФАЙЛ-ГОЛОВОЛОМКИ]
+      відкриває вікно, з файлом головоломки чи збіркою, якщо її вказано
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf ВИВІД.pdf ГОЛОВОЛОМКА
+      записує головоломку (файл .sdk або рядок із 81 символу) на одну сторінку
+  sudoku-melvane --pdf ВИВІД.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      записує N нових головоломок (типово 1) рівня L (типово medium),
+      по P на сторінку (типово 4), ті самі, що &apos;sudoku-melvane-cli generate&apos; з цим
+      зерном, на вимогу — з розв’язками на наступних сторінках
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>невідомий параметр «%1» (див. --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1: потрібне значення</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 вказано двічі</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>лише одна головоломка за раз («%1»)</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf: потрібна назва файлу для запису</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>не вдається прочитати «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>«%1» — не файл головоломки і не рядок головоломки з 81 символу</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>неможливо створити головоломки рівня «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count: потрібне ціле число від 1 до %1</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page приймає 1, 2, 4 або 6</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed: потрібне ціле число від 0 і більше</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>не вдається записати «%1»: %2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>або головоломка, або аркуш нових головоломок (--level, --count, --per-page, --seed, --solutions), але не обидва</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>помилка введення-виведення</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>на пристрої не залишилося місця</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>це не тека</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>файлова система лише для читання</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>задовга назва файлу</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>забагато рівнів символьних посилань</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>бракує заголовка PNG</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>маркери JPEG пошкоджено</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>бракує заголовка кадру JPEG</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>заголовок BMP обрізано</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>заголовок WebP обрізано</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>заголовок WebP пошкоджено</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>не зображення відомого формату (PNG, JPEG, BMP, WebP)</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>зображення не має розміру</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>анімоване зображення (дайте один його кадр)</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>зображення завелике</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>читання зображення тривало задовго</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>програма читання зображень зупинилася, не закінчивши</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>програма читання зображень не дала відповіді</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>гра без даних</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>дані гри — не 81 клітинка</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>81 символ із «1»–«9», «0» та «.»</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>у XML немає жодної гри</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>у файлі немає жодної</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>у сітці рядків: %1, а не 9</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>у рядку символів: %1, а не 81</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>рядок, довший за %1 символів</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>зображення завелике (%1 x %2 пікс., не більше %3 млн)</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>не вдається запустити програму читання зображень (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>не головоломка (%1)</translation>
+    </message>
 </context>
 </TS>

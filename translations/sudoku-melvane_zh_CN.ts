@@ -1174,5 +1174,213 @@
         <source>%1 (= one of the two holds, - not both) closes a loop; along each weak link one of its two cells holds %2, so %3</source>
         <translation>%1（= 两者之一成立，- 不能同时成立）构成闭环；每条弱链的两格中有一格是 %2，所以%3</translation>
     </message>
+    <message>
+        <source>usage: sudoku-melvane [PUZZLE-FILE]
+      opens the window, with the puzzle file or collection when one is named
+%1  sudoku-melvane --help | --version
+</source>
+        <translation>用法: sudoku-melvane [题目文件]
+      打开窗口；若指定了题目文件或题集，则打开它
+%1  sudoku-melvane --help | --version
+</translation>
+    </message>
+    <message>
+        <source>  sudoku-melvane --pdf OUT.pdf PUZZLE
+      writes the puzzle (a .sdk file or an 81-character line) on one page
+  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      writes N new puzzles (default 1) at level L (default medium), P to a page
+      (default 4), the same puzzles as &apos;sudoku-melvane-cli generate&apos; for that seed,
+      with their solutions on the pages after them when asked
+</source>
+        <translation>  sudoku-melvane --pdf 输出.pdf 题目
+      把题目（.sdk 文件或 81 个字符的一行）写在一页上
+  sudoku-melvane --pdf 输出.pdf [--level L] [--count N] [--per-page 1|2|4|6]
+                 [--seed S] [--solutions]
+      写出 N 道新题目（默认 1 道），级别 L（默认 medium），每页 P 道（默认 4 道），
+      与 &apos;sudoku-melvane-cli generate&apos; 用同一种子生成的题目相同，
+      需要时在其后的页上附答案
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see --help)</source>
+        <translation>未知选项“%1”（参见 --help）</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <translation>%1 给出了两次</translation>
+    </message>
+    <message>
+        <source>one puzzle at a time (&apos;%1&apos;)</source>
+        <translation>一次只能一道题目（“%1”）</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the file to write</source>
+        <translation>--pdf 需要要写入的文件名</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither a puzzle file nor an 81-character puzzle line</source>
+        <translation>“%1”既不是题目文件，也不是 81 个字符的题目行</translation>
+    </message>
+    <message>
+        <source>cannot generate &apos;%1&apos; puzzles (%2)</source>
+        <translation>无法生成“%1”级别的题目（%2）</translation>
+    </message>
+    <message>
+        <source>--count needs a whole number from 1 to %1</source>
+        <translation>--count 需要 1 到 %1 之间的整数</translation>
+    </message>
+    <message>
+        <source>--per-page takes 1, 2, 4 or 6</source>
+        <translation>--per-page 只接受 1、2、4 或 6</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 up</source>
+        <translation>--seed 需要大于或等于 0 的整数</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>a puzzle or a sheet of new ones (--level, --count, --per-page, --seed, --solutions), not both</source>
+        <translation>一道题目或一页新题目（--level、--count、--per-page、--seed、--solutions），不能同时指定</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>设备上没有剩余空间</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>是一个文件夹</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>符号链接层数过多</translation>
+    </message>
+    <message>
+        <source>the PNG header is missing</source>
+        <translation>缺少 PNG 文件头</translation>
+    </message>
+    <message>
+        <source>the JPEG markers are damaged</source>
+        <translation>JPEG 标记已损坏</translation>
+    </message>
+    <message>
+        <source>the JPEG frame header is missing</source>
+        <translation>缺少 JPEG 帧头</translation>
+    </message>
+    <message>
+        <source>the BMP header is cut short</source>
+        <translation>BMP 文件头不完整</translation>
+    </message>
+    <message>
+        <source>the WebP header is cut short</source>
+        <translation>WebP 文件头不完整</translation>
+    </message>
+    <message>
+        <source>the WebP header is damaged</source>
+        <translation>WebP 文件头已损坏</translation>
+    </message>
+    <message>
+        <source>not a picture in a known format (PNG, JPEG, BMP, WebP)</source>
+        <translation>不是已知格式的图片（PNG、JPEG、BMP、WebP）</translation>
+    </message>
+    <message>
+        <source>the picture has no size</source>
+        <translation>图片没有尺寸</translation>
+    </message>
+    <message>
+        <source>an animated picture (give one frame of it)</source>
+        <translation>动画图片（请只给出其中一帧）</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>图片太大</translation>
+    </message>
+    <message>
+        <source>the picture took too long to read</source>
+        <translation>读取图片耗时过长</translation>
+    </message>
+    <message>
+        <source>the picture reader stopped before it was done</source>
+        <translation>图片读取程序未完成就停止了</translation>
+    </message>
+    <message>
+        <source>the picture reader gave no answer</source>
+        <translation>图片读取程序没有给出结果</translation>
+    </message>
+    <message>
+        <source>a game without its data</source>
+        <translation>没有数据的游戏</translation>
+    </message>
+    <message>
+        <source>game data that are not 81 cells</source>
+        <translation>游戏数据不是 81 格</translation>
+    </message>
+    <message>
+        <source>81 characters of &apos;1&apos;-&apos;9&apos;, &apos;0&apos; and &apos;.&apos;</source>
+        <translation>应为 81 个由“1”-“9”、“0”和“.”组成的字符</translation>
+    </message>
+    <message>
+        <source>no game in the XML</source>
+        <translation>XML 中没有游戏</translation>
+    </message>
+    <message>
+        <source>the file holds none</source>
+        <translation>文件中一个也没有</translation>
+    </message>
+    <message>
+        <source>a grid of %1 rows, not 9</source>
+        <translation>网格有 %1 行，而不是 9 行</translation>
+    </message>
+    <message>
+        <source>a line of %1 characters, not 81</source>
+        <translation>一行有 %1 个字符，而不是 81 个</translation>
+    </message>
+    <message>
+        <source>a line of more than %1 characters</source>
+        <translation>一行超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 x %2 pixels, at most %3 million)</source>
+        <translation>图片太大（%1 x %2 像素，最多 %3 百万）</translation>
+    </message>
+    <message>
+        <source>cannot start the picture reader (%1)</source>
+        <translation>无法启动图片读取程序（%1）</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>not a puzzle (%1)</source>
+        <translation>不是题目（%1）</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "ui/paper/printing.h"
 #include "ui/window/language.h"
 #include "ui/window/logo.h"
+#include "ui/window/translated_text.h"
 
 #include <QApplication>
 
@@ -16,11 +17,11 @@
 
 namespace {
 
-const char usage[] =
-    "usage: sudoku-melvane [PUZZLE-FILE]\n"
-    "      opens the window, with the puzzle file or collection when one is named\n"
-    "%s"
-    "  sudoku-melvane --help | --version\n";
+const char usage[] = QT_TRANSLATE_NOOP("Sudoku",
+                                        "usage: sudoku-melvane [PUZZLE-FILE]\n"
+                                        "      opens the window, with the puzzle file or collection when one is named\n"
+                                        "%1"
+                                        "  sudoku-melvane --help | --version\n");
 
 } // namespace
 
@@ -30,7 +31,12 @@ int main(int argc, char *argv[])
         return std::any_of(argv + 1, argv + argc, [&](const char *argument) { return argument == word; });
     };
     if (given("--help") || given("-h")) {
-        std::printf(usage, sudoku::ui::pdfUsage);
+        // in the window's language
+        const QCoreApplication app(argc, argv);
+        sudoku::ui::nameProgram();
+        const sudoku::ui::TLanguage language;
+        const QString text = sudoku::ui::TText::tr(usage).arg(sudoku::ui::TText::tr(sudoku::ui::pdfUsage));
+        std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (given("--version")) {
@@ -40,8 +46,7 @@ int main(int argc, char *argv[])
     if (given("--pdf"))
         return sudoku::ui::pdfCommand(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("sudoku-melvane"));
-    QApplication::setOrganizationName(QStringLiteral("sudoku-melvane"));
+    sudoku::ui::nameProgram();
     const sudoku::ui::TLanguage language; // after the names: it reads the settings file
     QApplication::setWindowIcon(sudoku::ui::programIcon());
     sudoku::ui::TForm1 form(QApplication::arguments(), std::make_unique<sudoku::ui::TQtFileDialogs>(),

@@ -57,6 +57,12 @@ foreach(part "<title>" "id=\"keys\"" "Ctrl+H" "origininal" "show options")
     message(FATAL_ERROR "the handbook lacks ${part}")
   endif()
 endforeach()
+# and beside it in every language of the window, which "help" opens then
+foreach(language ${languages})
+  if(NOT EXISTS ${PREFIX}/share/sudoku-melvane/handbook_${language}.html)
+    message(FATAL_ERROR "not installed: the handbook in ${language}")
+  endif()
+endforeach()
 # installing twice adds the default once
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET)
 file(STRINGS ${PREFIX}/share/applications/mimeapps.list lines REGEX "x-sudoku-melvane")

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "ui/board/board_accessible.h"
+#include "ui/window/language.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -183,6 +184,43 @@ TEST_F(AccessibilityTest, CellsReadWhatTheBoardShows)
         w().optionbox->setChecked(c.options);
         EXPECT_EQ(cellName(c.cell).toStdString(), c.name);
     }
+}
+
+// The screen reader reads the board in the window's language: the cells'
+// names and descriptions, the headers and the board's own name.
+TEST_F(AccessibilityTest, CellsReadInTheWindowsLanguage)
+{
+    WindowTest::TearDown();
+    const TLanguage german({QStringLiteral("de")});
+    ASSERT_EQ(german.name(), QStringLiteral("de"));
+    open({});
+    loadPuzzle();
+    w().setMode(mdPlay);
+    w().enterDigit(10, 6);
+    w().enterDigit(2, 7); // the group already holds a 7 in cell 11
+    const struct {
+        bool options;
+        int cell;
+        const char *name;
+    } cases[] = {
+        {false, 11, "Zeile 2, Spalte 2: 7, Vorgabe"},
+        {false, 10, "Zeile 2, Spalte 1: 6, deine"},
+        {false, 1, "Zeile 1, Spalte 1: leer"},
+        {true, 1, "Zeile 1, Spalte 1: leer, Kandidaten 1 3 4 5"},
+    };
+    for (const auto &c : cases) {
+        w().optionbox->setChecked(c.options);
+        EXPECT_EQ(cellName(c.cell).toStdString(), c.name);
+    }
+    QSettings().setValue(QStringLiteral("markRepeats"), true);
+    w().applySettings();
+    EXPECT_EQ(board()->child(1)->text(QAccessible::Description).toStdString(), "doppelt");
+    QAccessibleTableInterface *grid = board()->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowDescription(2).toStdString(), "Zeile 3");
+    EXPECT_EQ(grid->columnDescription(4).toStdString(), "Spalte 5");
+    EXPECT_EQ(board()->text(QAccessible::Name).toStdString(), "Spielfeld");
+    QSettings().remove(QStringLiteral("markRepeats"));
 }
 
 // a digit drawn in the repeat colour says why

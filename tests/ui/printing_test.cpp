@@ -24,11 +24,14 @@ struct TRun {
     QString err;
 };
 
-// Runs a program to its end, without a display.
-TRun run(const QString &program, const QStringList &arguments)
+// Runs a program to its end, without a display; on a desktop in `language`
+// (LANGUAGE) when one is given.
+TRun run(const QString &program, const QStringList &arguments, const QString &language = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!language.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), language);
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -40,7 +43,10 @@ TRun run(const QString &program, const QStringList &arguments)
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-TRun runProgram(const QStringList &arguments) { return run(QStringLiteral(SUDOKU_PROGRAM), arguments); }
+TRun runProgram(const QStringList &arguments, const QString &language = {})
+{
+    return run(QStringLiteral(SUDOKU_PROGRAM), arguments, language);
+}
 
 QStringList cliLines(const QStringList &arguments)
 {
@@ -272,6 +278,39 @@ TEST_F(PdfTest, TheWordsRefusedNameTheWord)
     const TRun noTarget = runProgram({QStringLiteral("--pdf")});
     EXPECT_EQ(noTarget.err, QStringLiteral("sudoku-melvane: --pdf needs a value\n"));
     EXPECT_EQ(filesInDir(), QStringList());
+}
+
+// The refusals and the help in the desktop's language, as the window's
+// texts are; the words the program takes stay as they are.
+TEST_F(PdfTest, RefusalsAndHelpSpeakTheDesktopsLanguage)
+{
+    const struct {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{QStringLiteral("--per-page"), QStringLiteral("3")}, QStringLiteral("--per-page nimmt 1, 2, 4 oder 6")},
+        {{QStringLiteral("--seed")}, QStringLiteral("--seed braucht einen Wert")},
+        {{QStringLiteral("--level"), QStringLiteral("x")},
+         QString::fromUtf8("Rätsel der Stufe „x“ können nicht erzeugt werden (easy, medium, hard, fiendish oder beyond)")},
+        {{path("missing.sdk")}, QString::fromUtf8("„%1“ ist nicht lesbar: keine solche Datei").arg(path("missing.sdk"))},
+    };
+    for (const auto &c : cases) {
+        const TRun result = runProgram(QStringList{QStringLiteral("--pdf"), path("new.pdf")} + c.arguments,
+                                       QStringLiteral("de"));
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, QStringLiteral("sudoku-melvane: ") + c.message + QLatin1Char('\n'));
+    }
+    EXPECT_EQ(filesInDir(), QStringList());
+    const TRun help = runProgram({QStringLiteral("--help")}, QStringLiteral("de"));
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QString::fromUtf8("Aufruf: sudoku-melvane [RÄTSELDATEI]\n"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--pdf AUSGABE.pdf [--level L]")));
+    EXPECT_TRUE(help.out.endsWith(QStringLiteral("  sudoku-melvane --help | --version\n")));
+    // the program's own English, line for line
+    const TRun english = runProgram({QStringLiteral("--help")}, QStringLiteral("C"));
+    EXPECT_EQ(english.out, QStringLiteral("usage: sudoku-melvane [PUZZLE-FILE]\n"
+                                          "      opens the window, with the puzzle file or collection when one is named\n") +
+                               QString::fromLatin1(pdfUsage) + QStringLiteral("  sudoku-melvane --help | --version\n"));
 }
 
 TEST(WindowProgramTest, HelpAndVersionAnswerWithoutAWindow)

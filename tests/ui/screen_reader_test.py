@@ -6,6 +6,7 @@ the keys list that Ctrl+? opens.
 
     screen_reader_test.py PROGRAM PUZZLE-FILE   (inside a session bus, on X)
 """
+import os
 import re
 import subprocess
 import sys
@@ -41,7 +42,12 @@ def on_event(event):
     events.append((event.type, name, event.any_data))
 
 
-def expected_names(path):
+# the words of a cell in the program's own English and in German
+ENGLISH = {"row": "row", "column": "column", "given": "given", "empty": "empty"}
+GERMAN = {"row": "Zeile", "column": "Spalte", "given": "Vorgabe", "empty": "leer"}
+
+
+def expected_names(path, words=ENGLISH):
     """The words of each cell, by cell number, from the 162-byte file."""
     data = open(path, "rb").read()
     assert len(data) == 162, "not a puzzle file"
@@ -50,8 +56,8 @@ def expected_names(path):
         for column in range(1, 10):
             at = 18 * (column - 1) + 2 * (row - 1)
             digit = data[at]
-            content = "%d, given" % digit if digit else "empty"
-            names.append("row %d, column %d: %s" % (row, column, content))
+            content = "%d, %s" % (digit, words["given"]) if digit else words["empty"]
+            names.append("%s %d, %s %d: %s" % (words["row"], row, words["column"], column, content))
     return names
 
 
@@ -80,9 +86,16 @@ def main():
         run(window)
     finally:
         end(window)
+    # the same board on a German desktop
+    window = subprocess.Popen([program, puzzle_path], env=dict(os.environ, LANGUAGE="de"))
+    try:
+        run_german(window)
+    finally:
+        end(window)
 
 
-def run(window):
+def application_of(window):
+    """The window's application on the bus once its table is there, else None."""
     desktop = pyatspi.Registry.getDesktop(0)
     app = None
 
@@ -97,6 +110,28 @@ def run(window):
         return app is not None and len(find(app, pyatspi.ROLE_TABLE)) == 1
 
     if not check(pump(30, application), "the window is on the accessibility bus with one table"):
+        return None
+    return app
+
+
+def run_german(window):
+    app = application_of(window)
+    if app is None:
+        return
+    table = find(app, pyatspi.ROLE_TABLE)[0]
+    names = expected_names(puzzle_path, GERMAN)
+    cells = [table.getChildAtIndex(i) for i in range(table.childCount)]
+    wrong = [(c.name, n) for c, n in zip(cells, names) if c.name != n]
+    check(len(cells) == 81 and not wrong, "German: the cells' names in German %s" % wrong[:3])
+    grid = table.queryTable()
+    check(grid.getRowDescription(2) == "Zeile 3" and grid.getColumnDescription(4) == "Spalte 5",
+          "German: the rows and columns are named in German")
+    check(table.name == "Spielfeld", "German: the board's name (%s)" % table.name)
+
+
+def run(window):
+    app = application_of(window)
+    if app is None:
         return
 
     # the board after opening the file

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "game/analysis/analysis_view.h"
+#include "game/puzzle_collection.h"
 #include "game/puzzle_text.h"
 #include "ui/window/game_texts.h"
 #include "ui/window/language.h"
@@ -13,6 +14,8 @@
 
 #include <QSettings>
 #include <QTest>
+
+#include <cerrno>
 
 namespace sudoku::ui::test {
 namespace {
@@ -208,6 +211,51 @@ TEST(AnalysisTexts, ReasonsAndTheStartupReport)
     EXPECT_EQ(reasonText(QStringLiteral("no grid found")), QStringLiteral("kein Gitter gefunden"));
     EXPECT_EQ(reasonText(QStringLiteral("a reason the window does not know")),
               QStringLiteral("a reason the window does not know"));
+}
+
+// The collection reader's refusals, as it words them for each kind of bad
+// file, reach the window in its language: the line, "not a puzzle" and the
+// reason each translated, and under English byte for byte.
+TEST(AnalysisTexts, CollectionRefusalsAsTheReaderWordsThem)
+{
+    std::string longLine(TCollectionReader::longestLine + 10, 'x');
+    longLine.push_back('\n');
+    const struct {
+        std::string_view text;
+        const char *german; // the reason as the window shows it
+    } cases[] = {
+        {"123456789\n123456789\n123456789\n", "Zeile 1: kein Rätsel (ein Gitter mit 3 Zeilen statt 9)"},
+        {"12345\n", "Zeile 1: kein Rätsel (eine Zeile mit 5 Zeichen statt 81)"},
+        {"a puzzle, I think\n", "Zeile 1: kein Rätsel (81 Zeichen aus „1“–„9“, „0“ und „.“)"},
+        {"<?xml version=\"1.0\"?>\n<opensudoku>\n<game/>\n</opensudoku>\n",
+         "Zeile 3: kein Rätsel (ein Spiel ohne seine Daten)"},
+        {"<?xml version=\"1.0\"?>\n<opensudoku>\n<game data=\"123\"/>\n</opensudoku>\n",
+         "Zeile 3: kein Rätsel (Spieldaten, die nicht 81 Zellen sind)"},
+        {"<?xml version=\"1.0\"?>\n<opensudoku>\n</opensudoku>\n", "kein Rätsel (kein Spiel im XML)"},
+        {longLine,
+         "Zeile 1: kein Rätsel (eine Zeile mit mehr als 1024 Zeichen)"},
+    };
+    for (const auto &c : cases) {
+        const std::vector<TCollectionEntry> entries = readCollectionText(c.text);
+        ASSERT_FALSE(entries.empty()) << c.german;
+        const TCollectionEntry &refused = entries.front();
+        ASSERT_FALSE(refused.board) << c.german;
+        // as the window's file routines put it together
+        QString english = QString::fromStdString(refused.error);
+        if (refused.line > 0)
+            english = QStringLiteral("line %1: %2").arg(refused.line).arg(english);
+        EXPECT_EQ(reasonText(english), english);
+        const TLanguage german({"de"});
+        EXPECT_EQ(reasonText(english), QString::fromUtf8(c.german)) << english.toStdString();
+    }
+    // the file routines' and the system's reasons, and the picture reader's
+    const TLanguage german({"de"});
+    EXPECT_EQ(reasonText(QString::fromStdString(fileErrorText({feSystem, ENOSPC}))),
+              QStringLiteral("kein Platz mehr auf dem Gerät"));
+    EXPECT_EQ(reasonText(QStringLiteral("the picture is too large (20000 x 9000 pixels, at most 100 million)")),
+              QString::fromUtf8("das Bild ist zu groß (20000 x 9000 Pixel, höchstens 100 Millionen)"));
+    EXPECT_EQ(reasonText(QStringLiteral("line 2: not a puzzle (a reason the window does not know)")),
+              QStringLiteral("line 2: not a puzzle (a reason the window does not know)"));
 }
 
 TEST_F(TranslatedWindowTest, ChineseAndJapaneseControlsDrawRealGlyphs)

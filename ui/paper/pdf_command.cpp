@@ -2,6 +2,7 @@
 // a PDF file without a window.
 #include "ui/paper/printing.h"
 
+#include "ui/window/game_texts.h"
 #include "ui/window/language.h"
 #include "ui/window/translated_text.h"
 
@@ -12,6 +13,7 @@
 #include "game/whole_number.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,14 +26,15 @@
 
 namespace sudoku::ui {
 
-const char pdfUsage[] =
+const char pdfUsage[] = QT_TRANSLATE_NOOP(
+    "Sudoku",
     "  sudoku-melvane --pdf OUT.pdf PUZZLE\n"
     "      writes the puzzle (a .sdk file or an 81-character line) on one page\n"
     "  sudoku-melvane --pdf OUT.pdf [--level L] [--count N] [--per-page 1|2|4|6]\n"
     "                 [--seed S] [--solutions]\n"
     "      writes N new puzzles (default 1) at level L (default medium), P to a page\n"
     "      (default 4), the same puzzles as 'sudoku-melvane-cli generate' for that seed,\n"
-    "      with their solutions on the pages after them when asked\n";
+    "      with their solutions on the pages after them when asked\n");
 
 namespace {
 
@@ -68,15 +71,15 @@ TPdfArguments parsePdfArguments(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         for (const QString &word : arguments)
             if (word.startsWith(QLatin1Char('-')) && unknown.contains(optionName(word)))
-                throw TBadRequest{QStringLiteral("unknown option '%1' (see --help)").arg(word)};
+                throw TBadRequest{TText::tr("unknown option '%1' (see --help)").arg(word)};
         // otherwise the last word is an option that wants a value
-        throw TBadRequest{arguments.last() + QStringLiteral(" needs a value")};
+        throw TBadRequest{TText::tr("%1 needs a value").arg(arguments.last())};
     }
     TPdfArguments parsed;
     for (const QString &name : valueNames) {
         const QStringList values = parser.values(name);
         if (values.size() > 1)
-            throw TBadRequest{QStringLiteral("--") + name + QStringLiteral(" given twice")};
+            throw TBadRequest{TText::tr("%1 given twice").arg(QStringLiteral("--") + name)};
         if (values.isEmpty())
             continue;
         if (name == valueNames[0])
@@ -87,11 +90,11 @@ TPdfArguments parsePdfArguments(const QStringList &arguments)
     parsed.solutions = parser.isSet(solutions);
     const QStringList puzzles = parser.positionalArguments();
     if (puzzles.size() > 1)
-        throw TBadRequest{QStringLiteral("one puzzle at a time ('%1')").arg(puzzles[1])};
+        throw TBadRequest{TText::tr("one puzzle at a time ('%1')").arg(puzzles[1])};
     if (!puzzles.isEmpty())
         parsed.puzzle = puzzles.front();
     if (parsed.output.isEmpty())
-        throw TBadRequest{QStringLiteral("--pdf needs the name of the file to write")};
+        throw TBadRequest{TText::tr("--pdf needs the name of the file to write")};
     return parsed;
 }
 
@@ -108,14 +111,13 @@ TNamedPuzzle commandLinePuzzle(const QString &argument)
     const std::string file = QFile::encodeName(argument).toStdString();
     if (isPuzzleFileName(file) || QFileInfo(argument).exists() || QFileInfo(argument).isSymLink()) {
         if (const TFileStatus status = loadPuzzleFile(file, board); !(status == feNone))
-            throw TBadRequest{QStringLiteral("cannot read '%1': %2")
-                                  .arg(argument, QString::fromStdString(fileErrorText(status)))};
+            throw TBadRequest{TText::tr("cannot read '%1': %2")
+                                  .arg(argument, reasonText(QString::fromStdString(fileErrorText(status))))};
         name = QFileInfo(argument).completeBaseName();
     } else if (const auto parsed = parsePuzzleText(argument.toStdString())) {
         board = *parsed;
     } else {
-        throw TBadRequest{QStringLiteral("'%1' is neither a puzzle file nor an 81-character puzzle line")
-                              .arg(argument)};
+        throw TBadRequest{TText::tr("'%1' is neither a puzzle file nor an 81-character puzzle line").arg(argument)};
     }
     return {board, name};
 }
@@ -145,20 +147,20 @@ TSheetRequest sheetRequest(const TPdfArguments &arguments)
     const QString levelName = value("--level").value_or(QStringLiteral("medium"));
     const auto level = levelFromName(levelName.toStdString());
     if (!level || !canGenerate(*level))
-        throw TBadRequest{QStringLiteral("cannot generate '%1' puzzles (%2)").arg(levelName, generatedLevelNames())};
+        throw TBadRequest{TText::tr("cannot generate '%1' puzzles (%2)").arg(levelName, generatedLevelNames())};
     request.level = *level;
     const auto count = wholeNumber<int>(value("--count").value_or(QStringLiteral("1")).toStdString());
     if (!count || *count < 1 || *count > maxSheetCount)
-        throw TBadRequest{QStringLiteral("--count needs a whole number from 1 to %1").arg(maxSheetCount)};
+        throw TBadRequest{TText::tr("--count needs a whole number from 1 to %1").arg(maxSheetCount)};
     request.count = *count;
     const auto perPage = wholeNumber<int>(value("--per-page").value_or(QStringLiteral("4")).toStdString());
     if (!perPage || !validPerPage(*perPage))
-        throw TBadRequest{QStringLiteral("--per-page takes 1, 2, 4 or 6")};
+        throw TBadRequest{TText::tr("--per-page takes 1, 2, 4 or 6")};
     request.perPage = *perPage;
     if (const auto text = value("--seed")) {
         request.seed = wholeNumber<std::uint64_t>(text->toStdString());
         if (!request.seed)
-            throw TBadRequest{QStringLiteral("--seed needs a whole number from 0 up")};
+            throw TBadRequest{TText::tr("--seed needs a whole number from 0 up")};
     }
     return request;
 }
@@ -173,7 +175,7 @@ TPaperJob sheetJob(const TSheetRequest &request, bool solutions)
 QString checkPdfTarget(const QString &path)
 {
     if (const TFileStatus status = checkSaveTarget(QFile::encodeName(path).toStdString()); !(status == feNone))
-        return QString::fromStdString(fileErrorText(status));
+        return reasonText(QString::fromStdString(fileErrorText(status)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -184,39 +186,50 @@ QString checkPdfTarget(const QString &path)
 void refuseTarget(const QString &path, const QString &error)
 {
     if (!error.isEmpty())
-        throw TBadRequest{QStringLiteral("cannot write '%1': %2").arg(path, error)};
+        throw TBadRequest{TText::tr("cannot write '%1': %2").arg(path, error)};
 }
 
 } // namespace
 
 int pdfCommand(int &argc, char **argv)
 {
+    // the words as given, before Qt takes its own out of argv
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     try {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
-        const TPdfArguments parsed = parsePdfArguments(arguments);
-        if (!parsed.puzzle.isNull() && (!parsed.values.empty() || parsed.solutions))
-            throw TBadRequest{QStringLiteral("a puzzle or a sheet of new ones (--level, --count, "
-                                             "--per-page, --seed, --solutions), not both")};
-        // every refusal before any work, and before the seed is told
         std::optional<TSheetRequest> sheet;
         std::optional<TNamedPuzzle> puzzle;
-        if (parsed.puzzle.isNull())
-            sheet = sheetRequest(parsed);
-        else
-            puzzle = commandLinePuzzle(parsed.puzzle);
-        refuseTarget(parsed.output, checkPdfTarget(parsed.output));
+        bool solutions = false;
+        QString output;
+        {
+            // every refusal before any work, and before the seed is told, in
+            // the window's language; no platform yet, which would have its
+            // own words on standard error
+            const QCoreApplication core(argc, argv);
+            nameProgram();
+            const TLanguage language;
+            const TPdfArguments parsed = parsePdfArguments(arguments);
+            if (!parsed.puzzle.isNull() && (!parsed.values.empty() || parsed.solutions))
+                throw TBadRequest{TText::tr("a puzzle or a sheet of new ones (--level, --count, "
+                                            "--per-page, --seed, --solutions), not both")};
+            if (parsed.puzzle.isNull())
+                sheet = sheetRequest(parsed);
+            else
+                puzzle = commandLinePuzzle(parsed.puzzle);
+            refuseTarget(parsed.output, checkPdfTarget(parsed.output));
+            solutions = parsed.solutions;
+            output = parsed.output;
+        }
         // the fonts need the platform; no display, no window
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication app(argc, argv);
         // the titles and footers in the window's language
-        QGuiApplication::setApplicationName(QStringLiteral("sudoku-melvane"));
-        QGuiApplication::setOrganizationName(QStringLiteral("sudoku-melvane"));
+        nameProgram();
         const TLanguage language;
-        const TPaperJob job = sheet ? sheetJob(*sheet, parsed.solutions) : puzzleJob(*puzzle);
-        refuseTarget(parsed.output, writePdf(parsed.output, job));
+        const TPaperJob job = sheet ? sheetJob(*sheet, solutions) : puzzleJob(*puzzle);
+        refuseTarget(output, writePdf(output, job));
         return 0;
     } catch (const TBadRequest &bad) {
         std::fprintf(stderr, "sudoku-melvane: %s\n", bad.message.toLocal8Bit().constData());

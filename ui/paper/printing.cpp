@@ -212,7 +212,8 @@ QString generatedLevelNames()
     if (names.size() < 2)
         return names.join(QString());
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    // the names are the words --level takes, in every language
+    return TText::tr("%1 or %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 } // namespace sudoku::ui

@@ -88,6 +88,20 @@ TSpeedButton::TSpeedButton(const QString &caption, QWidget *parent) : QPushButto
     setAutoDefault(false);
 }
 
+namespace {
+
+// the width of the field a combo box of this size draws its text in
+int comboField(const QComboBox &combo, const QRect &rect)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.frame = combo.hasFrame();
+    option.rect = rect;
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+} // namespace
+
 int textRoom(const QWidget &control)
 {
     const QStyle *style = control.style();
@@ -102,12 +116,8 @@ int textRoom(const QWidget &control)
         const int frame = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
         return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() - frame;
     }
-    if (const auto *combo = qobject_cast<const QComboBox *>(&control)) {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.frame = combo->hasFrame();
-        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
-    }
+    if (const auto *combo = qobject_cast<const QComboBox *>(&control))
+        return comboField(*combo, combo->rect());
     if (const auto *label = qobject_cast<const QLabel *>(&control))
         return label->contentsRect().width() - 2 * std::max(0, label->margin());
     return control.width();
@@ -129,6 +139,16 @@ QString widestText(const QWidget &control)
                 widest = combo->itemText(i);
     }
     return widest;
+}
+
+void widenToFit(QComboBox &combo)
+{
+    // the style's own size for the items can leave the field a few pixels
+    // short of the widest one
+    const QSize size = combo.sizeHint();
+    const int missing = QFontMetrics(combo.font()).horizontalAdvance(widestText(combo)) - comboField(combo, QRect(QPoint(), size));
+    if (missing > 0)
+        combo.setMinimumWidth(size.width() + missing);
 }
 
 void fitFont(QWidget &control, int pixelSize)

@@ -5,6 +5,7 @@
 
 #include "ui/window/canvas.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -76,6 +77,8 @@ QString widestText(const QWidget &control);
 inline constexpr char fittedItemsProperty[] = "fittedItems";
 // the control's font at pixelSize, or smaller until its widest text fits
 void fitFont(QWidget &control, int pixelSize);
+// a combo box of a dialog, where there is room: wide enough for its widest item
+void widenToFit(QComboBox &combo);
 // the largest font height, up to the font's own, at which text is at most width wide
 int fittedHeight(const TFontSpec &font, const QString &text, int width);
 

@@ -86,6 +86,36 @@ namespace {
     QT_TRANSLATE_NOOP("Sudoku", "the picture is too small to hold a grid"),
     QT_TRANSLATE_NOOP("Sudoku", "the digits read have no solution"),
     QT_TRANSLATE_NOOP("Sudoku", "the digits read have several solutions"),
+    QT_TRANSLATE_NOOP("Sudoku", "input/output error"),
+    QT_TRANSLATE_NOOP("Sudoku", "no space left on device"),
+    QT_TRANSLATE_NOOP("Sudoku", "is a directory"),
+    QT_TRANSLATE_NOOP("Sudoku", "not a directory"),
+    QT_TRANSLATE_NOOP("Sudoku", "read-only file system"),
+    QT_TRANSLATE_NOOP("Sudoku", "file name too long"),
+    QT_TRANSLATE_NOOP("Sudoku", "too many levels of symbolic links"),
+    QT_TRANSLATE_NOOP("Sudoku", "the PNG header is missing"),
+    QT_TRANSLATE_NOOP("Sudoku", "the JPEG markers are damaged"),
+    QT_TRANSLATE_NOOP("Sudoku", "the JPEG frame header is missing"),
+    QT_TRANSLATE_NOOP("Sudoku", "the BMP header is cut short"),
+    QT_TRANSLATE_NOOP("Sudoku", "the WebP header is cut short"),
+    QT_TRANSLATE_NOOP("Sudoku", "the WebP header is damaged"),
+    QT_TRANSLATE_NOOP("Sudoku", "not a picture in a known format (PNG, JPEG, BMP, WebP)"),
+    QT_TRANSLATE_NOOP("Sudoku", "the picture has no size"),
+    QT_TRANSLATE_NOOP("Sudoku", "an animated picture (give one frame of it)"),
+    QT_TRANSLATE_NOOP("Sudoku", "the picture is too large"),
+    QT_TRANSLATE_NOOP("Sudoku", "the picture took too long to read"),
+    QT_TRANSLATE_NOOP("Sudoku", "the picture reader stopped before it was done"),
+    QT_TRANSLATE_NOOP("Sudoku", "the picture reader gave no answer"),
+};
+
+// why the collection reader refused a line or a file, inside "not a
+// puzzle (...)"
+[[maybe_unused]] const char *const collectionWords[] = {
+    QT_TRANSLATE_NOOP("Sudoku", "a game without its data"),
+    QT_TRANSLATE_NOOP("Sudoku", "game data that are not 81 cells"),
+    QT_TRANSLATE_NOOP("Sudoku", "81 characters of '1'-'9', '0' and '.'"),
+    QT_TRANSLATE_NOOP("Sudoku", "no game in the XML"),
+    QT_TRANSLATE_NOOP("Sudoku", "the file holds none"),
 };
 
 // "row 4:", "column 4:", "group 4:"
@@ -150,7 +180,53 @@ std::array<QString, 3> hintTexts(const THint &hint)
 
 QString levelText(TLevel level) { return translated(levelName(level)); }
 
-QString reasonText(const QString &english) { return TText::tr(english.toUtf8().constData()); }
+namespace {
+
+// A reason whose words carry numbers, in the window's language; the text
+// unchanged when it is none of them.
+QString numberedReason(const QString &text)
+{
+    static const QRegularExpression gridRows(QStringLiteral("^a grid of (\\d+) rows, not 9$"));
+    static const QRegularExpression lineLength(QStringLiteral("^a line of (\\d+) characters, not 81$"));
+    static const QRegularExpression longLine(QStringLiteral("^a line of more than (\\d+) characters$"));
+    static const QRegularExpression tooLarge(
+        QStringLiteral("^the picture is too large \\((\\d+) x (\\d+) pixels, at most (\\d+) million\\)$"));
+    static const QRegularExpression noReader(QStringLiteral("^cannot start the picture reader \\((.*)\\)$"));
+    if (const auto m = gridRows.match(text); m.hasMatch())
+        return TText::tr("a grid of %1 rows, not 9").arg(m.captured(1));
+    if (const auto m = lineLength.match(text); m.hasMatch())
+        return TText::tr("a line of %1 characters, not 81").arg(m.captured(1));
+    if (const auto m = longLine.match(text); m.hasMatch())
+        return TText::tr("a line of more than %1 characters").arg(m.captured(1));
+    if (const auto m = tooLarge.match(text); m.hasMatch())
+        return TText::tr("the picture is too large (%1 x %2 pixels, at most %3 million)")
+            .arg(m.captured(1), m.captured(2), m.captured(3));
+    if (const auto m = noReader.match(text); m.hasMatch())
+        return TText::tr("cannot start the picture reader (%1)").arg(m.captured(1));
+    return TText::tr(text.toUtf8().constData());
+}
+
+} // namespace
+
+QString reasonText(const QString &english)
+{
+    // the collection reader's "line 12: not a puzzle (...)"; a reason the
+    // window does not know stays whole, line number and all
+    static const QRegularExpression onLine(QStringLiteral("^line (\\d+): (.*)$"));
+    static const QRegularExpression notPuzzle(QStringLiteral("^not a puzzle \\((.*)\\)$"));
+    if (const auto m = onLine.match(english); m.hasMatch()) {
+        const QString reason = reasonText(m.captured(2));
+        return reason == m.captured(2) ? english : TText::tr("line %1: %2").arg(m.captured(1), reason);
+    }
+    const QString whole = numberedReason(english);
+    if (whole != english)
+        return whole;
+    if (const auto m = notPuzzle.match(english); m.hasMatch()) {
+        const QString reason = numberedReason(m.captured(1));
+        return reason == m.captured(1) ? english : TText::tr("not a puzzle (%1)").arg(reason);
+    }
+    return english;
+}
 
 QString startupErrorText(const std::string &english)
 {

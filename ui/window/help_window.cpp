@@ -1,5 +1,6 @@
 #include "ui/window/help_window.h"
 
+#include "ui/window/language.h"
 #include "ui/window/layout.h"
 #include "ui/window/window_port.h"
 
@@ -11,18 +12,33 @@ namespace sudoku::ui {
 
 namespace {
 
-// the copy built into the program, for a window without the installed one
-const QUrl builtInHandbook(QStringLiteral("qrc:/sudoku-melvane/handbook.html"));
+// the copies built into the program, for a window without the installed ones
+const QString builtInFolder = QStringLiteral(":/sudoku-melvane/");
+
+// the handbook in the window's language ("handbook_de.html"), else the
+// English one; `folder` holds them
+QString handbookIn(const QString &folder)
+{
+    const QString language = TLanguage::current();
+    if (!language.isEmpty()) {
+        const QString translated = QStringLiteral("handbook_%1.html").arg(language);
+        if (QFileInfo(folder + translated).isFile())
+            return folder + translated;
+    }
+    return folder + helpPageAddress;
+}
 
 } // namespace
 
 QUrl installedHandbook()
 {
     // /usr/games and /usr/bin next to /usr/share, build/bin next to build/share
-    const QFileInfo file(QDir(QCoreApplication::applicationDirPath())
-                             .filePath(QStringLiteral("../share/sudoku-melvane/") + helpPageAddress));
+    const QFileInfo file(
+        handbookIn(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/sudoku-melvane/"))));
     return file.isFile() ? QUrl::fromLocalFile(file.canonicalFilePath()) : QUrl();
 }
+
+QUrl builtInHandbook() { return QUrl(QStringLiteral("qrc") + handbookIn(builtInFolder)); }
 
 bool openAddressOrHelp(QWidget *window, const QString &address, const std::function<bool(const QUrl &)> &desktop)
 {
@@ -49,7 +65,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QTextBrowser(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // links to the web go to the browser; the handbook's own stay here
     setOpenExternalLinks(true);
-    setSource(builtInHandbook);
+    setSource(builtInHandbook());
     resize(640, 600);
 }
 

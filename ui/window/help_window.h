@@ -13,8 +13,12 @@ namespace sudoku::ui {
 class TWindowPort;
 
 // The installed handbook as a file address (share/sudoku-melvane/ beside
-// the program's folder); empty when it is not there.
+// the program's folder), in the window's language when it has one there;
+// empty when it is not there.
 QUrl installedHandbook();
+// The handbook built into the program ("qrc:/sudoku-melvane/handbook.html"),
+// in the window's language when there is one.
+QUrl builtInHandbook();
 
 // Opens an address through `desktop`; the handbook (helpPageAddress) from
 // where it is installed. The handbook that the desktop cannot open is shown

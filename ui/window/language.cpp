@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <vector>
+
 namespace sudoku::ui {
 
 namespace {
@@ -14,6 +16,13 @@ namespace {
 // the program's translations are built into it, under this folder
 const QString translationFolder = QStringLiteral(":/i18n");
 const QString programPrefix = QStringLiteral("sudoku-melvane_");
+
+// the living languages whose translations are loaded, the last one spoken
+std::vector<const TLanguage *> &loaded()
+{
+    static std::vector<const TLanguage *> languages;
+    return languages;
+}
 
 // "de_DE.UTF-8" and "sr@latin" name their language before the dot or the at
 QString withoutEncoding(const QString &tag)
@@ -68,6 +77,12 @@ QString chooseLanguage(const QStringList &wanted, const QStringList &available)
     return {};
 }
 
+void nameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("sudoku-melvane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("sudoku-melvane"));
+}
+
 TLanguage::TLanguage() : TLanguage(QLocale::system().uiLanguages()) {}
 
 TLanguage::TLanguage(const QStringList &desktopLanguages)
@@ -80,12 +95,21 @@ TLanguage::TLanguage(const QStringList &desktopLanguages)
         return;
     // (installing says false for a file with no text yet, but installs it)
     programLoaded_ = program_.load(programPrefix + name_, translationFolder);
-    if (programLoaded_)
+    if (programLoaded_) {
         QCoreApplication::installTranslator(&program_);
+        loaded().push_back(this);
+    }
     // Qt's own texts: the file dialog, the standard buttons
     qtLoaded_ = qt_.load(QStringLiteral("qtbase_") + name_, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (qtLoaded_)
         QCoreApplication::installTranslator(&qt_);
 }
+
+TLanguage::~TLanguage()
+{
+    std::erase(loaded(), this);
+}
+
+QString TLanguage::current() { return loaded().empty() ? QString() : loaded().back()->name(); }
 
 } // namespace sudoku::ui

@@ -23,17 +23,27 @@ QStringList availableLanguages();
 // "POSIX", any English, or nothing that has a translation.
 QString chooseLanguage(const QStringList &wanted, const QStringList &available);
 
+// The program's name for Qt, which places its settings file
+// (~/.config/sudoku-melvane/sudoku-melvane.conf): before a TLanguage, which
+// reads that file.
+void nameProgram();
+
 class TLanguage {
 public:
     // the settings file's choice, else the desktop's languages
     TLanguage();
     // the settings file's choice, else `desktopLanguages`
     explicit TLanguage(const QStringList &desktopLanguages);
+    ~TLanguage();
     TLanguage(const TLanguage &) = delete;
     TLanguage &operator=(const TLanguage &) = delete;
 
     // "" for the program's own English, else a name of availableLanguages()
     const QString &name() const { return name_; }
+    // the name of the language the program speaks now: that of the living
+    // TLanguage whose translation was loaded last, as Qt asks the last
+    // translator installed first; "" (its own English) when there is none
+    static QString current();
     // whether the program's texts and Qt's own (dialogs, standard buttons)
     // are translated
     bool programTranslated() const { return programLoaded_; }

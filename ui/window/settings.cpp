@@ -1,5 +1,6 @@
 #include "ui/window/settings.h"
 
+#include "ui/window/controls.h"
 #include "ui/window/language.h"
 #include "ui/window/translated_text.h"
 
@@ -96,6 +97,8 @@ TSettingsDialog::TSettingsDialog(QWidget *parent, std::function<void()> changed)
         QSettings().setValue(QLatin1String(languageKey), language_->currentData().toString());
     });
     form->addRow(TText::tr("language"), language_);
+    widenToFit(*theme_);
+    widenToFit(*language_);
     form->addRow(new QLabel(TText::tr("a new language shows at the next start"), this));
     layout->addLayout(form);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

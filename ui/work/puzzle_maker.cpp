@@ -13,7 +13,8 @@ namespace sudoku::ui {
 
 namespace {
 
-// solution grids dug for one practice puzzle: ten seconds or so
+// solution grids dug or pool seeds moved for one practice puzzle: ten
+// seconds or so for a dug technique
 constexpr int practiceTries = 2000;
 
 } // namespace

@@ -2,8 +2,8 @@
 // needing, a random solution grid loses givens in a random order while the
 // solution stays unique and the path needs nothing harder; a grid whose
 // path ends up needing the technique gives the puzzle, else the next grid
-// is tried. For the others a dug grid needs the technique once in
-// thousands, so a seed of the practice pool (game/data/practice_seeds.txt,
+// is tried. For the others a dug grid needs the technique rarely or only
+// after many tries, so a seed of the practice pool (game/data/practice_seeds.txt,
 // chosen from public collections by tools/select_practice_seeds) is moved
 // by a random transformation and checked again.
 #include "game/practice.h"
@@ -99,9 +99,10 @@ std::optional<TGenerated> moveSeed(int wanted, const std::vector<std::string_vie
 // the techniques dug (practice_timing: every seed's puzzle made, half of
 // them within half a second)
 constexpr std::array dugTechniques{
-    tqFullHouse,   tqHiddenSingleLine, tqNakedSingle,     tqPointing, tqClaiming, tqNakedPair,        tqHiddenPair,
-    tqXWing,       tqSkyscraper,       tqTwoStringKite,   tqFinnedXWing, tqFinnedSwordfish, tqXYWing, tqXYZWing,
-    tqWWing,       tqUniqueRectangle1, tqBug1,            tqXYChain,  tqAic,
+    tqFullHouse,   tqHiddenSingleLine, tqNakedSingle,     tqPointing, tqClaiming,
+    tqNakedPair,   tqHiddenPair,       tqXWing,           tqSkyscraper, tqTwoStringKite,
+    tqFinnedXWing, tqFinnedSwordfish,  tqXYWing,          tqXYZWing,  tqWWing,
+    tqUniqueRectangle1, tqBug1,        tqXYChain,         tqAic,
 };
 
 } // namespace

@@ -161,7 +161,8 @@ const std::string generateHelp = std::string(
     "turn on one job, at most 2000 for each puzzle.\n"
     "With --technique NAME (a technique's key, as x-wing, hidden-pair, xy-chain; see\n"
     "path), practice puzzles: their solving path needs that technique and nothing\n"
-    "harder. A technique that no puzzle among 500 tries needs is reported.\n"
+    "harder. Techniques that no practice puzzles are made for (x-cycle, trial) and\n"
+    "a technique that no puzzle among 500 tries needs are reported.\n"
     ) + batchOptionsHelp;
 
 const std::string importHelp =
@@ -387,6 +388,8 @@ int generatePuzzles(const TArguments &args, TLineWriter &out)
         if (args.value("--level") || args.value("--score") || args.has("--no-symmetry"))
             throw TUsageError("--technique takes no --level, --score or --no-symmetry");
         practised = techniqueArgument(*key);
+        if (!canPractise(*practised))
+            throw TUsageError("no practice puzzles are made for " + *key);
     }
     const std::string levelText = args.value("--level").value_or("medium");
     const auto level = levelFromName(levelText);

@@ -227,16 +227,6 @@ void TGame::applySearch(const TBoard &searched, TSolveState result)
         ++solutionCount_;
 }
 
-THintEnd TGame::hint()
-{
-    // the change, if any, is recorded once the hint has ended
-    const TChange change(*this);
-    const THintEnd end = analysis_.hint();
-    if (end == heTaken)
-        ++hintsTaken_;
-    return end;
-}
-
 void TGame::takeHint(const THint &hint)
 {
     if (!hint.step)

@@ -151,11 +151,6 @@ public:
     bool analysing() const { return analysis_.running(); }
     bool explainOption(int n, int d) { return analysis_.explainOption(n, d); }
 
-    // The first deduction the analysis would make on the board as it
-    // stands, shown and waiting (see TAnalysis::hint). Applied, it is one
-    // step of the history and one hint taken; dropped, nothing changes. A
-    // missing-options report has nothing to apply, and counts when taken.
-    THintEnd hint();
     // the hints applied since the puzzle came in
     int hintsTaken() const { return hintsTaken_; }
     // A hint of the techniques (see hintFor) taken: its digits placed as the

@@ -7,29 +7,28 @@
 
 namespace sudoku {
 
-namespace {
-
-// lines "PUZZLE LEVEL"; '#' starts a comment line
-std::vector<TSeedPuzzle> parsePool(std::string_view text)
+std::vector<std::pair<std::string_view, std::string_view>> poolLines(std::string_view text)
 {
-    std::vector<TSeedPuzzle> pool;
+    std::vector<std::pair<std::string_view, std::string_view>> lines;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.size() < cellCount + 2 || line.front() == '#')
-            continue;
-        if (const auto level = levelFromName(line.substr(cellCount + 1)))
-            pool.push_back({line.substr(0, cellCount), *level});
+        if (line.size() >= cellCount + 2 && line.front() != '#')
+            lines.emplace_back(line.substr(0, cellCount), line.substr(cellCount + 1));
     }
-    return pool;
+    return lines;
 }
-
-} // namespace
 
 std::span<const TSeedPuzzle> seedPuzzles()
 {
-    static const std::vector<TSeedPuzzle> pool = parsePool(seedPuzzlesText);
+    static const std::vector<TSeedPuzzle> pool = [] {
+        std::vector<TSeedPuzzle> seeds;
+        for (const auto &[puzzle, word] : poolLines(seedPuzzlesText))
+            if (const auto level = levelFromName(word))
+                seeds.push_back({puzzle, *level});
+        return seeds;
+    }();
     return pool;
 }
 

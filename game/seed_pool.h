@@ -9,6 +9,8 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sudoku {
 
@@ -16,6 +18,10 @@ struct TSeedPuzzle {
     std::string_view puzzle; // 81 characters, '.' for empty
     TLevel level;            // its rating when it was chosen
 };
+
+// The lines "PUZZLE WORD" of a pool's text, in order: the puzzle's 81
+// characters and the word after them; '#' starts a comment line.
+std::vector<std::pair<std::string_view, std::string_view>> poolLines(std::string_view text);
 
 // the pool in file order
 std::span<const TSeedPuzzle> seedPuzzles();

@@ -17,9 +17,6 @@ enum TFindingKind : TByte { fkMissing = 1, fkNaked = 2, fkHidden = 3 };
 
 using TRegionBuf = std::array<TOptionSet, 10>; // indexed by position 1..9
 
-// What a hint came to: nothing to deduce, shown and dropped, shown and applied.
-enum THintEnd : TByte { heNone, heDropped, heTaken };
-
 // subset choices
 void firstSelection(TOptionSet &posSelection, int k);
 bool nextSelection(TOptionSet &posSelection, int k);
@@ -58,12 +55,6 @@ public:
     // wait leaves the options alone. False, with "no reason found against
     // option D" in the status line, when none does.
     bool explainOption(int n, int d);
-    // The first deduction the driver would make on the board as it stands,
-    // shown as its rule shows it; the wait's space bar applies it and the
-    // hint ends there, without the rule's second wait, and a stop during
-    // the wait leaves the options alone. heNone, with "no hint: nothing
-    // more can be deduced" in the status line, when there is none.
-    THintEnd hint();
     bool running() const { return running_; }
 
     // subset rule
@@ -115,21 +106,11 @@ private:
     std::optional<TOptionSet> tripleCommon(bool rows, int line, int triple);
     bool tripleRemoves(bool rows, int line, int triple, int n, int d);
     bool subsetRemoves(int k, int r, int n, int d);
-    // an explanation or a hint applies nothing once escape has ended its
-    // first wait
-    bool stoppedBeforeApplying() const
-    {
-        return (explaining_ || oneFinding_) && view_.flags().stopFlag == 1;
-    }
-    // the rules' wait after applying a finding, which a hint leaves out
-    void waitAfterApplying()
-    {
-        if (!oneFinding_)
-            view_.waitForStep();
-    }
+    // an explanation applies nothing once escape has ended its first wait
+    bool stoppedBeforeApplying() const { return explaining_ && view_.flags().stopFlag == 1; }
 
-    enum class TDriverEnd { enSolved, enStopped, enStuck, enFound };
-    // the driver's loop; with oneFinding_ it ends after the first finding
+    enum class TDriverEnd { enSolved, enStopped, enStuck };
+    // the driver's loop
     TDriverEnd drive();
 
     template <class CellOf> bool trialPass(TByte &emptyCell, int s, CellOf cellOf);
@@ -139,7 +120,6 @@ private:
     TAnalysisView &view_;
     bool running_ = false;
     bool explaining_ = false;
-    bool oneFinding_ = false; // a hint: the driver ends after one finding
     // a region buffer for which the subset rule of one size found nothing
     struct TQuietRegion {
         bool valid = false;

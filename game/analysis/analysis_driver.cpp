@@ -1,7 +1,6 @@
 // The driver: the subset rule for sizes 1 to 4 over all regions, the
 // box-line rule over rows and then columns, the trial rule; back to the
-// start after every deduction, until solved, stuck or stopped. A hint runs
-// the same driver up to its first deduction.
+// start after every deduction, until solved, stuck or stopped.
 #include "game/analysis/analysis.h"
 
 namespace sudoku {
@@ -16,8 +15,6 @@ TAnalysis::TDriverEnd TAnalysis::drive()
         for (int k = 1; k <= 4 && !restart; ++k) {
             for (int r = 1; r <= regionCount; ++r) {
                 if (subsetStep(k, r)) {
-                    if (oneFinding_)
-                        return TDriverEnd::enFound;
                     // a missing-options report while stopping does not loop
                     if (lastFinding_ == fkMissing && flags.stopFlag == 1)
                         return TDriverEnd::enStopped;
@@ -42,8 +39,6 @@ TAnalysis::TDriverEnd TAnalysis::drive()
                 for (int t = 1; t <= 3; ++t) {
                     if (!changed)
                         changed = form == 0 ? rowTripleRule(t, line) : columnTripleRule(line, t);
-                    if (changed && oneFinding_)
-                        return TDriverEnd::enFound;
                     if (flags.stopFlag == 1)
                         break;
                 }
@@ -61,8 +56,6 @@ TAnalysis::TDriverEnd TAnalysis::drive()
             continue;
 
         changed = trialRule() == 1;
-        if (changed && oneFinding_)
-            return TDriverEnd::enFound;
         if (flags.stopFlag == 1)
             return TDriverEnd::enStopped;
         if (changed)
@@ -88,26 +81,8 @@ void TAnalysis::runAnalysis()
         view_.waitForStep();
         break;
     case TDriverEnd::enStuck:
-    case TDriverEnd::enFound:
         break;
     }
-}
-
-THintEnd TAnalysis::hint()
-{
-    const TRunning running(running_);
-    TStepFlags &flags = view_.flags();
-    flags.stopFlag = 0;
-    flags.waitingFlag = 0;
-
-    oneFinding_ = true;
-    const bool found = drive() == TDriverEnd::enFound;
-    oneFinding_ = false;
-    if (!found) {
-        view_.showStatus("no hint: nothing more can be deduced");
-        return heNone;
-    }
-    return flags.stopFlag == 1 ? heDropped : heTaken;
 }
 
 } // namespace sudoku

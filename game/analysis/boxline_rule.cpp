@@ -132,7 +132,7 @@ bool TAnalysis::tripleRule(bool rows, int line, int triple)
     t.forRestOfGroup([&](int along, int across) { options(along, across) &= common; });
     view_.drawAllCells();
     view_.showStatus(stepHint);
-    waitAfterApplying();
+    view_.waitForStep();
     return true;
 }
 

@@ -295,7 +295,7 @@ void TAnalysis::applyFinding(int r)
     storeRegion(r);
     drawRegion(r);
     view_.showStatus(stepHint);
-    waitAfterApplying();
+    view_.waitForStep();
 }
 
 bool TAnalysis::subsetStep(int k, int r)

@@ -143,7 +143,7 @@ void TAnalysis::showTrial(const TTrial &trial)
     view_.showStatus(stepHint);
     board_.at(c, r).options &= TOptionSet(optionBit(trial.digit) ^ allOptions);
     view_.drawAllCells();
-    waitAfterApplying();
+    view_.waitForStep();
 }
 
 } // namespace sudoku

@@ -191,6 +191,14 @@ if(NOT last_err MATCHES "no technique 'x-wings' \\(full-house, hidden-single, .*
   math(EXPR failures "${failures} + 1")
 endif()
 check(generate_practice_with_level 2 "" generate --technique x-wing --level hard)
+# A technique that dug grids rarely need comes from the practice pool's seeds.
+check(generate_practice_seeded 0 generate_turbot_fish.expected generate --technique turbot-fish --count 2 --seed 1)
+# One that no path needs is refused at once.
+check(generate_practice_none 2 "" generate --technique x-cycle)
+if(NOT last_err MATCHES "no practice puzzles are made for x-cycle")
+  message("FAIL generate_practice_none: ${last_err}")
+  math(EXPR failures "${failures} + 1")
+endif()
 # A score range that the level cannot reach, or that is no range, is refused.
 check(generate_score_unreachable 2 "" generate --level easy --score 6.5-7.5 --seed 1)
 if(NOT last_err MATCHES "outside what easy puzzles reach \\(1.2-2.3\\)")

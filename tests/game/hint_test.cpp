@@ -1,14 +1,17 @@
-// A hint is the analysis's next deduction on the game's board as it stands:
-// shown with the analysis's own text and marks, one step of the history
-// when taken, nothing at all when dropped.
+// A hint taken into the game: the step of the solving path that hintFor
+// gives on the board as it stands, its digits placed as the player's and its
+// candidates struck, one step of the history and one hint taken; a hint
+// with nothing to deduce changes nothing.
 #include "hint_positions.h"
 #include "recording_view.h"
 
 #include "game/game.h"
+#include "game/path.h"
 #include "game/search/solver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -19,50 +22,12 @@ using namespace hints;
 
 const std::string noHint = "no hint: nothing more can be deduced";
 
-// What the analysis run on its own on a copy of a board shows first, and
-// the board once that finding is applied.
-struct TFirstStep {
-    bool found = false;
-    TDeductionKind kind = dkMissing;
-    TRecordingView::TWait wait;
-    TBoard after;
-};
-
-TFirstStep firstStepOf(const TBoard &board)
-{
-    TFirstStep step;
-    step.after = board;
-    TRecordingView view;
-    // escape once the first finding is applied (a missing-options report
-    // applies nothing and comes back)
-    view.atWait = [&](int wait) {
-        if (wait >= 1)
-            view.stepFlags.stopFlag = 1;
-    };
-    TAnalysis analysis(step.after, view);
-    analysis.runAnalysis();
-    if (!view.deductions.empty()) {
-        step.found = true;
-        step.kind = view.deductions.front().kind;
-        step.wait = view.waits.front();
-    }
-    return step;
-}
-
 class HintTest : public ::testing::Test {
 protected:
     void start(const TBoard &board)
     {
         game.restore({board});
         game.setMode(mdPlay);
-    }
-    THintEnd hint(bool drop)
-    {
-        view.waits.clear();
-        view.deductions.clear();
-        view.marks.clear();
-        view.atWait = [this, drop](int) { view.stepFlags.stopFlag = drop ? 1 : 0; };
-        return game.hint();
     }
     TRecordingView view;
     TGame game{view};
@@ -71,7 +36,7 @@ protected:
 struct TPosition {
     const char *what;
     std::function<void(TGame &)> setUp; // in play mode
-    std::set<TDeductionKind> kinds;     // found on the way, among others
+    std::set<TTechnique> techniques;    // taken on the way, among others
     int minSteps;
 };
 
@@ -79,58 +44,83 @@ void PrintTo(const TPosition &p, std::ostream *out) { *out << p.what; }
 
 class HintWalkTest : public HintTest, public ::testing::WithParamInterface<TPosition> {};
 
-// From the position, hint after hint until none is left: each one shows
-// what the analysis shows first on that board, dropping it changes
-// nothing, and taking it leaves the board as the analysis's first step.
-TEST_P(HintWalkTest, EachHintIsTheAnalysisFirstStep)
+// From the position, hint after hint until none is left: each taken hint
+// does what its step says and nothing else, as one step of the history,
+// keeps the board on the way to the solution, and the walk ends solved.
+TEST_P(HintWalkTest, EachHintDoesItsStepAsOneStepOfTheHistory)
 {
     const TPosition &p = GetParam();
     game.setMode(mdPlay);
     p.setUp(game);
     ASSERT_EQ(game.mode(), mdPlay);
-    std::set<TDeductionKind> kinds;
+    TBoard solution = game.board();
+    for (int n = 1; n <= cellCount; ++n)
+        if (solution.cell(n).kind == ckPlayer)
+            solution.cell(n) = {ckOpen, 0, allOptions};
+    ASSERT_EQ(backtrackStep(solution, ssStart), ssFound);
+    std::set<TTechnique> techniques;
     int steps = 0;
     for (; steps < 300; ++steps) {
         SCOPED_TRACE(std::string(p.what) + ", hint " + std::to_string(steps + 1));
         const TBoard before = game.board();
-        const TFirstStep expected = firstStepOf(before);
-        if (!expected.found) {
-            EXPECT_EQ(hint(false), heNone);
-            EXPECT_TRUE(view.waits.empty());
-            EXPECT_EQ(view.status, noHint);
+        const THint hint = hintFor(before);
+        if (!hint.step) {
+            EXPECT_EQ(hint.texts[0], noHint);
+            game.takeHint(hint);
             EXPECT_EQ(game.board(), before);
             break;
         }
-        kinds.insert(expected.kind);
+        techniques.insert(hint.step->technique);
+        game.takeHint(hint);
+        const TBoard after = game.board();
+        if (hint.wrongCell >= 0) {
+            EXPECT_EQ(after.cell(hint.wrongCell + 1).digit, 0);
+            EXPECT_EQ(after.cell(hint.wrongCell + 1).kind, ckOpen);
+        }
+        for (const TCandidate &c : hint.step->placed) {
+            EXPECT_EQ(after.cell(c.cell + 1).digit, c.digit);
+            EXPECT_EQ(after.cell(c.cell + 1).kind, ckPlayer);
+        }
+        for (const TCandidate &c : hint.step->removed)
+            EXPECT_FALSE(after.cell(c.cell + 1).options & optionBit(c.digit));
+        for (int n = 1; n <= cellCount; ++n) {
+            const TCell &cell = after.cell(n);
+            const TByte right = solution.cell(n).digit;
+            if (cell.digit != 0)
+                ASSERT_EQ(cell.digit, right) << "cell " << n;
+            else
+                ASSERT_TRUE(cell.options & optionBit(right)) << "cell " << n << " lost its solution's digit";
+            // a cell the step does not place keeps its digit, and its
+            // options only lose some (a digit taken out gives options back)
+            const bool placed = std::ranges::any_of(hint.step->placed, [&](TCandidate c) { return c.cell + 1 == n; });
+            if (!placed && n != hint.wrongCell + 1) {
+                EXPECT_EQ(cell.digit, before.cell(n).digit) << "cell " << n;
+                EXPECT_EQ(cell.kind, before.cell(n).kind) << "cell " << n;
+                if (hint.wrongCell < 0) {
+                    EXPECT_EQ(cell.options & ~before.cell(n).options, 0) << "cell " << n;
+                }
+            }
+        }
+        ASSERT_NE(after, before);
 
-        EXPECT_EQ(hint(true), heDropped);
-        ASSERT_EQ(view.waits.size(), 1u);
-        EXPECT_EQ(view.waits[0].status, expected.wait.status);
-        EXPECT_EQ(view.waits[0].marks, expected.wait.marks);
-        ASSERT_EQ(game.board(), before) << "a dropped hint changes nothing";
-
-        EXPECT_EQ(hint(false), heTaken);
-        ASSERT_EQ(view.waits.size(), 1u) << "no second wait after applying";
-        EXPECT_EQ(view.waits[0].status, expected.wait.status);
-        EXPECT_EQ(view.waits[0].marks, expected.wait.marks);
-        ASSERT_EQ(game.board(), expected.after);
-        if (expected.kind == dkMissing)
-            break; // it would come back after every step
+        ASSERT_TRUE(game.undo().has_value());
+        ASSERT_EQ(game.board(), before) << "one step of the history";
+        ASSERT_TRUE(game.redo().has_value());
+        ASSERT_EQ(game.board(), after);
     }
+    EXPECT_TRUE(isSolved(game.board()));
     EXPECT_GE(steps, p.minSteps);
-    for (const TDeductionKind kind : p.kinds)
-        EXPECT_TRUE(kinds.contains(kind)) << p.what << ": no finding of kind " << int(kind);
-    EXPECT_EQ(game.hintsTaken(), steps + (kinds.contains(dkMissing) ? 1 : 0));
+    for (const TTechnique t : p.techniques)
+        EXPECT_TRUE(techniques.contains(t)) << p.what << ": no " << techniqueName(t);
+    EXPECT_EQ(game.hintsTaken(), steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, HintWalkTest,
     ::testing::Values(
-        TPosition{"a hidden single", [](TGame &g) { g.restore({boardOf(hiddenSingle)}); }, {dkHidden}, 1},
-        TPosition{"a box-line finding on an options board",
-                  [](TGame &g) { g.restore({boxLineBoard()}); }, {dkBoxLine}, 1},
+        TPosition{"a hidden single", [](TGame &g) { g.restore({boardOf(hiddenSingle)}); }, {tqFullHouse}, 1},
         TPosition{"a hard puzzle", [](TGame &g) { g.restore({boardOf(hard)}); },
-                  {dkNaked, dkHidden, dkBoxLine, dkTrial}, 50},
+                  {tqHiddenSingleBox, tqNakedSingle}, 50},
         TPosition{"the player's digits and a struck option",
                   [](TGame &g) {
                       g.restore({boardOf(hard)});
@@ -146,15 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
                               break;
                           }
                   },
-                  {dkNaked, dkHidden}, 50},
-        TPosition{"missing options", [](TGame &g) { g.restore({boardOf(missing)}); }, {dkMissing}, 0}),
+                  {tqNakedSingle}, 50},
+        TPosition{"a wrong digit of the player's",
+                  [](TGame &g) {
+                      // the solution has 8 in row 1, column 6
+                      TBoard board = boardOf(hiddenSingle);
+                      board.cell(6) = {ckPlayer, 2, optionBit(2)};
+                      recalcOptions(board);
+                      g.restore({board});
+                  },
+                  {tqTrial}, 2}),
     [](const ::testing::TestParamInfo<TPosition> &info) { return "position" + std::to_string(info.index); });
 
 TEST_F(HintTest, ATakenHintIsOneStepOfTheHistory)
 {
     start(boardOf(hard));
     const TBoard before = game.board();
-    ASSERT_EQ(hint(false), heTaken);
+    game.takeHint(hintFor(before));
     const TBoard after = game.board();
     ASSERT_NE(after, before);
     EXPECT_EQ(game.hintsTaken(), 1);
@@ -170,24 +168,16 @@ TEST_F(HintTest, ATakenHintIsOneStepOfTheHistory)
     EXPECT_EQ(game.hintsTaken(), 0) << "counted anew for a new puzzle";
 }
 
-TEST_F(HintTest, ADroppedHintLeavesNoHistory)
-{
-    start(boardOf(hiddenSingle));
-    ASSERT_EQ(hint(true), heDropped);
-    EXPECT_FALSE(game.undo().has_value());
-    EXPECT_EQ(game.hintsTaken(), 0);
-}
-
+// A hint with no step, taken, leaves no history and is not counted.
 TEST_F(HintTest, NothingToDeduce)
 {
-    for (const std::string &line : {std::string(solution), std::string(81, '.')}) {
-        start(boardOf(line));
-        EXPECT_EQ(hint(false), heNone) << line;
-        EXPECT_EQ(view.status, noHint);
-        EXPECT_TRUE(view.waits.empty());
-        EXPECT_FALSE(game.undo().has_value());
-        EXPECT_EQ(game.hintsTaken(), 0);
-    }
+    start(boardOf(solution));
+    const THint hint = hintFor(game.board());
+    EXPECT_FALSE(hint.step);
+    EXPECT_EQ(hint.texts[0], noHint);
+    game.takeHint(hint);
+    EXPECT_FALSE(game.undo().has_value());
+    EXPECT_EQ(game.hintsTaken(), 0);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sudoku::ui::test {
@@ -111,13 +112,27 @@ protected:
         const int top = house.kind == hkColumn ? 0 : house.kind == hkRow ? i * cellPitch : (i / 3) * 3 * cellPitch;
         return boardPixel(left + 30, top);
     }
+    // a pixel of a covered line's outline, on its top or left side beside
+    // a cell whose crossing line is no base house (clear of their outlines)
+    QRgb coverOutlinePixel(int h, const TStep &step) const
+    {
+        const THouse &house = units.houses[h];
+        EXPECT_NE(house.kind, hkBox) << "a line is covered";
+        const int across = house.kind == hkRow ? 9 : 0; // the crossing lines' first house
+        for (int k = 0; k < 9; ++k)
+            if (std::ranges::find(step.baseHouses, across + k) == step.baseHouses.end())
+                return house.kind == hkRow ? boardPixel(k * cellPitch + cellPitch / 2, house.index * cellPitch)
+                                           : boardPixel(house.index * cellPitch, k * cellPitch + cellPitch / 2);
+        ADD_FAILURE() << "every crossing line a base house";
+        return 0;
+    }
     // every pixel of the board in one of the hint's colours
     int hintInk() const
     {
         int count = 0;
         const TPalette &c = p();
-        for (const TColour colour : {c.hintHouse, c.hintCell, c.hintFin, c.hintCandidate, c.hintRemoved, c.hintPlaced,
-                                     c.hintLink})
+        for (const TColour colour : {c.hintHouse, c.hintCover, c.hintCell, c.hintFin, c.hintCandidate, c.hintRemoved,
+                                     c.hintPlaced, c.hintLink})
             count += countBoardPixels(0, 0, boardPlace.width, boardPlace.height, colour);
         return count;
     }
@@ -143,7 +158,8 @@ protected:
 };
 
 // Hint after hint on positions where a hidden single, an X-Wing and an
-// X-chain come next, in both themes, with the options hidden and shown.
+// X-chain come next, in both themes, with the options hidden and shown;
+// the X-Wing's base and cover lines are outlined each in their colour.
 TEST_F(HintWindowTest, ThreePressesTellMarkAndApply)
 {
     for (const char *technique : {"hidden-single", "x-wing", "x-chain"}) {
@@ -174,6 +190,12 @@ TEST_F(HintWindowTest, ThreePressesTellMarkAndApply)
                 EXPECT_GT(optionInk(c.cell + 1, c.digit, p().hintRemoved), 30) << "removed " << int(c.digit);
             for (const TByte h : step.baseHouses)
                 EXPECT_EQ(outlinePixel(h), rgbOf(p().hintHouse)) << "house " << int(h);
+            // a fish's cover lines in their own colour
+            if (step.technique == tqXWing) {
+                EXPECT_EQ(step.coverHouses.size(), 2u);
+            }
+            for (const TByte h : step.coverHouses)
+                EXPECT_EQ(coverOutlinePixel(h, step), rgbOf(p().hintCover)) << "covered house " << int(h);
             for (const TByte i : step.cells)
                 EXPECT_EQ(framePixel(i + 1), rgbOf(p().hintCell)) << "cell " << int(i);
             for (const TByte i : step.fins)
@@ -436,8 +458,8 @@ TEST(PaletteTest, HintRolesStandApart)
     };
     for (const TPalette *palette : {&classicPalette, &darkPalette}) {
         const TPalette &c = *palette;
-        const TColour roles[] = {c.hintHouse, c.hintCell, c.hintFin, c.hintCandidate, c.hintRemoved, c.hintPlaced,
-                                 c.hintLink};
+        const TColour roles[] = {c.hintHouse, c.hintCover, c.hintCell,   c.hintFin,
+                                 c.hintCandidate, c.hintRemoved, c.hintPlaced, c.hintLink};
         const TColour digits[] = {c.givenDigit, c.playerDigit, c.solveDigit, c.option};
         for (std::size_t i = 0; i < std::size(roles); ++i) {
             SCOPED_TRACE((palette == &darkPalette ? "dark, role " : "classic, role ") + std::to_string(i));

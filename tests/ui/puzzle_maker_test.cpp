@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include "game/path.h"
+#include "game/practice.h"
 #include "game/rating.h"
 #include "game/search/solver.h"
 
@@ -45,6 +46,14 @@ TEST_F(PuzzleMakerTest, TheLevelChoiceOffersEveryLevel)
     EXPECT_EQ(items, QStringList({"easy", "medium", "hard", "fiendish", "beyond"}));
     EXPECT_EQ(w().levelBox->itemText(5), QStringLiteral("practise: full house"));
     EXPECT_GE(w().levelBox->findText(QStringLiteral("practise: X-Wing")), 5);
+    EXPECT_GE(w().levelBox->findText(QStringLiteral("practise: turbot fish")), 5) << "made from the pool's seeds";
+    // only the techniques practice puzzles are made for
+    EXPECT_EQ(w().levelBox->findText(QStringLiteral("practise: X-cycle")), -1);
+    for (int i = 5; i < w().levelBox->count(); ++i) {
+        const auto t = techniqueFromKey(w().levelBox->itemData(i).toString().toStdString());
+        ASSERT_TRUE(t) << w().levelBox->itemText(i).toStdString();
+        EXPECT_TRUE(canPractise(*t)) << w().levelBox->itemText(i).toStdString();
+    }
     QStyleOptionComboBox option;
     option.initFrom(w().levelBox);
     const QRect text = w().levelBox->style()->subControlRect(QStyle::CC_ComboBox, &option,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sudoku::ui {
 
@@ -66,6 +67,7 @@ THintMarks hintMarks(const TStep &step, const TBoard &board)
 {
     THintMarks marks;
     marks.houses.assign(step.baseHouses.begin(), step.baseHouses.end());
+    marks.coverHouses.assign(step.coverHouses.begin(), step.coverHouses.end());
     const auto addOption = [&](int n, int d, THintRole role) {
         const bool known = std::any_of(marks.options.begin(), marks.options.end(), [&](const auto &m) {
             return m.cell == n && m.digit == d;
@@ -130,19 +132,23 @@ void drawHintCell(TCanvas &canvas, const THintMarks &marks, int n, bool optionsS
 
 void drawHintOverlay(TCanvas &canvas, const THintMarks &marks, const TPalette &palette)
 {
-    // on the grid lines around the house, clear of its cells
-    canvas.pen = {palette.hintHouse, 3};
+    // on the grid lines around the house, clear of its cells; the base
+    // houses over the cover houses where their sides meet
     canvas.brush.style = TBrushStyle::bsClear;
-    for (const int h : marks.houses) {
-        const THouse &house = units.houses[h];
-        const int i = house.index;
-        const int box = 3 * cellPitch;
-        const int all = 9 * cellPitch;
-        const int left = house.kind == hkRow ? 0 : house.kind == hkColumn ? i * cellPitch : (i % 3) * box;
-        const int top = house.kind == hkColumn ? 0 : house.kind == hkRow ? i * cellPitch : (i / 3) * box;
-        const int width = house.kind == hkRow ? all : house.kind == hkColumn ? cellPitch : box;
-        const int height = house.kind == hkColumn ? all : house.kind == hkRow ? cellPitch : box;
-        canvas.rectangle(left, top, left + width + 1, top + height + 1);
+    for (const auto &[houses, colour] : {std::pair{&marks.coverHouses, palette.hintCover},
+                                         std::pair{&marks.houses, palette.hintHouse}}) {
+        canvas.pen = {colour, 3};
+        for (const int h : *houses) {
+            const THouse &house = units.houses[h];
+            const int i = house.index;
+            const int box = 3 * cellPitch;
+            const int all = 9 * cellPitch;
+            const int left = house.kind == hkRow ? 0 : house.kind == hkColumn ? i * cellPitch : (i % 3) * box;
+            const int top = house.kind == hkColumn ? 0 : house.kind == hkRow ? i * cellPitch : (i / 3) * box;
+            const int width = house.kind == hkRow ? all : house.kind == hkColumn ? cellPitch : box;
+            const int height = house.kind == hkColumn ? all : house.kind == hkRow ? cellPitch : box;
+            canvas.rectangle(left, top, left + width + 1, top + height + 1);
+        }
     }
     for (const THintMarks::TLinkLine &link : marks.links)
         drawLink(canvas, link.x1, link.y1, link.x2, link.y2, !link.strong, palette.hintLink);

@@ -40,16 +40,20 @@ struct THintMarks {
         bool strong;
         bool operator==(const TLinkLine &) const = default;
     };
-    std::vector<int> houses; // 0..26, as game/units.h numbers them
+    std::vector<int> houses;      // 0..26, as game/units.h numbers them
+    std::vector<int> coverHouses; // the houses it covers (a fish's), likewise
     std::vector<TCellMark> cells;
     std::vector<TOptionMark> options;
     std::vector<TLinkLine> links;
-    bool empty() const { return houses.empty() && cells.empty() && options.empty() && links.empty(); }
+    bool empty() const
+    {
+        return houses.empty() && coverHouses.empty() && cells.empty() && options.empty() && links.empty();
+    }
     bool operator==(const THintMarks &) const = default;
 };
 
-// The pattern of a step on the board as it stands: its base houses, cells
-// and fins, the candidates of its digits in them and the ends of its links,
+// The pattern of a step on the board as it stands: its base and cover
+// houses, cells and fins, the candidates of its digits in them and the ends of its links,
 // what it removes and what it places.
 THintMarks hintMarks(const TStep &step, const TBoard &board);
 // A wrong digit: its cell alone.

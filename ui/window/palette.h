@@ -51,6 +51,7 @@ struct TPalette {
     TColour doubtfulCell; // a picture's cell read unsurely
     // the pattern of a hint
     TColour hintHouse;     // the houses it stands on, outlined
+    TColour hintCover;     // the houses it covers (a fish's), outlined
     TColour hintCell;      // its cells, framed
     TColour hintFin;       // a fish's fins, framed
     TColour hintCandidate; // its candidates, framed
@@ -93,6 +94,7 @@ inline constexpr TPalette classicPalette{
     .emptiedCell = clRed,
     .doubtfulCell = 0xE06000, // blue
     .hintHouse = 0x969600,     // teal
+    .hintCover = 0xFF785A,     // cornflower blue
     .hintCell = 0xC8008C,      // violet
     .hintFin = 0x008080,       // olive
     .hintCandidate = 0xFF0000, // blue
@@ -135,6 +137,7 @@ inline constexpr TPalette darkPalette{
     .emptiedCell = 0x40D0FF, // yellow
     .doubtfulCell = 0xFF7020, // blue
     .hintHouse = 0xAAAA00,     // teal
+    .hintCover = 0xFFFF1E,     // cyan
     .hintCell = 0xFF5AAA,      // violet
     .hintFin = 0x007896,       // olive
     .hintCandidate = 0xFF6E46, // blue

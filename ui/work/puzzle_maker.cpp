@@ -13,7 +13,8 @@ namespace sudoku::ui {
 
 namespace {
 
-// solution grids dug for one practice puzzle: ten seconds or so
+// solution grids dug or pool seeds moved for one practice puzzle: ten
+// seconds or so for a dug technique
 constexpr int practiceTries = 2000;
 
 } // namespace
@@ -25,11 +26,11 @@ TPuzzleMaker::TPuzzleMaker(TWindowPort &window, QComboBox &levelBox) : window_(w
     for (const TLevel level : {lvEasy, lvMedium, lvHard, lvFiendish, lvBeyond})
         levelBox.addItem(levelText(level), QString::fromStdString(levelName(level)));
     // then puzzles to practise one technique, each once, by its usual name
-    // (the trial is no technique to practise); the closed box is sized for
-    // the levels, its list as wide as the longest name
+    // (only those practice puzzles are made for); the closed box is sized
+    // for the levels, its list as wide as the longest name
     levelBox.setProperty(fittedItemsProperty, levelBox.count());
     for (int t = 0; t < tqTrial; ++t)
-        if (t != tqHiddenSingleBox)
+        if (t != tqHiddenSingleBox && canPractise(TTechnique(t)))
             levelBox.addItem(practisePrefix.text() + phraseText(techniquePhrase(TTechnique(t))),
                              QString::fromStdString(std::string(techniqueKey(TTechnique(t)))));
     levelBox.view()->setTextElideMode(Qt::ElideNone);

@@ -213,7 +213,7 @@ TEST_F(AccessibilityTest, CellsReadInTheWindowsLanguage)
         EXPECT_EQ(cellName(c.cell).toStdString(), c.name);
     }
     QSettings().setValue(QStringLiteral("markRepeats"), true);
-    w().applySettings();
+    w().rooms().settings.apply();
     EXPECT_EQ(board()->child(1)->text(QAccessible::Description).toStdString(), "doppelt");
     QAccessibleTableInterface *grid = board()->tableInterface();
     ASSERT_NE(grid, nullptr);

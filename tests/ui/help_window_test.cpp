@@ -149,7 +149,7 @@ TEST_F(HelpWindowTest, EveryLanguagesHandbookHasTheEnglishOutlineAndTheWindowsKe
         open({});
         const qsizetype start = html.indexOf(QStringLiteral("id=\"keys\""));
         const QString section = html.mid(start, html.indexOf(QStringLiteral("<h2"), start) - start);
-        for (const TKeyRow &row : w().commands().keyRows()) {
+        for (const TKeyRow &row : w().rooms().commands->keyRows()) {
             const QString first = row.keys.section(QStringLiteral(", "), 0, 0).toHtmlEscaped();
             EXPECT_TRUE(section.contains(QStringLiteral("<td>") + first) ||
                         section.contains(QStringLiteral(", ") + first))

@@ -106,7 +106,7 @@ protected:
     // the settings dialog, shown and laid out
     QDialog *settingsDialog()
     {
-        w().settingsBtnClick();
+        w().rooms().commands->run(QStringLiteral("settings"));
         auto *dialog = form->findChild<TSettingsDialog *>();
         if (dialog)
             settle();

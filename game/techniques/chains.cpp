@@ -52,8 +52,8 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
     }
     if (which == tqAic)
         for (int d = 1; d <= 9; ++d)
-            for (int box = 18; box < houseCount; ++box)
-                for (int line = 0; line < 18; ++line) {
+            for (int box = 18; box < houseCount; ++box) {
+                for (const int line : linesThroughBox(box - 18)) {
                     TNode n{TByte(d), 0, {}};
                     for (const TByte i : units.houses[line].cells)
                         if (boxOf(i) == box - 18 && grid.has(i, d))
@@ -61,9 +61,13 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
                     if (n.size >= 2)
                         g.add(n);
                 }
+            }
     const int count = int(g.nodes.size());
     g.strong.assign(std::size_t(count), {});
     g.weak.assign(std::size_t(count), {});
+    std::array<std::vector<int>, 10> byDigit; // each digit's nodes, in order
+    for (int a = 0; a < count; ++a)
+        byDigit[g.nodes[a].digit].push_back(a);
     // strong links: a house whose places of the digit are the two nodes', or a cell with two candidates
     if (!xy)
         for (int h = 0; h < houseCount; ++h)
@@ -74,8 +78,8 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
                 TCellBits all;
                 forEachBit(p, [&](int k) { all.set(units.houses[h].cells[k]); });
                 std::vector<int> inside;
-                for (int n = 0; n < count; ++n)
-                    if (g.nodes[n].digit == d && (g.cells[n].without(all)) == TCellBits())
+                for (const int n : byDigit[std::size_t(d)])
+                    if (g.cells[n].without(all) == TCellBits())
                         inside.push_back(n);
                 for (const int a : inside)
                     for (const int b : inside)
@@ -95,9 +99,6 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
                 }
             }
     // weak links: the same digit in cells that all see each other; two digits of one cell
-    std::array<std::vector<int>, 10> byDigit;
-    for (int a = 0; a < count; ++a)
-        byDigit[g.nodes[a].digit].push_back(a);
     for (const auto &same : byDigit)
         for (std::size_t x = 0; x < same.size(); ++x)
             for (std::size_t y = x + 1; y < same.size(); ++y) {
@@ -107,14 +108,17 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
                     g.weak[b].push_back(a);
                 }
             }
-    if (!xy)
+    // (one digit's graph has no two nodes in a cell)
+    if (!xy && onlyDigit == 0)
         for (int i = 0; i < cellCount; ++i)
-            for (int d = 1; d <= 9; ++d)
-                for (int e = d + 1; e <= 9; ++e)
+            forEachBit(grid.candidates(i), [&](int d) {
+                forEachBit(TOptionSet(grid.candidates(i) >> (d + 1) << (d + 1)), [&](int e) {
                     if (const int a = g.single[i][d], b = g.single[i][e]; a >= 0 && b >= 0) {
                         g.weak[a].push_back(b);
                         g.weak[b].push_back(a);
                     }
+                });
+            });
     return g;
 }
 

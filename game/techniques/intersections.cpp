@@ -8,8 +8,10 @@ namespace sudoku {
 bool findLockedCandidates(const TCandidateGrid &grid, bool pointing, TStep &step)
 {
     for (int d = 1; d <= 9; ++d)
-        for (int box = 18; box < houseCount; ++box)
-            for (int line = 0; line < 18; ++line) {
+        for (int box = 18; box < houseCount; ++box) {
+            if (grid.places(box, d) == 0)
+                continue;
+            for (const int line : linesThroughBox(box - 18)) {
                 TCellBits inside, lineOnly, boxOnly;
                 for (const TByte i : units.houses[line].cells)
                     if (grid.has(i, d))
@@ -32,6 +34,7 @@ bool findLockedCandidates(const TCandidateGrid &grid, bool pointing, TStep &step
                 gone.forEach([&](int i) { step.removed.push_back({TByte(i), TByte(d)}); });
                 return true;
             }
+        }
     return false;
 }
 

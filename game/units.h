@@ -85,6 +85,8 @@ public:
     constexpr TCellBits operator|(TCellBits o) const { return {w_[0] | o.w_[0], w_[1] | o.w_[1]}; }
     constexpr TCellBits without(TCellBits o) const { return {w_[0] & ~o.w_[0], w_[1] & ~o.w_[1]}; }
     constexpr bool operator==(const TCellBits &) const = default;
+    // cells 0..63, 64..80
+    constexpr std::uint64_t word(int k) const { return w_[std::size_t(k)]; }
     template <class F> void forEach(F &&f) const
     {
         for (int k = 0; k < 2; ++k)

@@ -8,6 +8,7 @@
 // candidates, strong links inside the cells. Remote pair: an XY-chain of
 // cells with the same two candidates. AIC: any links, with grouped nodes
 // (two or three cells of a box and a line holding the digit).
+#include "game/techniques/digit_memo.h"
 #include "game/techniques/finders.h"
 
 #include <algorithm>
@@ -204,11 +205,19 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
     std::vector<TGraph> graphs;
     if (which == tqXChain) {
         for (int d = 1; d <= 9; ++d) {
+            const TCellBits places = grid.cellsWith(d);
+            if (knownToFindNothing(which, places))
+                continue;
             TFound found;
             TGraph g = buildGraph(grid, which, d, 0);
             search(grid, g, true, found);
-            if (found.length < best.length)
-                best = std::move(found), graphs = {std::move(g)};
+            if (found.path.empty())
+                rememberFoundNothing(which, places);
+            if (found.length < best.length) {
+                best = std::move(found);
+                graphs.clear();
+                graphs.push_back(std::move(g));
+            }
         }
     } else if (which == tqRemotePair) {
         for (int i = 0; i < cellCount; ++i) {
@@ -221,13 +230,16 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
             if (seenBefore)
                 continue;
             TFound found;
-            const TGraph g = buildGraph(grid, which, 0, pair);
+            TGraph g = buildGraph(grid, which, 0, pair);
             search(grid, g, true, found);
-            if (found.length < best.length)
-                best = std::move(found), graphs = {g};
+            if (found.length < best.length) {
+                best = std::move(found);
+                graphs.clear();
+                graphs.push_back(std::move(g));
+            }
         }
     } else {
-        graphs = {buildGraph(grid, which, 0, 0)};
+        graphs.push_back(buildGraph(grid, which, 0, 0));
         search(grid, graphs[0], which == tqXYChain, best);
     }
     if (best.path.empty())

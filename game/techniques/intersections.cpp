@@ -1,13 +1,18 @@
 // Locked candidates: a digit of a box confined to one line of it leaves the
 // rest of the line (pointing); a digit of a line confined to one box leaves
 // the rest of the box (claiming).
+#include "game/techniques/digit_memo.h"
 #include "game/techniques/finders.h"
 
 namespace sudoku {
 
 bool findLockedCandidates(const TCandidateGrid &grid, bool pointing, TStep &step)
 {
-    for (int d = 1; d <= 9; ++d)
+    const TTechnique kind = pointing ? tqPointing : tqClaiming;
+    for (int d = 1; d <= 9; ++d) {
+        const TCellBits places = grid.cellsWith(d);
+        if (knownToFindNothing(kind, places))
+            continue;
         for (int box = 18; box < houseCount; ++box) {
             if (grid.places(box, d) == 0)
                 continue;
@@ -35,6 +40,8 @@ bool findLockedCandidates(const TCandidateGrid &grid, bool pointing, TStep &step
                 return true;
             }
         }
+        rememberFoundNothing(kind, places);
+    }
     return false;
 }
 

@@ -129,13 +129,16 @@ struct TFound {
     std::vector<TCandidate> removed;
 };
 
+using THolders = std::array<TCellBits, 10>; // each digit's cells
+
 // What a chain from `s` (false) to `e` (true) removes.
-std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const TGraph &g, int s, int e, bool sameDigitOnly)
+std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const THolders &holders, const TGraph &g, int s, int e,
+                                  bool sameDigitOnly)
 {
     std::vector<TCandidate> removed;
     const TNode &ns = g.nodes[s], &ne = g.nodes[e];
     if (ns.digit == ne.digit) {
-        const TCellBits gone = (g.seen[s] & g.seen[e] & grid.cellsWith(ns.digit)).without(g.cells[s] | g.cells[e]);
+        const TCellBits gone = (g.seen[s] & g.seen[e] & holders[ns.digit]).without(g.cells[s] | g.cells[e]);
         gone.forEach([&](int i) { removed.push_back({TByte(i), ns.digit}); });
         return removed;
     }
@@ -157,6 +160,9 @@ std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const TGraph &g, i
 void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFound &best)
 {
     const int n = int(g.nodes.size());
+    THolders holders;
+    for (int d = 1; d <= 9; ++d)
+        holders[std::size_t(d)] = grid.cellsWith(d);
     // state 2v: v false, 2v+1: v true
     std::vector<int> parent(std::size_t(2 * n)), dist(std::size_t(2 * n)), queue(std::size_t(2 * n));
     for (int s = 0; s < n; ++s) {
@@ -173,7 +179,7 @@ void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFo
             if (dist[st] + 1 >= best.length)
                 break;
             if (on && v != s) {
-                auto removed = removedBy(grid, g, s, v, sameDigitOnly);
+                auto removed = removedBy(grid, holders, g, s, v, sameDigitOnly);
                 if (!removed.empty() && dist[st] + 1 < best.length) {
                     best.length = dist[st] + 1;
                     best.removed = std::move(removed);

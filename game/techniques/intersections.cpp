@@ -6,6 +6,19 @@
 
 namespace sudoku {
 
+namespace {
+
+// each house's cells as a set
+const auto houseCells = [] {
+    std::array<TCellBits, houseCount> sets{};
+    for (int h = 0; h < houseCount; ++h)
+        for (const TByte i : units.houses[h].cells)
+            sets[std::size_t(h)].set(i);
+    return sets;
+}();
+
+} // namespace
+
 bool findLockedCandidates(const TCandidateGrid &grid, bool pointing, TStep &step)
 {
     const TTechnique kind = pointing ? tqPointing : tqClaiming;
@@ -14,18 +27,15 @@ bool findLockedCandidates(const TCandidateGrid &grid, bool pointing, TStep &step
         if (knownToFindNothing(kind, places))
             continue;
         for (int box = 18; box < houseCount; ++box) {
-            if (grid.places(box, d) == 0)
+            const TCellBits inBox = places & houseCells[std::size_t(box)];
+            if (!inBox.any())
                 continue;
             for (const int line : linesThroughBox(box - 18)) {
-                TCellBits inside, lineOnly, boxOnly;
-                for (const TByte i : units.houses[line].cells)
-                    if (grid.has(i, d))
-                        (boxOf(i) == box - 18 ? inside : lineOnly).set(i);
+                const TCellBits inLine = places & houseCells[std::size_t(line)];
+                const TCellBits inside = inBox & inLine;
                 if (!inside.any())
                     continue;
-                for (const TByte i : units.houses[box].cells)
-                    if (grid.has(i, d) && !inside.test(i))
-                        boxOnly.set(i);
+                const TCellBits lineOnly = inLine.without(inBox), boxOnly = inBox.without(inLine);
                 // pointing: the box's places all in the line; claiming: the line's all in the box
                 const TCellBits gone = pointing ? (boxOnly.any() ? TCellBits() : lineOnly)
                                                 : (lineOnly.any() ? TCellBits() : boxOnly);

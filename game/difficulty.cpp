@@ -1,5 +1,6 @@
 #include "game/difficulty.h"
 
+#include "game/canonical_form.h"
 #include "game/path.h"
 #include "game/techniques/finders.h"
 
@@ -126,7 +127,9 @@ double stepScore(const TStep &step, bool direct)
 
 TScoreWalk scoreWalk(const TBoard &board)
 {
-    TCandidateGrid grid = TCandidateGrid::fromDigits(board);
+    // finders take the first instance in the board's order: on the canonical
+    // form every way of writing the puzzle walks alike
+    TCandidateGrid grid = TCandidateGrid::fromDigits(canonicalForm(board).board);
     const bool unique = countSolutions(grid, 2) == 1;
     TScoreWalk walk;
     while (!grid.solved()) {

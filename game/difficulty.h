@@ -26,8 +26,10 @@ struct TScoreWalk {
     bool solved = false;
 };
 
-// The walk from the board's givens with every candidate they allow;
-// uniqueness techniques only for a puzzle with one solution.
+// The walk from the board's givens with every candidate they allow, on the
+// puzzle's canonical form (game/canonical_form.h), so that it does not
+// depend on how the puzzle is written; uniqueness techniques only for a
+// puzzle with one solution.
 TScoreWalk scoreWalk(const TBoard &board);
 
 } // namespace sudoku

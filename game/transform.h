@@ -15,6 +15,12 @@ class TTransform {
 public:
     // the identity
     TTransform();
+    // the move made of its parts, as the members below hold them
+    TTransform(const std::array<TByte, 10> &digits, const std::array<TByte, 10> &rows,
+               const std::array<TByte, 10> &columns, bool transposed)
+        : digits_(digits), rows_(rows), columns_(columns), transposed_(transposed)
+    {
+    }
     // every part drawn at random
     static TTransform random(TDraw &draw);
 

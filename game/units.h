@@ -85,6 +85,8 @@ public:
     constexpr TCellBits operator|(TCellBits o) const { return {w_[0] | o.w_[0], w_[1] | o.w_[1]}; }
     constexpr TCellBits without(TCellBits o) const { return {w_[0] & ~o.w_[0], w_[1] & ~o.w_[1]}; }
     constexpr bool operator==(const TCellBits &) const = default;
+    // cells 0..63, 64..80
+    constexpr std::uint64_t word(int k) const { return w_[std::size_t(k)]; }
     template <class F> void forEach(F &&f) const
     {
         for (int k = 0; k < 2; ++k)
@@ -108,5 +110,12 @@ constexpr int rowOf(int i) { return units.housesOf[i][0]; }
 constexpr int columnOf(int i) { return units.housesOf[i][1] - 9; }
 constexpr int boxOf(int i) { return units.housesOf[i][2] - 18; }
 constexpr bool sees(int i, int j) { return i != j && (units.houseSetOf[i] & units.houseSetOf[j]) != 0; }
+// The houses of the three rows, then of the three columns, through box b
+// (0..8): the only lines that meet it.
+constexpr std::array<int, 6> linesThroughBox(int b)
+{
+    const int row = 3 * (b / 3), column = 9 + 3 * (b % 3);
+    return {row, row + 1, row + 2, column, column + 1, column + 2};
+}
 
 } // namespace sudoku

@@ -8,6 +8,7 @@
 // candidates, strong links inside the cells. Remote pair: an XY-chain of
 // cells with the same two candidates. AIC: any links, with grouped nodes
 // (two or three cells of a box and a line holding the digit).
+#include "game/techniques/digit_memo.h"
 #include "game/techniques/finders.h"
 
 #include <algorithm>
@@ -52,8 +53,8 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
     }
     if (which == tqAic)
         for (int d = 1; d <= 9; ++d)
-            for (int box = 18; box < houseCount; ++box)
-                for (int line = 0; line < 18; ++line) {
+            for (int box = 18; box < houseCount; ++box) {
+                for (const int line : linesThroughBox(box - 18)) {
                     TNode n{TByte(d), 0, {}};
                     for (const TByte i : units.houses[line].cells)
                         if (boxOf(i) == box - 18 && grid.has(i, d))
@@ -61,9 +62,13 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
                     if (n.size >= 2)
                         g.add(n);
                 }
+            }
     const int count = int(g.nodes.size());
     g.strong.assign(std::size_t(count), {});
     g.weak.assign(std::size_t(count), {});
+    std::array<std::vector<int>, 10> byDigit; // each digit's nodes, in order
+    for (int a = 0; a < count; ++a)
+        byDigit[g.nodes[a].digit].push_back(a);
     // strong links: a house whose places of the digit are the two nodes', or a cell with two candidates
     if (!xy)
         for (int h = 0; h < houseCount; ++h)
@@ -74,8 +79,8 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
                 TCellBits all;
                 forEachBit(p, [&](int k) { all.set(units.houses[h].cells[k]); });
                 std::vector<int> inside;
-                for (int n = 0; n < count; ++n)
-                    if (g.nodes[n].digit == d && (g.cells[n].without(all)) == TCellBits())
+                for (const int n : byDigit[std::size_t(d)])
+                    if (g.cells[n].without(all) == TCellBits())
                         inside.push_back(n);
                 for (const int a : inside)
                     for (const int b : inside)
@@ -95,9 +100,6 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
                 }
             }
     // weak links: the same digit in cells that all see each other; two digits of one cell
-    std::array<std::vector<int>, 10> byDigit;
-    for (int a = 0; a < count; ++a)
-        byDigit[g.nodes[a].digit].push_back(a);
     for (const auto &same : byDigit)
         for (std::size_t x = 0; x < same.size(); ++x)
             for (std::size_t y = x + 1; y < same.size(); ++y) {
@@ -107,14 +109,17 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
                     g.weak[b].push_back(a);
                 }
             }
-    if (!xy)
+    // (one digit's graph has no two nodes in a cell)
+    if (!xy && onlyDigit == 0)
         for (int i = 0; i < cellCount; ++i)
-            for (int d = 1; d <= 9; ++d)
-                for (int e = d + 1; e <= 9; ++e)
+            forEachBit(grid.candidates(i), [&](int d) {
+                forEachBit(TOptionSet(grid.candidates(i) >> (d + 1) << (d + 1)), [&](int e) {
                     if (const int a = g.single[i][d], b = g.single[i][e]; a >= 0 && b >= 0) {
                         g.weak[a].push_back(b);
                         g.weak[b].push_back(a);
                     }
+                });
+            });
     return g;
 }
 
@@ -124,13 +129,16 @@ struct TFound {
     std::vector<TCandidate> removed;
 };
 
+using THolders = std::array<TCellBits, 10>; // each digit's cells
+
 // What a chain from `s` (false) to `e` (true) removes.
-std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const TGraph &g, int s, int e, bool sameDigitOnly)
+std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const THolders &holders, const TGraph &g, int s, int e,
+                                  bool sameDigitOnly)
 {
     std::vector<TCandidate> removed;
     const TNode &ns = g.nodes[s], &ne = g.nodes[e];
     if (ns.digit == ne.digit) {
-        const TCellBits gone = (g.seen[s] & g.seen[e] & grid.cellsWith(ns.digit)).without(g.cells[s] | g.cells[e]);
+        const TCellBits gone = (g.seen[s] & g.seen[e] & holders[ns.digit]).without(g.cells[s] | g.cells[e]);
         gone.forEach([&](int i) { removed.push_back({TByte(i), ns.digit}); });
         return removed;
     }
@@ -152,6 +160,9 @@ std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const TGraph &g, i
 void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFound &best)
 {
     const int n = int(g.nodes.size());
+    THolders holders;
+    for (int d = 1; d <= 9; ++d)
+        holders[std::size_t(d)] = grid.cellsWith(d);
     // state 2v: v false, 2v+1: v true
     std::vector<int> parent(std::size_t(2 * n)), dist(std::size_t(2 * n)), queue(std::size_t(2 * n));
     for (int s = 0; s < n; ++s) {
@@ -168,7 +179,7 @@ void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFo
             if (dist[st] + 1 >= best.length)
                 break;
             if (on && v != s) {
-                auto removed = removedBy(grid, g, s, v, sameDigitOnly);
+                auto removed = removedBy(grid, holders, g, s, v, sameDigitOnly);
                 if (!removed.empty() && dist[st] + 1 < best.length) {
                     best.length = dist[st] + 1;
                     best.removed = std::move(removed);
@@ -200,11 +211,19 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
     std::vector<TGraph> graphs;
     if (which == tqXChain) {
         for (int d = 1; d <= 9; ++d) {
+            const TCellBits places = grid.cellsWith(d);
+            if (knownToFindNothing(which, places))
+                continue;
             TFound found;
             TGraph g = buildGraph(grid, which, d, 0);
             search(grid, g, true, found);
-            if (found.length < best.length)
-                best = std::move(found), graphs = {std::move(g)};
+            if (found.path.empty())
+                rememberFoundNothing(which, places);
+            if (found.length < best.length) {
+                best = std::move(found);
+                graphs.clear();
+                graphs.push_back(std::move(g));
+            }
         }
     } else if (which == tqRemotePair) {
         for (int i = 0; i < cellCount; ++i) {
@@ -217,13 +236,16 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
             if (seenBefore)
                 continue;
             TFound found;
-            const TGraph g = buildGraph(grid, which, 0, pair);
+            TGraph g = buildGraph(grid, which, 0, pair);
             search(grid, g, true, found);
-            if (found.length < best.length)
-                best = std::move(found), graphs = {g};
+            if (found.length < best.length) {
+                best = std::move(found);
+                graphs.clear();
+                graphs.push_back(std::move(g));
+            }
         }
     } else {
-        graphs = {buildGraph(grid, which, 0, 0)};
+        graphs.push_back(buildGraph(grid, which, 0, 0));
         search(grid, graphs[0], which == tqXYChain, best);
     }
     if (best.path.empty())

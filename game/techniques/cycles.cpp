@@ -10,6 +10,7 @@
 //   the loop comes back and takes it out: the node loses it.
 // The loops are searched breadth first from every node, so the shortest
 // loop that does something comes first.
+#include "game/techniques/digit_memo.h"
 #include "game/techniques/finders.h"
 
 #include <algorithm>
@@ -169,9 +170,17 @@ bool findXCycle(const TCandidateGrid &grid, TStep &step)
     int bestLength = 1 << 30;
     TStep best;
     int digit = 0;
-    for (int d = 1; d <= 9; ++d)
+    for (int d = 1; d <= 9; ++d) {
+        const TCellBits places = grid.cellsWith(d);
+        if (knownToFindNothing(tqXCycle, places))
+            continue;
+        // a search cut short by a shorter loop of an earlier digit proves nothing
+        const bool unbounded = bestLength == 1 << 30;
         if (searchLoops(grid, loopGraph(grid, d), d, bestLength, best))
             digit = d;
+        else if (unbounded)
+            rememberFoundNothing(tqXCycle, places);
+    }
     if (digit == 0)
         return false;
     step = std::move(best);

@@ -4,6 +4,7 @@
 // lie outside the cover lines; then only the cells of the cover lines that
 // also see the fins lose the digit. Sashimi: a finned fish that would be
 // degenerate without its fins (a base line with one place in the cover).
+#include "game/techniques/digit_memo.h"
 #include "game/techniques/finders.h"
 
 namespace sudoku {
@@ -86,7 +87,10 @@ struct TFishSearch {
 
     bool run()
     {
-        for (int d = 1; d <= 9; ++d)
+        for (int d = 1; d <= 9; ++d) {
+            const TCellBits places = grid.cellsWith(d);
+            if (knownToFindNothing(fishOf[shape][size], places))
+                continue;
             for (const bool rows : {true, false}) {
                 std::array<unsigned, 9> lines{};
                 std::array<int, 9> pool{};
@@ -130,6 +134,8 @@ struct TFishSearch {
                 if (found)
                     return true;
             }
+            rememberFoundNothing(fishOf[shape][size], places);
+        }
         return false;
     }
 };

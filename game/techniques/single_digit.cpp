@@ -5,6 +5,7 @@
 // kite: a row and a column joined in a box; turbot fish: any other joint.
 // Empty rectangle: a box whose places lie on one row and one column of it,
 // with a strong link outside.
+#include "game/techniques/digit_memo.h"
 #include "game/techniques/finders.h"
 
 namespace sudoku {
@@ -45,8 +46,10 @@ bool findTurbotShape(const TCandidateGrid &grid, TTechnique which, TStep &step)
 {
     std::array<TStrongLink, houseCount> links{};
     for (int d = 1; d <= 9; ++d) {
-        const int n = strongLinks(grid, d, links);
         const TCellBits holders = grid.cellsWith(d);
+        if (knownToFindNothing(which, holders))
+            continue;
+        const int n = strongLinks(grid, d, links);
         for (int x = 0; x < n; ++x)
             for (int y = x + 1; y < n; ++y)
                 for (int e = 0; e < 4; ++e) {
@@ -75,6 +78,7 @@ bool findTurbotShape(const TCandidateGrid &grid, TTechnique which, TStep &step)
                                   {node(b1, d), node(b2, d), true}};
                     return true;
                 }
+        rememberFoundNothing(which, holders);
     }
     return false;
 }
@@ -83,6 +87,9 @@ bool findEmptyRectangle(const TCandidateGrid &grid, TStep &step)
 {
     std::array<TStrongLink, houseCount> links{};
     for (int d = 1; d <= 9; ++d) {
+        const TCellBits holders = grid.cellsWith(d);
+        if (knownToFindNothing(tqEmptyRectangle, holders))
+            continue;
         const int n = strongLinks(grid, d, links);
         for (int box = 0; box < 9; ++box) {
             const unsigned p = grid.places(18 + box, d);
@@ -126,6 +133,7 @@ bool findEmptyRectangle(const TCandidateGrid &grid, TStep &step)
                     }
                 }
         }
+        rememberFoundNothing(tqEmptyRectangle, holders);
     }
     return false;
 }

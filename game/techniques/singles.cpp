@@ -10,10 +10,12 @@ bool findFullHouse(const TCandidateGrid &grid, TStep &step)
         int open = -1, count = 0;
         TOptionSet present = 0;
         for (const TByte i : units.houses[h].cells) {
-            if (grid.digit(i) == 0)
-                open = i, ++count;
-            else
+            if (grid.digit(i) != 0)
                 present |= optionBit(grid.digit(i));
+            else if (++count > 1)
+                break; // two open cells: no full house here
+            else
+                open = i;
         }
         const TOptionSet missing = TOptionSet(allOptions & ~present);
         if (count == 1 && singleBit(missing) && (grid.candidates(open) & missing)) {

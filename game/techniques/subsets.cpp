@@ -57,10 +57,12 @@ bool findHiddenSubset(const TCandidateGrid &grid, int size, TStep &step)
     for (int h = 0; h < houseCount; ++h) {
         const auto &cells = units.houses[h].cells;
         std::array<TByte, 9> pool{};
+        // every digit's places in one pass over the house
         std::array<unsigned, 10> places{};
+        for (int p = 0; p < 9; ++p)
+            forEachBit(grid.candidates(cells[p]), [&](int d) { places[std::size_t(d)] |= 1u << p; });
         int n = 0;
         for (int d = 1; d <= 9; ++d) {
-            places[d] = grid.places(h, d);
             if (placeCount(places[d]) >= 2 && placeCount(places[d]) <= size)
                 pool[n++] = TByte(d);
         }

@@ -20,18 +20,22 @@ struct TRectangle {
 template <class F> bool forEachRectangle(const TCandidateGrid &grid, F &&f)
 {
     for (int r1 = 0; r1 < 9; ++r1)
-        for (int r2 = r1 + 1; r2 < 9; ++r2)
+        for (int r2 = r1 + 1; r2 < 9; ++r2) {
+            // each column's candidates common to both rows (none where a digit stands)
+            std::array<TOptionSet, 9> both{};
+            for (int c = 0; c < 9; ++c)
+                both[std::size_t(c)] = grid.digit(r1 * 9 + c) == 0 && grid.digit(r2 * 9 + c) == 0
+                                           ? TOptionSet(grid.candidates(r1 * 9 + c) & grid.candidates(r2 * 9 + c))
+                                           : TOptionSet(0);
             for (int c1 = 0; c1 < 9; ++c1)
                 for (int c2 = c1 + 1; c2 < 9; ++c2) {
                     // two boxes: the rows in one band or the columns in one stack, not both
                     if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
                         continue;
-                    const std::array<int, 4> cells{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2};
-                    TOptionSet common = allOptions;
-                    for (const int i : cells)
-                        common &= grid.digit(i) == 0 ? grid.candidates(i) : 0;
+                    const TOptionSet common = both[std::size_t(c1)] & both[std::size_t(c2)];
                     if (optionCount(common) < 2)
                         continue;
+                    const std::array<int, 4> cells{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2};
                     bool stop = false;
                     forEachBit(common, [&](int a) {
                         forEachBit(common & ~((2u << a) - 1), [&](int b) {
@@ -41,6 +45,7 @@ template <class F> bool forEachRectangle(const TCandidateGrid &grid, F &&f)
                     if (stop)
                         return true;
                 }
+        }
     return false;
 }
 

@@ -98,13 +98,11 @@ TEST(Difficulty, AWalkThatCannotFinishScoresTheTop)
 }
 
 // Relabelled digits, rows and columns reordered within bands and stacks,
-// bands and stacks reordered, the board transposed: the same level, and a
-// score near the same. The walk takes the first instance of a technique in
-// the board's order, as the rater does, so a rewritten puzzle can take
-// another route: a naked pair where a pointing did, a shorter forcing chain.
+// bands and stacks reordered, the board transposed: the same level and the
+// same score.
 class DifficultyMoved : public ::testing::TestWithParam<std::uint64_t> {};
 
-TEST_P(DifficultyMoved, ScoreHardlyDependsOnHowThePuzzleIsWritten)
+TEST_P(DifficultyMoved, ScoreDoesNotDependOnHowThePuzzleIsWritten)
 {
     TDraw draw(GetParam());
     for (const TKnown &k : known) {
@@ -112,7 +110,7 @@ TEST_P(DifficultyMoved, ScoreHardlyDependsOnHowThePuzzleIsWritten)
         const TBoard moved = TTransform::random(draw).apply(board);
         const TRating a = ratePuzzle(moved), b = ratePuzzle(board);
         EXPECT_EQ(a.level, b.level) << k.what;
-        EXPECT_NEAR(a.score, b.score, 0.85) << k.what;
+        EXPECT_EQ(a.score, b.score) << k.what;
     }
 }
 

@@ -39,7 +39,7 @@ TEST(Rating, LevelsAndCountsFromTheTranscripts)
          "hard singles=80 subsets=2 boxline=13 trials=19 depth=1 score=8.5"},
         // golden/analyse_trial_depth2_3.expected
         {"98.7..6....5.9.........4.937.8...2...2.....3...62....8.6.3..7......5...1.....1.4.",
-         "fiendish singles=84 subsets=4 boxline=2 trials=21 depth=3 score=10.5"},
+         "fiendish singles=84 subsets=4 boxline=2 trials=21 depth=3 score=10.8"},
         // the hardest trial at depth 2 is fiendish too, and its depth is
         // told apart from the one at depth 3 above
         {"7.....4...2..7..8...3..8..9...5..3...6..2..9...1..7..6...3..9...3..4..6...9..1..5",

@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace sudoku {
 namespace {
@@ -167,6 +168,34 @@ std::vector<std::string> puzzlesOf(const std::string &name)
         if (line.size() >= 81 && line[0] != '#')
             puzzles.push_back(line.substr(0, 81));
     return puzzles;
+}
+
+// A single-digit technique remembers, per thread, the places where it found
+// nothing: at every point of a path, a thread that has seen many grids finds
+// the same step with each technique as a thread that has seen none (where
+// pointing found nothing, claiming on the same places still looks).
+TEST(Techniques, RememberedPlacesNeverChangeAStep)
+{
+    const std::vector<std::string> puzzles = puzzlesOf("top.txt");
+    ASSERT_GE(puzzles.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(puzzles[k]);
+        TCandidateGrid grid = TCandidateGrid::fromDigits(*parsePuzzleText(puzzles[k]));
+        const auto allSteps = [&grid] {
+            std::vector<std::optional<TStep>> steps;
+            // the forcing chains and the trial remember nothing
+            for (int t = 0; t < tqCellForcingChain; ++t)
+                steps.push_back(findTechnique(grid, TTechnique(t)));
+            return steps;
+        };
+        for (const TStep &taken : solvingPath(grid, true).steps) {
+            const auto seen = allSteps();
+            std::vector<std::optional<TStep>> fresh;
+            std::thread([&] { fresh = allSteps(); }).join();
+            ASSERT_EQ(seen, fresh);
+            applyStep(grid, taken);
+        }
+    }
 }
 
 TEST(SolvingPath, IsSoundAndEndsSolvedOnEveryPuzzleOfTheTestData)

@@ -18,11 +18,36 @@ namespace sudoku {
 
 namespace {
 
+// One graph a thread, built again for each search: its lists keep their
+// room from one build to the next, so a walk's many searches allocate little.
 struct TGraph {
     std::vector<TNode> nodes;
     std::vector<TCellBits> cells, seen; // a node's cells, the cells seeing all of them
     std::vector<std::vector<int>> strong, weak;
     std::array<std::array<int, 10>, cellCount> single{}; // the node of (cell, digit), or -1
+    std::array<std::vector<int>, 10> byDigit;           // each digit's nodes, in order
+    std::vector<int> inside;
+
+    void clear()
+    {
+        nodes.clear();
+        cells.clear();
+        seen.clear();
+        for (auto &row : single)
+            row.fill(-1);
+    }
+
+    void linkLists(std::size_t count)
+    {
+        for (auto *lists : {&strong, &weak}) {
+            if (lists->size() < count)
+                lists->resize(count);
+            for (std::size_t k = 0; k < count; ++k)
+                (*lists)[k].clear();
+        }
+        for (auto &same : byDigit)
+            same.clear();
+    }
 
     int add(const TNode &n)
     {
@@ -36,11 +61,10 @@ struct TGraph {
     }
 };
 
-TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, TOptionSet onlyPair)
+const TGraph &buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, TOptionSet onlyPair)
 {
-    TGraph g;
-    for (auto &row : g.single)
-        row.fill(-1);
+    thread_local TGraph g;
+    g.clear();
     const bool xy = which == tqXYChain || which == tqRemotePair;
     for (int i = 0; i < cellCount; ++i) {
         const TOptionSet c = grid.candidates(i);
@@ -64,9 +88,8 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
                 }
             }
     const int count = int(g.nodes.size());
-    g.strong.assign(std::size_t(count), {});
-    g.weak.assign(std::size_t(count), {});
-    std::array<std::vector<int>, 10> byDigit; // each digit's nodes, in order
+    g.linkLists(std::size_t(count));
+    auto &byDigit = g.byDigit;
     for (int a = 0; a < count; ++a)
         byDigit[g.nodes[a].digit].push_back(a);
     // strong links: a house whose places of the digit are the two nodes', or a cell with two candidates
@@ -78,7 +101,8 @@ TGraph buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, T
                     continue;
                 TCellBits all;
                 forEachBit(p, [&](int k) { all.set(units.houses[h].cells[k]); });
-                std::vector<int> inside;
+                auto &inside = g.inside;
+                inside.clear();
                 for (const int n : byDigit[std::size_t(d)])
                     if (g.cells[n].without(all) == TCellBits())
                         inside.push_back(n);
@@ -163,12 +187,15 @@ void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFo
     THolders holders;
     for (int d = 1; d <= 9; ++d)
         holders[std::size_t(d)] = grid.cellsWith(d);
-    // state 2v: v false, 2v+1: v true
-    std::vector<int> parent(std::size_t(2 * n)), dist(std::size_t(2 * n)), queue(std::size_t(2 * n));
+    // state 2v: v false, 2v+1: v true; kept by the thread from search to search
+    thread_local std::vector<int> parent, dist, queue;
+    for (auto *v : {&parent, &dist, &queue})
+        if (v->size() < std::size_t(2 * n))
+            v->resize(std::size_t(2 * n));
     for (int s = 0; s < n; ++s) {
         if (g.strong[s].empty())
             continue;
-        std::fill(dist.begin(), dist.end(), -1);
+        std::fill_n(dist.begin(), 2 * n, -1);
         int head = 0, tail = 0;
         queue[tail++] = 2 * s;
         dist[2 * s] = 0;
@@ -208,21 +235,22 @@ void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFo
 bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
 {
     TFound best;
-    std::vector<TGraph> graphs;
+    // the graph of the best chain, built again at the end: one digit's, one pair's or the whole
+    int bestDigit = 0;
+    TOptionSet bestPair = 0;
+    const TGraph *whole = nullptr;
     if (which == tqXChain) {
         for (int d = 1; d <= 9; ++d) {
             const TCellBits places = grid.cellsWith(d);
             if (knownToFindNothing(which, places))
                 continue;
             TFound found;
-            TGraph g = buildGraph(grid, which, d, 0);
-            search(grid, g, true, found);
+            search(grid, buildGraph(grid, which, d, 0), true, found);
             if (found.path.empty())
                 rememberFoundNothing(which, places);
             if (found.length < best.length) {
                 best = std::move(found);
-                graphs.clear();
-                graphs.push_back(std::move(g));
+                bestDigit = d;
             }
         }
     } else if (which == tqRemotePair) {
@@ -236,21 +264,19 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
             if (seenBefore)
                 continue;
             TFound found;
-            TGraph g = buildGraph(grid, which, 0, pair);
-            search(grid, g, true, found);
+            search(grid, buildGraph(grid, which, 0, pair), true, found);
             if (found.length < best.length) {
                 best = std::move(found);
-                graphs.clear();
-                graphs.push_back(std::move(g));
+                bestPair = pair;
             }
         }
     } else {
-        graphs.push_back(buildGraph(grid, which, 0, 0));
-        search(grid, graphs[0], which == tqXYChain, best);
+        whole = &buildGraph(grid, which, 0, 0);
+        search(grid, *whole, which == tqXYChain, best);
     }
     if (best.path.empty())
         return false;
-    const TGraph &g = graphs[0];
+    const TGraph &g = whole ? *whole : buildGraph(grid, which, bestDigit, bestPair);
     step.technique = which;
     step.difficulty = chainLengthBonus(int(best.path.size()));
     step.removed = std::move(best.removed);

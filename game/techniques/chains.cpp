@@ -187,31 +187,43 @@ void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFo
     THolders holders;
     for (int d = 1; d <= 9; ++d)
         holders[std::size_t(d)] = grid.cellsWith(d);
-    // state 2v: v false, 2v+1: v true; kept by the thread from search to search
-    thread_local std::vector<int> parent, dist, queue;
-    for (auto *v : {&parent, &dist, &queue})
-        if (v->size() < std::size_t(2 * n))
-            v->resize(std::size_t(2 * n));
+    // state 2v: v false, 2v+1: v true; kept by the thread from search to search.
+    // A state counts as reached in the search from start s only when its
+    // round is s's: no clearing between starts.
+    struct TState {
+        int round = 0, distance = 0, parent = 0;
+    };
+    thread_local std::vector<TState> states;
+    thread_local std::vector<int> queue;
+    thread_local int round = 0;
+    if (states.size() < std::size_t(2 * n)) {
+        states.resize(std::size_t(2 * n));
+        queue.resize(std::size_t(2 * n));
+    }
     for (int s = 0; s < n; ++s) {
         if (g.strong[s].empty())
             continue;
-        std::fill_n(dist.begin(), 2 * n, -1);
+        if (++round == 0) { // wrapped: old rounds could pass for new
+            std::ranges::fill(states, TState{});
+            round = 1;
+        }
         int head = 0, tail = 0;
         queue[tail++] = 2 * s;
-        dist[2 * s] = 0;
+        states[std::size_t(2 * s)] = {round, 0, 0};
         while (head < tail) {
             const int st = queue[head++];
             const int v = st / 2;
             const bool on = st & 1;
-            if (dist[st] + 1 >= best.length)
+            const int here = states[std::size_t(st)].distance;
+            if (here + 1 >= best.length)
                 break;
             if (on && v != s) {
                 auto removed = removedBy(grid, holders, g, s, v, sameDigitOnly);
-                if (!removed.empty() && dist[st] + 1 < best.length) {
-                    best.length = dist[st] + 1;
+                if (!removed.empty() && here + 1 < best.length) {
+                    best.length = here + 1;
                     best.removed = std::move(removed);
                     best.path.clear();
-                    for (int x = st; x != 2 * s; x = parent[x])
+                    for (int x = st; x != 2 * s; x = states[std::size_t(x)].parent)
                         best.path.push_back(x / 2);
                     best.path.push_back(s);
                     std::reverse(best.path.begin(), best.path.end());
@@ -219,11 +231,10 @@ void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFo
                 }
             }
             for (const int w : on ? g.weak[v] : g.strong[v]) {
-                const int next = 2 * w + (on ? 0 : 1);
-                if (dist[next] < 0) {
-                    dist[next] = dist[st] + 1;
-                    parent[next] = st;
-                    queue[tail++] = next;
+                TState &next = states[std::size_t(2 * w + (on ? 0 : 1))];
+                if (next.round != round) {
+                    next = {round, here + 1, st};
+                    queue[tail++] = 2 * w + (on ? 0 : 1);
                 }
             }
         }

@@ -19,6 +19,7 @@ namespace {
 
 class TTimingView : public TQuietView {
 public:
+    bool shows() const override { return true; } // as the window's, texts and marks included
     void waitForStep() override
     {
         const auto now = Clock::now();

@@ -19,6 +19,7 @@ public:
     // an emptied cell carries no digit
     void mark(const TMark &mark) override { check(mark.cell, mark.role == mrEmptiedCell ? 1 : mark.digit); }
     void drawCell(int n) override { check(n, 1); }
+    bool shows() const override { return true; } // the marks are what it checks
     void waitForStep() override
     {
         require(++waits_ <= 2 * 729 + 2 || missingReported());

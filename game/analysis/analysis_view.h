@@ -48,6 +48,9 @@ public:
     virtual TStepFlags &flags() = 0;
     // before the finding's first wait; most views need only the marks
     virtual void deduction(const TDeduction &) {}
+    // false when marks and texts go nowhere: the finding's marks and text
+    // are then not worked out
+    virtual bool shows() const { return true; }
 };
 
 } // namespace sudoku

@@ -121,8 +121,9 @@ bool TAnalysis::tripleRule(bool rows, int line, int triple)
     });
 
     view_.deduction({.kind = dkBoxLine, .region = line, .rows = rows, .triple = triple});
-    view_.showStatus((rows ? "row[" : "column[") + std::to_string(line) + "] triple["
-                     + std::to_string(triple) + "]" + stepHint);
+    if (view_.shows())
+        view_.showStatus((rows ? "row[" : "column[") + std::to_string(line) + "] triple["
+                         + std::to_string(triple) + "]" + stepHint);
     view_.waitForStep();
     if (stoppedBeforeApplying())
         return true;

@@ -26,6 +26,7 @@ public:
     }
     TStepFlags &flags() override { return flags_; }
     void deduction(const TDeduction &found) override { deductions_.push_back(found); }
+    bool shows() const override { return false; }
 
     const std::vector<TDeduction> &deductions() const { return deductions_; }
     std::vector<TDeduction> takeDeductions() { return std::move(deductions_); }

@@ -276,9 +276,9 @@ void TAnalysis::showFinding(TFindingKind kind, int r)
     lastFinding_ = kind;
     const TDeductionKind told = kind == fkMissing ? dkMissing : kind == fkNaked ? dkNaked : dkHidden;
     view_.deduction({.kind = told, .size = optionCount(posSelection), .region = r});
-    if (kind == fkMissing) {
+    if (view_.shows() && kind == fkMissing) {
         view_.showStatus("missing options  " + regionLabel(r));
-    } else {
+    } else if (view_.shows()) {
         drawMarks(r);
         const TOptionSet positions =
             kind == fkNaked ? posSelection : TOptionSet(posSelection ^ allOptions);

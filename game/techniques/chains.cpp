@@ -75,6 +75,7 @@ const TGraph &buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyD
                 g.single[i][d] = g.add({TByte(d), 1, {TByte(i), 0, 0}});
         });
     }
+    const int firstGroup = int(g.nodes.size());
     if (which == tqAic)
         for (int d = 1; d <= 9; ++d)
             for (int box = 18; box < houseCount; ++box) {
@@ -101,11 +102,18 @@ const TGraph &buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyD
                     continue;
                 TCellBits all;
                 forEachBit(p, [&](int k) { all.set(units.houses[h].cells[k]); });
+                // the nodes inside the places, in order: the cells' own (the
+                // single nodes come first, by cell), then the groups
                 auto &inside = g.inside;
                 inside.clear();
-                for (const int n : byDigit[std::size_t(d)])
-                    if (g.cells[n].without(all) == TCellBits())
-                        inside.push_back(n);
+                all.forEach([&](int i) {
+                    if (g.single[i][d] >= 0)
+                        inside.push_back(g.single[i][d]);
+                });
+                const auto &same = byDigit[std::size_t(d)];
+                for (auto n = std::ranges::upper_bound(same, firstGroup - 1); n != same.end(); ++n)
+                    if (g.cells[*n].without(all) == TCellBits())
+                        inside.push_back(*n);
                 for (const int a : inside)
                     for (const int b : inside)
                         if (a < b && !(g.cells[a] & g.cells[b]).any() && (g.cells[a] | g.cells[b]) == all) {

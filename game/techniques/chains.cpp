@@ -8,6 +8,7 @@
 // candidates, strong links inside the cells. Remote pair: an XY-chain of
 // cells with the same two candidates. AIC: any links, with grouped nodes
 // (two or three cells of a box and a line holding the digit).
+#include "game/techniques/breadth_states.h"
 #include "game/techniques/digit_memo.h"
 #include "game/techniques/finders.h"
 
@@ -195,34 +196,18 @@ void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFo
     THolders holders;
     for (int d = 1; d <= 9; ++d)
         holders[std::size_t(d)] = grid.cellsWith(d);
-    // state 2v: v false, 2v+1: v true; kept by the thread from search to search.
-    // A state counts as reached in the search from start s only when its
-    // round is s's: no clearing between starts.
-    struct TState {
-        int round = 0, distance = 0, parent = 0;
-    };
-    thread_local std::vector<TState> states;
-    thread_local std::vector<int> queue;
-    thread_local int round = 0;
-    if (states.size() < std::size_t(2 * n)) {
-        states.resize(std::size_t(2 * n));
-        queue.resize(std::size_t(2 * n));
-    }
+    // state 2v: v false, 2v+1: v true
+    thread_local TBreadthStates bfs;
     for (int s = 0; s < n; ++s) {
         if (g.strong[s].empty())
             continue;
-        if (++round == 0) { // wrapped: old rounds could pass for new
-            std::ranges::fill(states, TState{});
-            round = 1;
-        }
-        int head = 0, tail = 0;
-        queue[tail++] = 2 * s;
-        states[std::size_t(2 * s)] = {round, 0, 0};
-        while (head < tail) {
-            const int st = queue[head++];
+        bfs.start(2 * n);
+        bfs.reach(2 * s, 0, 0);
+        while (bfs.queued()) {
+            const int st = bfs.next();
             const int v = st / 2;
             const bool on = st & 1;
-            const int here = states[std::size_t(st)].distance;
+            const int here = bfs.distance(st);
             if (here + 1 >= best.length)
                 break;
             if (on && v != s) {
@@ -231,20 +216,16 @@ void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFo
                     best.length = here + 1;
                     best.removed = std::move(removed);
                     best.path.clear();
-                    for (int x = st; x != 2 * s; x = states[std::size_t(x)].parent)
+                    for (int x = st; x != 2 * s; x = bfs.parent(x))
                         best.path.push_back(x / 2);
                     best.path.push_back(s);
                     std::reverse(best.path.begin(), best.path.end());
                     break;
                 }
             }
-            for (const int w : on ? g.weak[v] : g.strong[v]) {
-                TState &next = states[std::size_t(2 * w + (on ? 0 : 1))];
-                if (next.round != round) {
-                    next = {round, here + 1, st};
-                    queue[tail++] = 2 * w + (on ? 0 : 1);
-                }
-            }
+            for (const int w : on ? g.weak[v] : g.strong[v])
+                if (const int next = 2 * w + (on ? 0 : 1); !bfs.reached(next))
+                    bfs.reach(next, here + 1, st);
         }
     }
 }

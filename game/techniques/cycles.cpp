@@ -10,6 +10,7 @@
 //   the loop comes back and takes it out: the node loses it.
 // The loops are searched breadth first from every node, so the shortest
 // loop that does something comes first.
+#include "game/techniques/breadth_states.h"
 #include "game/techniques/digit_memo.h"
 #include "game/techniques/finders.h"
 
@@ -100,34 +101,33 @@ bool outcomeOf(const TCandidateGrid &grid, const TLoopGraph &g, int d, const TLo
 bool searchLoops(const TCandidateGrid &grid, const TLoopGraph &g, int d, int &bestLength, TStep &best)
 {
     const int n = int(g.cells.size());
-    std::vector<int> parent(std::size_t(2 * n)), dist(std::size_t(2 * n)), queue(std::size_t(2 * n));
+    thread_local TBreadthStates bfs;
     bool found = false;
     for (int s = 0; s < n; ++s)
         for (const int startState : {2 * s, 2 * s + 1}) {
-            std::fill(dist.begin(), dist.end(), -1);
-            int head = 0, tail = 0;
-            queue[tail++] = startState;
-            dist[startState] = 0;
+            bfs.start(2 * n);
+            bfs.reach(startState, 0, 0);
             bool done = false;
-            while (head < tail && !done) {
-                const int st = queue[head++];
+            while (bfs.queued() && !done) {
+                const int st = bfs.next();
                 const int v = st / 2;
                 const bool on = st & 1;
-                // a loop closed from here has dist + 1 links
-                if (dist[st] + 1 >= bestLength)
+                const int here = bfs.distance(st);
+                // a loop closed from here has here + 1 links
+                if (here + 1 >= bestLength)
                     break;
                 for (const int w : on ? g.weak[v] : g.strong[v]) {
                     const int next = 2 * w + (on ? 0 : 1);
                     if (w == s) {
                         // the loop closes: 2s false again, 2s true from false, or 2s false from true
-                        if (dist[st] + 1 < 3)
+                        if (here + 1 < 3)
                             continue;
                         TLoop loop;
                         loop.kind = startState & 1 ? lkRemoves : next == startState ? lkContinuous : lkPlaces;
                         if ((startState & 1) && next != 2 * s)
                             continue;
                         loop.nodes.push_back(next);
-                        for (int x = st; x != startState; x = parent[x])
+                        for (int x = st; x != startState; x = bfs.parent(x))
                             loop.nodes.push_back(x);
                         loop.nodes.push_back(startState);
                         std::reverse(loop.nodes.begin(), loop.nodes.end());
@@ -147,16 +147,13 @@ bool searchLoops(const TCandidateGrid &grid, const TLoopGraph &g, int d, int &be
                             // from a false node the link is strong, from a true one weak
                             step.links.push_back({from, to, !(loop.nodes[k] & 1)});
                         }
-                        bestLength = dist[st] + 1;
+                        bestLength = here + 1;
                         best = std::move(step);
                         found = done = true;
                         break;
                     }
-                    if (dist[next] < 0) {
-                        dist[next] = dist[st] + 1;
-                        parent[next] = st;
-                        queue[tail++] = next;
-                    }
+                    if (!bfs.reached(next))
+                        bfs.reach(next, here + 1, st);
                 }
             }
         }

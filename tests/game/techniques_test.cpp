@@ -171,9 +171,10 @@ std::vector<std::string> puzzlesOf(const std::string &name)
 }
 
 // A single-digit technique remembers, per thread, the places where it found
-// nothing: at every point of a path, a thread that has seen many grids finds
-// the same step with each technique as a thread that has seen none (where
-// pointing found nothing, claiming on the same places still looks).
+// nothing, and the chains and loops keep their graphs and search lists: at
+// every point of a path, a thread that has seen many grids finds the same
+// step with each technique as a thread that has seen none (where pointing
+// found nothing, claiming on the same places still looks).
 TEST(Techniques, RememberedPlacesNeverChangeAStep)
 {
     const std::vector<std::string> puzzles = puzzlesOf("top.txt");

@@ -244,13 +244,16 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
             const TCellBits places = grid.cellsWith(d);
             if (knownToFindNothing(which, places))
                 continue;
-            TFound found;
+            // only a chain shorter than the best so far counts; a search cut
+            // short by it proves nothing of the digit
+            const bool unbounded = best.path.empty();
+            TFound found{.length = best.length};
             search(grid, buildGraph(grid, which, d, 0), true, found);
-            if (found.path.empty())
-                rememberFoundNothing(which, places);
-            if (found.length < best.length) {
+            if (!found.path.empty()) {
                 best = std::move(found);
                 bestDigit = d;
+            } else if (unbounded) {
+                rememberFoundNothing(which, places);
             }
         }
     } else if (which == tqRemotePair) {
@@ -263,9 +266,9 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
                 seenBefore = seenBefore || grid.candidates(j) == pair;
             if (seenBefore)
                 continue;
-            TFound found;
+            TFound found{.length = best.length};
             search(grid, buildGraph(grid, which, 0, pair), true, found);
-            if (found.length < best.length) {
+            if (!found.path.empty()) {
                 best = std::move(found);
                 bestPair = pair;
             }

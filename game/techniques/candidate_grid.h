@@ -34,11 +34,11 @@ public:
     }
     TCellBits cellsWith(int d) const
     {
-        TCellBits s;
+        // without a branch a cell: the finders ask for every digit at every step
+        std::array<std::uint64_t, 2> w{};
         for (int i = 0; i < cellCount; ++i)
-            if (has(i, d))
-                s.set(i);
-        return s;
+            w[std::size_t(i >> 6)] |= std::uint64_t((candidates_[i] >> d) & 1) << (i & 63);
+        return {w[0], w[1]};
     }
     int emptyCount() const;
     bool solved() const { return emptyCount() == 0; }

@@ -39,11 +39,13 @@ public:
 
 private:
     struct TState {
-        int round = 0, distance = 0, parent = 0;
+        unsigned round = 0;
+        int distance = 0, parent = 0;
     };
     std::vector<TState> states_;
     std::vector<int> queue_;
-    int round_ = 0, head_ = 0, tail_ = 0;
+    unsigned round_ = 0; // unsigned, so that running out wraps it to 0
+    int head_ = 0, tail_ = 0;
 };
 
 } // namespace sudoku

@@ -22,7 +22,7 @@ _sudoku_melvane_cli()
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
         --technique)
-            COMPREPLY=($(compgen -W "$("${COMP_WORDS[0]}" generate --technique ? 2>&1 | sed -n 's/.*(\(.*\))$/\1/p' | tr -d ,)" -- "$cur"))
+            COMPREPLY=($(compgen -W "$("${COMP_WORDS[0]}" generate --technique '?' 2>&1 | sed -n 's/.*(\(.*\))$/\1/p' | tr -d ,)" -- "$cur"))
             return ;;
         --count | -n | --seed | -s | --jobs | -j | --score)
             return ;;

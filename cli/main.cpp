@@ -373,9 +373,10 @@ TTechnique techniqueArgument(const std::string &key)
 {
     if (const auto t = techniqueFromKey(key))
         return *t;
+    // the keys practice puzzles are made for: what the shell's completion offers
     std::string keys;
     for (int t = 0; t < tqCount; ++t)
-        if (t != tqHiddenSingleBox)
+        if (t != tqHiddenSingleBox && canPractise(TTechnique(t)))
             keys += (keys.empty() ? "" : ", ") + std::string(techniqueKey(TTechnique(t)));
     throw TUsageError("no technique '" + key + "' (" + keys + ")");
 }

@@ -186,8 +186,16 @@ check(generate_bad_level 2 "" generate --level tricky)
 # Practice puzzles: the path's hardest technique is the one asked for.
 check(generate_practice 0 generate_xy_wing.expected generate --technique xy-wing --count 2 --seed 1)
 check(generate_practice_unknown 2 "" generate --technique x-wings)
-if(NOT last_err MATCHES "no technique 'x-wings' \\(full-house, hidden-single, .*, trial\\)")
+if(NOT last_err MATCHES "no technique 'x-wings' \\(full-house, hidden-single, .*, x-chain, xy-chain, .*, house-forcing-chain\\)")
   message("FAIL generate_practice_unknown: ${last_err}")
+  math(EXPR failures "${failures} + 1")
+endif()
+# The shell completes --technique with the keys practice puzzles are made for.
+execute_process(COMMAND bash -c "source \"$1\"; COMP_WORDS=(\"$2\" generate --technique x-); COMP_CWORD=3; _sudoku_melvane_cli; echo \"\${COMPREPLY[*]}\""
+                        bash ${COMPLETION} ${CLI}
+                WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE completed)
+if(NOT completed STREQUAL "x-wing x-chain\n")
+  message("FAIL completion_technique: '${completed}', expected 'x-wing x-chain'")
   math(EXPR failures "${failures} + 1")
 endif()
 check(generate_practice_with_level 2 "" generate --technique x-wing --level hard)

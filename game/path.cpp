@@ -347,7 +347,14 @@ THint withTexts(THint hint)
 THint hintFor(const TBoard &board)
 {
     THint hint;
-    const auto solution = onlySolution(board);
+    const bool clash = givensClash(board);
+    const auto solution = clash ? std::nullopt : onlySolution(board);
+    // givens without a solution hold no step worth taking: any deduction
+    // from them leads nowhere, or removes a digit from a cell left empty
+    if (clash || (!solution && countSolutionsToTwo(givensOf(board)) == 0)) {
+        hint.phrases = {phrase(TR_SHAPE("Sudoku", "no hint: the puzzle has no solution")), word(""), word("")};
+        return withTexts(std::move(hint));
+    }
     if (solution)
         for (int i = 0; i < cellCount; ++i) {
             const TCell &cell = board.cell(i + 1);

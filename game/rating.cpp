@@ -46,18 +46,9 @@ double puzzleScore(const TBoard &board, TLevel level)
 
 TRating ratePuzzleLevel(const TBoard &board, TSearchStop *stop)
 {
-    TBoard search = givensOf(board);
-    // the solve search checks only the digits it places, so givens that
-    // clash would still be "solved" around
-    for (int n = 1; n <= cellCount; ++n) {
-        const int d = search.cell(n).digit;
-        search.cell(n).digit = 0;
-        const bool clash = d != 0 && !canPlace(search, n, d);
-        search.cell(n).digit = TByte(d);
-        if (clash)
-            return {.level = lvNoSolution};
-    }
-    switch (countSolutionsToTwo(search, stop)) {
+    if (givensClash(board))
+        return {.level = lvNoSolution};
+    switch (countSolutionsToTwo(givensOf(board), stop)) {
     case 0: return {.level = lvNoSolution};
     case 2: return {.level = lvSeveral};
     }

@@ -1385,5 +1385,9 @@
         <source>not a puzzle (%1)</source>
         <translation>kein Rätsel (%1)</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>kein Hinweis: das Rätsel hat keine Lösung</translation>
+    </message>
 </context>
 </TS>

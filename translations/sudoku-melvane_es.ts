@@ -1385,5 +1385,9 @@
         <source>not a puzzle (%1)</source>
         <translation>no es un sudoku (%1)</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>no hay pista: el sudoku no tiene solución</translation>
+    </message>
 </context>
 </TS>

@@ -1385,5 +1385,9 @@
         <source>not a puzzle (%1)</source>
         <translation>pas une grille (%1)</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>pas d&apos;indice : la grille n&apos;a aucune solution</translation>
+    </message>
 </context>
 </TS>

@@ -1385,5 +1385,9 @@
         <source>not a puzzle (%1)</source>
         <translation>non è uno schema (%1)</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>nessun suggerimento: lo schema non ha soluzione</translation>
+    </message>
 </context>
 </TS>

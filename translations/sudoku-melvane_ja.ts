@@ -1382,5 +1382,9 @@
         <source>not a puzzle (%1)</source>
         <translation>問題ではありません（%1）</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>ヒントなし：問題には解がありません</translation>
+    </message>
 </context>
 </TS>

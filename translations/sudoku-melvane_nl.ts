@@ -1385,5 +1385,9 @@
         <source>not a puzzle (%1)</source>
         <translation>geen puzzel (%1)</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>geen hint: de puzzel heeft geen oplossing</translation>
+    </message>
 </context>
 </TS>

@@ -1388,5 +1388,9 @@
         <source>not a puzzle (%1)</source>
         <translation>to nie łamigłówka (%1)</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>brak podpowiedzi: łamigłówka nie ma rozwiązania</translation>
+    </message>
 </context>
 </TS>

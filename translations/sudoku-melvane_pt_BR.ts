@@ -1385,5 +1385,9 @@
         <source>not a puzzle (%1)</source>
         <translation>não é um sudoku (%1)</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>sem dica: o sudoku não tem solução</translation>
+    </message>
 </context>
 </TS>

@@ -1388,5 +1388,9 @@
         <source>not a puzzle (%1)</source>
         <translation>не головоломка (%1)</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>подсказки нет: у головоломки нет решения</translation>
+    </message>
 </context>
 </TS>

@@ -1382,5 +1382,9 @@
         <source>not a puzzle (%1)</source>
         <translation>bulmaca değil (%1)</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>ipucu yok: bulmacanın çözümü yok</translation>
+    </message>
 </context>
 </TS>

@@ -1382,5 +1382,9 @@
         <source>not a puzzle (%1)</source>
         <translation>不是题目（%1）</translation>
     </message>
+    <message>
+        <source>no hint: the puzzle has no solution</source>
+        <translation>没有提示：题目无解</translation>
+    </message>
 </context>
 </TS>

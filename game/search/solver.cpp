@@ -251,6 +251,20 @@ int countSolutionsToTwo(TBoard board, TSearchStop *stop)
     return backtrackStep(board, ssFound, stop) == ssFound ? 2 : 1;
 }
 
+bool givensClash(const TBoard &board)
+{
+    TBoard search = givensOf(board);
+    for (int n = 1; n <= cellCount; ++n) {
+        const int d = search.cell(n).digit;
+        search.cell(n).digit = 0;
+        const bool clash = d != 0 && !canPlace(search, n, d);
+        search.cell(n).digit = TByte(d);
+        if (clash)
+            return true;
+    }
+    return false;
+}
+
 std::optional<TBoard> onlySolution(const TBoard &board, TSearchStop *stop)
 {
     TBoard search = givensOf(board);

@@ -25,6 +25,10 @@ class TSearchStop;
 // search below.
 int countSolutionsToTwo(TBoard board, TSearchStop *stop = nullptr);
 
+// Whether two of the board's givens alike share a house: the search checks
+// only the digits it places, so it would fill the board around them.
+bool givensClash(const TBoard &board);
+
 // The one solution of the board's givens, or nothing when they have none or
 // several.
 std::optional<TBoard> onlySolution(const TBoard &board, TSearchStop *stop = nullptr);

@@ -180,5 +180,19 @@ TEST_F(HintTest, NothingToDeduce)
     EXPECT_EQ(game.hintsTaken(), 0);
 }
 
+// Givens without a solution give no step: the hint says so instead of
+// reasoning from them (two alike in a row; a cell left without a digit).
+TEST_F(HintTest, NoSolutionGivesNoStep)
+{
+    const std::string empty(72, '.');
+    for (const std::string line : {"11......." + empty, "12345678.........9" + std::string(63, '.')}) {
+        start(boardOf(line));
+        const THint hint = hintFor(game.board());
+        EXPECT_FALSE(hint.step) << line;
+        EXPECT_EQ(hint.texts[0], "no hint: the puzzle has no solution") << line;
+        EXPECT_EQ(hint.wrongCell, -1) << line;
+    }
+}
+
 } // namespace
 } // namespace sudoku::test

@@ -34,6 +34,7 @@ QStringList longestStatusTexts()
         analysisText("column[9] triple[3]" + stepHint),
         analysisText("column 9 row 9 option 9 --> zero option field" + stepHint),
         analysisText("no hint: nothing more can be deduced"),
+        analysisText("no hint: the puzzle has no solution"),
         analysisText("no reason found against option 9"),
         TText::tr("opened : ") + QStringLiteral("a-collection-of-puzzles.sdm (100/100)"),
     };

@@ -22,6 +22,7 @@ namespace {
     QT_TRANSLATE_NOOP("Sudoku", "game solved"),
     QT_TRANSLATE_NOOP("Sudoku", " analyse ended"),
     QT_TRANSLATE_NOOP("Sudoku", "no hint: nothing more can be deduced"),
+    QT_TRANSLATE_NOOP("Sudoku", "no hint: the puzzle has no solution"),
 };
 
 // the techniques' names, which the solving path and the hint say

@@ -127,10 +127,14 @@ double stepScore(const TStep &step, bool direct)
 
 TScoreWalk scoreWalk(const TBoard &board)
 {
+    return scoreWalk(board, countSolutions(TCandidateGrid::fromDigits(board), 2) == 1);
+}
+
+TScoreWalk scoreWalk(const TBoard &board, bool unique)
+{
     // finders take the first instance in the board's order: on the canonical
     // form every way of writing the puzzle walks alike
     TCandidateGrid grid = TCandidateGrid::fromDigits(canonicalForm(board).board);
-    const bool unique = countSolutions(grid, 2) == 1;
     TScoreWalk walk;
     while (!grid.solved()) {
         std::optional<TStep> step;

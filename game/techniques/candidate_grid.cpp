@@ -6,6 +6,7 @@ TCandidateGrid TCandidateGrid::fromDigits(const TBoard &board)
 {
     TCandidateGrid g;
     g.candidates_.fill(allOptions);
+    g.recount();
     for (int i = 0; i < cellCount; ++i)
         if (const int d = board.cell(i + 1).digit; d != 0)
             g.place(i, d);
@@ -24,24 +25,39 @@ TCandidateGrid TCandidateGrid::fromBoard(const TBoard &board)
     for (int i = 0; i < cellCount; ++i)
         for (const TByte j : units.peers[i])
             g.candidates_[i] &= TOptionSet(~optionBit(g.digits_[j]));
+    g.recount();
     return g;
 }
 
-int TCandidateGrid::emptyCount() const
+void TCandidateGrid::recount()
 {
-    int n = 0;
-    for (const TByte d : digits_)
-        n += d == 0;
-    return n;
+    cellsWith_ = {};
+    openIn_ = {};
+    empty_ = 0;
+    for (int i = 0; i < cellCount; ++i) {
+        forEachBit(candidates_[i], [&](int d) { cellsWith_[std::size_t(d)].set(i); });
+        if (digits_[i] == 0) {
+            ++empty_;
+            for (const TByte h : units.housesOf[i])
+                ++openIn_[h];
+        }
+    }
 }
 
 void TCandidateGrid::place(int i, int d)
 {
+    if (digits_[i] == 0) {
+        --empty_;
+        for (const TByte h : units.housesOf[i])
+            --openIn_[h];
+    }
     digits_[i] = TByte(d);
+    forEachBit(candidates_[i], [&](int e) { cellsWith_[std::size_t(e)].reset(i); });
     candidates_[i] = 0;
     const TOptionSet keep = TOptionSet(~optionBit(d));
     for (const TByte j : units.peers[i])
         candidates_[j] &= keep;
+    cellsWith_[std::size_t(d)] = cellsWith_[std::size_t(d)].without(TCellBits::peersOf(i));
 }
 
 void TCandidateGrid::writeTo(TBoard &board) const

@@ -240,10 +240,26 @@ std::string fieldsText(TOptionSet s)
     return text + stepHint;
 }
 
+namespace {
+
+// Each region's cells by column and row, in position order: the driver
+// reads every region again after each deduction, and the board is reached
+// by column and row.
+constexpr auto regionColumnRows = [] {
+    std::array<std::array<TColumnRow, 10>, regionCount + 1> places{};
+    for (int r = 1; r <= regionCount; ++r)
+        for (int p = 1; p <= 9; ++p)
+            places[std::size_t(r)][std::size_t(p)] = cellColumnRow(regionCell(r, p));
+    return places;
+}();
+
+} // namespace
+
 void TAnalysis::loadRegion(int r)
 {
+    const auto &places = regionColumnRows[std::size_t(r)];
     for (int p = 1; p <= 9; ++p)
-        regionBuf[p] = board_.cell(regionCell(r, p)).options;
+        regionBuf[p] = board_.at(places[std::size_t(p)].column, places[std::size_t(p)].row).options;
 }
 
 void TAnalysis::storeRegion(int r)

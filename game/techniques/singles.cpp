@@ -32,6 +32,8 @@ bool findHiddenSingle(const TCandidateGrid &grid, bool boxes, TStep &step)
 {
     // boxes first, as players look; then rows and columns
     for (int h = boxes ? 18 : 0; h < (boxes ? houseCount : 18); ++h) {
+        if (grid.openIn(h) == 0)
+            continue; // filled: no candidates
         TOptionSet once = 0, twice = 0;
         for (const TByte i : units.houses[h].cells) {
             twice |= TOptionSet(once & grid.candidates(i));

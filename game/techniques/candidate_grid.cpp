@@ -6,7 +6,9 @@ TCandidateGrid TCandidateGrid::fromDigits(const TBoard &board)
 {
     TCandidateGrid g;
     g.candidates_.fill(allOptions);
-    g.recount();
+    // every cell open with every candidate, without counting them
+    g.cellsWith_.fill(TCellBits(~std::uint64_t(0), (std::uint64_t(1) << (cellCount - 64)) - 1));
+    g.cellsWith_[0] = {};
     for (int i = 0; i < cellCount; ++i)
         if (const int d = board.cell(i + 1).digit; d != 0)
             g.place(i, d);

@@ -100,9 +100,7 @@ bool mayReduce(const TRegionBuf &buf, int k)
             open[m++] = buf[p];
     std::array<unsigned, 10> places{}; // of each digit among them
     for (int q = 0; q < m; ++q)
-        for (int d = 1; d <= 9; ++d)
-            if (open[q] & optionBit(d))
-                places[d] |= 1u << q;
+        forEachBit(open[q], [&](int d) { places[std::size_t(d)] |= 1u << q; });
     for (int j = std::max(1, k - (9 - m)); j <= std::min(k, m); ++j) {
         bool may = false;
         std::array<int, 9> few{};
@@ -111,13 +109,15 @@ bool mayReduce(const TRegionBuf &buf, int k)
             if (optionCount(open[q]) <= j)
                 few[n++] = q;
         forEachCombination(n, j, [&](unsigned chosen) {
+            if (may)
+                return;
             TOptionSet inside = 0, outside = 0;
             unsigned positions = 0;
             forEachBit(chosen, [&](int i) {
                 inside |= open[few[i]];
                 positions |= 1u << few[i];
             });
-            if (may || optionCount(inside) != j)
+            if (optionCount(inside) != j)
                 return;
             for (int q = 0; q < m; ++q)
                 if (!(positions & (1u << q)))
@@ -130,13 +130,15 @@ bool mayReduce(const TRegionBuf &buf, int k)
             if (places[d] != 0 && placeCount(places[d]) <= j)
                 rare[n++] = d;
         forEachCombination(n, j, [&](unsigned chosen) {
+            if (may)
+                return;
             unsigned at = 0;
             TOptionSet digits = 0;
             forEachBit(chosen, [&](int i) {
                 at |= places[rare[i]];
                 digits |= optionBit(rare[i]);
             });
-            if (may || placeCount(at) > j)
+            if (placeCount(at) > j)
                 return;
             TOptionSet held = 0;
             forEachBit(at, [&](int q) { held |= open[q]; });

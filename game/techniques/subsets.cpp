@@ -26,6 +26,10 @@ THouseCandidates candidatesOf(const TCandidateGrid &grid, int h)
 bool findNakedSubset(const TCandidateGrid &grid, int size, TStep &step)
 {
     for (int h = 0; h < houseCount; ++h) {
+        // the subset's cells are open: with no open cell beside them there
+        // is nothing to remove
+        if (grid.openIn(h) <= size)
+            continue;
         const THouseCandidates house = candidatesOf(grid, h);
         if (knownToFindNothing(nakedOf[size], house))
             continue;
@@ -71,6 +75,9 @@ bool findNakedSubset(const TCandidateGrid &grid, int size, TStep &step)
 bool findHiddenSubset(const TCandidateGrid &grid, int size, TStep &step)
 {
     for (int h = 0; h < houseCount; ++h) {
+        // the subset's places are open cells, `size` of them
+        if (grid.openIn(h) < size)
+            continue;
         const THouseCandidates house = candidatesOf(grid, h);
         if (knownToFindNothing(hiddenOf[size], house))
             continue;

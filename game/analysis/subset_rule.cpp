@@ -16,7 +16,11 @@ void firstSelection(TOptionSet &posSelection, int k)
         posSelection |= optionBit(p);
 }
 
-bool nextSelection(TOptionSet &posSelection, int k)
+namespace {
+
+// One step of the order in which the rule tries its choices of k
+// positions; on the last choice, false.
+constexpr bool stepSelection(TOptionSet &posSelection, int k)
 {
     int taken = 0;
     for (int p = 9; p >= 1; --p) {
@@ -37,6 +41,35 @@ bool nextSelection(TOptionSet &posSelection, int k)
         }
     }
     return false;
+}
+
+struct TNextSelection {
+    TOptionSet next = 0;
+    bool more = false;
+};
+
+// Every step for k = 1 to 4 worked out once: the rule steps through up to
+// 126 choices in each region it reads.
+constexpr auto nextSelections = [] {
+    std::array<std::array<TNextSelection, 1024>, 5> steps{};
+    for (int k = 1; k <= 4; ++k)
+        for (unsigned s = 0; s < 1024; ++s) {
+            TOptionSet next = TOptionSet(s);
+            const bool more = stepSelection(next, k);
+            steps[std::size_t(k)][s] = {next, more};
+        }
+    return steps;
+}();
+
+} // namespace
+
+bool nextSelection(TOptionSet &posSelection, int k)
+{
+    if (k < 1 || k > 4 || posSelection >= 1024)
+        return stepSelection(posSelection, k);
+    const TNextSelection &step = nextSelections[std::size_t(k)][posSelection];
+    posSelection = step.next;
+    return step.more;
 }
 
 void lastSelection(TOptionSet &posSelection, int k)

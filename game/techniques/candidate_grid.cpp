@@ -56,10 +56,11 @@ void TCandidateGrid::place(int i, int d)
     digits_[i] = TByte(d);
     forEachBit(candidates_[i], [&](int e) { cellsWith_[std::size_t(e)].reset(i); });
     candidates_[i] = 0;
+    // only the peers that hold d change
     const TOptionSet keep = TOptionSet(~optionBit(d));
-    for (const TByte j : units.peers[i])
-        candidates_[j] &= keep;
-    cellsWith_[std::size_t(d)] = cellsWith_[std::size_t(d)].without(TCellBits::peersOf(i));
+    const TCellBits losing = cellsWith_[std::size_t(d)] & TCellBits::peersOf(i);
+    losing.forEach([&](int j) { candidates_[j] &= keep; });
+    cellsWith_[std::size_t(d)] = cellsWith_[std::size_t(d)].without(losing);
 }
 
 void TCandidateGrid::writeTo(TBoard &board) const

@@ -309,7 +309,9 @@ int rate(const TArguments &args, TLineWriter &out)
         const TRating rating = ratePuzzle(board);
         TAnswer answer{ratingLine(rating), ratingFields(rating)};
         if (rating.level != lvNoSolution && rating.level != lvSeveral) {
-            const std::string hardest = hardestTechnique(board);
+            // rated: the puzzle has one solution, the path need not count them
+            const std::string hardest =
+                digitsAreGivens(board) ? hardestTechnique(board, true) : hardestTechnique(board);
             answer.text += " hardest=" + hardest;
             answer.fields["hardest"] = hardest;
         }

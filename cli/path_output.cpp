@@ -99,11 +99,18 @@ TAnswer pathAnswer(const TBoard &board)
     return answer;
 }
 
-std::string hardestTechnique(const TBoard &board)
+namespace {
+
+std::string hardestKey(const TPath &path)
 {
-    const TPath path = puzzlePath(board);
     const TStep *hardest = hardestStep(path);
     return hardest ? std::string(techniqueKey(hardest->technique)) : std::string();
 }
+
+} // namespace
+
+std::string hardestTechnique(const TBoard &board) { return hardestKey(puzzlePath(board)); }
+
+std::string hardestTechnique(const TBoard &board, bool unique) { return hardestKey(puzzlePath(board, unique)); }
 
 } // namespace sudoku::cli

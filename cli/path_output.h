@@ -21,5 +21,7 @@ TAnswer pathAnswer(const TBoard &board);
 // The hardest technique of the puzzle's path, as its key ("x-wing"), or ""
 // when the path is empty.
 std::string hardestTechnique(const TBoard &board);
+// The same for a puzzle known to have one solution or not.
+std::string hardestTechnique(const TBoard &board, bool unique);
 
 } // namespace sudoku::cli

@@ -76,11 +76,14 @@ bool leavesHiddenSingle(TCandidateGrid grid, const TStep &step)
 
 // The first instance of a technique that leaves a hidden single: instances
 // that do not are set aside one after the other.
-std::optional<TStep> directStep(const TCandidateGrid &grid, TTechnique t)
+// `none`: the technique finds no instance at all on the grid.
+std::optional<TStep> directStep(const TCandidateGrid &grid, TTechnique t, bool &none)
 {
     TCandidateGrid rest = grid;
+    none = false;
     for (int tries = 0; tries < cellCount; ++tries) {
         auto step = findTechnique(rest, t);
+        none = !step && tries == 0;
         if (!step)
             break;
         if (leavesHiddenSingle(grid, *step))
@@ -127,23 +130,32 @@ double stepScore(const TStep &step, bool direct)
 
 TScoreWalk scoreWalk(const TBoard &board)
 {
+    return scoreWalk(board, countSolutions(TCandidateGrid::fromDigits(board), 2) == 1);
+}
+
+TScoreWalk scoreWalk(const TBoard &board, bool unique)
+{
     // finders take the first instance in the board's order: on the canonical
     // form every way of writing the puzzle walks alike
     TCandidateGrid grid = TCandidateGrid::fromDigits(canonicalForm(board).board);
-    const bool unique = countSolutions(grid, 2) == 1;
     TScoreWalk walk;
     while (!grid.solved()) {
         std::optional<TStep> step;
         bool direct = false;
+        // the first tries that found no instance at all: on the same grid
+        // they find none again below
+        std::array<bool, tqCount> none{};
         for (const TScoreTry &t : firstTries) {
-            step = t.direct ? directStep(grid, t.technique) : findTechnique(grid, t.technique);
+            bool nothing = false;
+            step = t.direct ? directStep(grid, t.technique, nothing) : findTechnique(grid, t.technique);
             if (step) {
                 direct = t.direct;
                 break;
             }
+            none[t.technique] = !t.direct || nothing;
         }
         for (int k = 0; !step && k < tqCount; ++k)
-            if (unique || !reliesOnUniqueness(raterOrder[k]))
+            if ((unique || !reliesOnUniqueness(raterOrder[k])) && !none[raterOrder[k]])
                 step = findTechnique(grid, raterOrder[k]);
         if (!step)
             break;

@@ -31,5 +31,8 @@ struct TScoreWalk {
 // depend on how the puzzle is written; uniqueness techniques only for a
 // puzzle with one solution.
 TScoreWalk scoreWalk(const TBoard &board);
+// The same for a puzzle already known to have one solution (`unique`) or
+// not, without counting its solutions again.
+TScoreWalk scoreWalk(const TBoard &board, bool unique);
 
 } // namespace sudoku

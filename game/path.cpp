@@ -36,6 +36,11 @@ TPath puzzlePath(const TBoard &board)
     return solvingPath(grid, countSolutions(grid, 2) == 1);
 }
 
+TPath puzzlePath(const TBoard &board, bool unique)
+{
+    return solvingPath(TCandidateGrid::fromDigits(board), unique);
+}
+
 const TStep *hardestStep(const TPath &path)
 {
     const TStep *hardest = nullptr;

@@ -29,6 +29,9 @@ void applyStep(TCandidateGrid &grid, const TStep &step);
 TPath solvingPath(TCandidateGrid grid, bool unique);
 // The path from the board's digits, with every candidate they allow.
 TPath puzzlePath(const TBoard &board);
+// The same for a puzzle already known to have one solution (`unique`) or
+// not, without counting its solutions again.
+TPath puzzlePath(const TBoard &board, bool unique);
 // The hardest step of a path (the first of the hardest), or nothing for
 // an empty path.
 const TStep *hardestStep(const TPath &path);

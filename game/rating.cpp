@@ -21,20 +21,16 @@ std::vector<TDeduction> analysisDeductions(const TBoard &board, bool &solved)
     return view.takeDeductions();
 }
 
-TRating ratePuzzle(const TBoard &board, TSearchStop *stop)
-{
-    TRating rating = ratePuzzleLevel(board, stop);
-    if (rating.level != lvNoSolution && rating.level != lvSeveral)
-        rating.score = puzzleScore(board, rating.level);
-    return rating;
-}
+namespace {
 
-double puzzleScore(const TBoard &board, TLevel level)
+// The score at `level`; `unique`: the board's digits are known to have one
+// solution, so the walk need not count them.
+double scoreAt(const TBoard &board, TLevel level, bool unique)
 {
     const TScoreRange range = scoreRange(level);
     if (range.low == range.high) // beyond: nothing to walk for
         return range.low;
-    const TScoreWalk walk = scoreWalk(board);
+    const TScoreWalk walk = unique ? scoreWalk(board, true) : scoreWalk(board);
     double score = walk.hardest;
     if (level == lvFiendish) {
         // the published scale ends below the deeper trials that make a
@@ -42,6 +38,26 @@ double puzzleScore(const TBoard &board, TLevel level)
         score = range.low + 0.1 * double(std::max(walk.heavySteps - 1, 0));
     }
     return std::clamp(score, range.low, range.high);
+}
+
+} // namespace
+
+TRating ratePuzzle(const TBoard &board, TSearchStop *stop)
+{
+    TRating rating = ratePuzzleLevel(board, stop);
+    if (rating.level != lvNoSolution && rating.level != lvSeveral)
+        rating.score = scoreAt(board, rating.level, digitsAreGivens(board));
+    return rating;
+}
+
+double puzzleScore(const TBoard &board, TLevel level) { return scoreAt(board, level, false); }
+
+bool digitsAreGivens(const TBoard &board)
+{
+    for (int n = 1; n <= cellCount; ++n)
+        if (board.cell(n).digit != 0 && board.cell(n).kind != ckOriginal)
+            return false;
+    return true;
 }
 
 TRating ratePuzzleLevel(const TBoard &board, TSearchStop *stop)

@@ -50,6 +50,10 @@ TRating ratePuzzleLevel(const TBoard &board, TSearchStop *stop = nullptr);
 // The score of the puzzle made of the board's givens, rated at `level`
 // (game/difficulty.h), kept within that level's range.
 double puzzleScore(const TBoard &board, TLevel level);
+// Whether every digit of the board is a given: then a rated level other
+// than no solution or several solutions says that the board's digits have
+// one solution, and nothing needs to count them again.
+bool digitsAreGivens(const TBoard &board);
 
 // "hard singles=52 subsets=3 boxline=1 trials=2 depth=1 score=7.4", or
 // "no solution", "several solutions"

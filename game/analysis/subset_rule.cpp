@@ -16,7 +16,11 @@ void firstSelection(TOptionSet &posSelection, int k)
         posSelection |= optionBit(p);
 }
 
-bool nextSelection(TOptionSet &posSelection, int k)
+namespace {
+
+// One step of the order in which the rule tries its choices of k
+// positions; on the last choice, false.
+constexpr bool stepSelection(TOptionSet &posSelection, int k)
 {
     int taken = 0;
     for (int p = 9; p >= 1; --p) {
@@ -37,6 +41,35 @@ bool nextSelection(TOptionSet &posSelection, int k)
         }
     }
     return false;
+}
+
+struct TNextSelection {
+    TOptionSet next = 0;
+    bool more = false;
+};
+
+// Every step for k = 1 to 4 worked out once: the rule steps through up to
+// 126 choices in each region it reads.
+constexpr auto nextSelections = [] {
+    std::array<std::array<TNextSelection, 1024>, 5> steps{};
+    for (int k = 1; k <= 4; ++k)
+        for (unsigned s = 0; s < 1024; ++s) {
+            TOptionSet next = TOptionSet(s);
+            const bool more = stepSelection(next, k);
+            steps[std::size_t(k)][s] = {next, more};
+        }
+    return steps;
+}();
+
+} // namespace
+
+bool nextSelection(TOptionSet &posSelection, int k)
+{
+    if (k < 1 || k > 4 || posSelection >= 1024)
+        return stepSelection(posSelection, k);
+    const TNextSelection &step = nextSelections[std::size_t(k)][posSelection];
+    posSelection = step.next;
+    return step.more;
 }
 
 void lastSelection(TOptionSet &posSelection, int k)
@@ -100,9 +133,7 @@ bool mayReduce(const TRegionBuf &buf, int k)
             open[m++] = buf[p];
     std::array<unsigned, 10> places{}; // of each digit among them
     for (int q = 0; q < m; ++q)
-        for (int d = 1; d <= 9; ++d)
-            if (open[q] & optionBit(d))
-                places[d] |= 1u << q;
+        forEachBit(open[q], [&](int d) { places[std::size_t(d)] |= 1u << q; });
     for (int j = std::max(1, k - (9 - m)); j <= std::min(k, m); ++j) {
         bool may = false;
         std::array<int, 9> few{};
@@ -111,13 +142,15 @@ bool mayReduce(const TRegionBuf &buf, int k)
             if (optionCount(open[q]) <= j)
                 few[n++] = q;
         forEachCombination(n, j, [&](unsigned chosen) {
+            if (may)
+                return;
             TOptionSet inside = 0, outside = 0;
             unsigned positions = 0;
             forEachBit(chosen, [&](int i) {
                 inside |= open[few[i]];
                 positions |= 1u << few[i];
             });
-            if (may || optionCount(inside) != j)
+            if (optionCount(inside) != j)
                 return;
             for (int q = 0; q < m; ++q)
                 if (!(positions & (1u << q)))
@@ -130,13 +163,15 @@ bool mayReduce(const TRegionBuf &buf, int k)
             if (places[d] != 0 && placeCount(places[d]) <= j)
                 rare[n++] = d;
         forEachCombination(n, j, [&](unsigned chosen) {
+            if (may)
+                return;
             unsigned at = 0;
             TOptionSet digits = 0;
             forEachBit(chosen, [&](int i) {
                 at |= places[rare[i]];
                 digits |= optionBit(rare[i]);
             });
-            if (may || placeCount(at) > j)
+            if (placeCount(at) > j)
                 return;
             TOptionSet held = 0;
             forEachBit(at, [&](int q) { held |= open[q]; });
@@ -240,10 +275,26 @@ std::string fieldsText(TOptionSet s)
     return text + stepHint;
 }
 
+namespace {
+
+// Each region's cells by column and row, in position order: the driver
+// reads every region again after each deduction, and the board is reached
+// by column and row.
+constexpr auto regionColumnRows = [] {
+    std::array<std::array<TColumnRow, 10>, regionCount + 1> places{};
+    for (int r = 1; r <= regionCount; ++r)
+        for (int p = 1; p <= 9; ++p)
+            places[std::size_t(r)][std::size_t(p)] = cellColumnRow(regionCell(r, p));
+    return places;
+}();
+
+} // namespace
+
 void TAnalysis::loadRegion(int r)
 {
+    const auto &places = regionColumnRows[std::size_t(r)];
     for (int p = 1; p <= 9; ++p)
-        regionBuf[p] = board_.cell(regionCell(r, p)).options;
+        regionBuf[p] = board_.at(places[std::size_t(p)].column, places[std::size_t(p)].row).options;
 }
 
 void TAnalysis::storeRegion(int r)

@@ -6,6 +6,9 @@ TCandidateGrid TCandidateGrid::fromDigits(const TBoard &board)
 {
     TCandidateGrid g;
     g.candidates_.fill(allOptions);
+    // every cell open with every candidate, without counting them
+    g.cellsWith_.fill(TCellBits(~std::uint64_t(0), (std::uint64_t(1) << (cellCount - 64)) - 1));
+    g.cellsWith_[0] = {};
     for (int i = 0; i < cellCount; ++i)
         if (const int d = board.cell(i + 1).digit; d != 0)
             g.place(i, d);
@@ -24,24 +27,40 @@ TCandidateGrid TCandidateGrid::fromBoard(const TBoard &board)
     for (int i = 0; i < cellCount; ++i)
         for (const TByte j : units.peers[i])
             g.candidates_[i] &= TOptionSet(~optionBit(g.digits_[j]));
+    g.recount();
     return g;
 }
 
-int TCandidateGrid::emptyCount() const
+void TCandidateGrid::recount()
 {
-    int n = 0;
-    for (const TByte d : digits_)
-        n += d == 0;
-    return n;
+    cellsWith_ = {};
+    openIn_ = {};
+    empty_ = 0;
+    for (int i = 0; i < cellCount; ++i) {
+        forEachBit(candidates_[i], [&](int d) { cellsWith_[std::size_t(d)].set(i); });
+        if (digits_[i] == 0) {
+            ++empty_;
+            for (const TByte h : units.housesOf[i])
+                ++openIn_[h];
+        }
+    }
 }
 
 void TCandidateGrid::place(int i, int d)
 {
+    if (digits_[i] == 0) {
+        --empty_;
+        for (const TByte h : units.housesOf[i])
+            --openIn_[h];
+    }
     digits_[i] = TByte(d);
+    forEachBit(candidates_[i], [&](int e) { cellsWith_[std::size_t(e)].reset(i); });
     candidates_[i] = 0;
+    // only the peers that hold d change
     const TOptionSet keep = TOptionSet(~optionBit(d));
-    for (const TByte j : units.peers[i])
-        candidates_[j] &= keep;
+    const TCellBits losing = cellsWith_[std::size_t(d)] & TCellBits::peersOf(i);
+    losing.forEach([&](int j) { candidates_[j] &= keep; });
+    cellsWith_[std::size_t(d)] = cellsWith_[std::size_t(d)].without(losing);
 }
 
 void TCandidateGrid::writeTo(TBoard &board) const

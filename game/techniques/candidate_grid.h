@@ -32,27 +32,40 @@ public:
             m |= unsigned((candidates_[cells[p]] >> d) & 1) << p;
         return m;
     }
-    TCellBits cellsWith(int d) const
-    {
-        // without a branch a cell: the finders ask for every digit at every step
-        std::array<std::uint64_t, 2> w{};
-        for (int i = 0; i < cellCount; ++i)
-            w[std::size_t(i >> 6)] |= std::uint64_t((candidates_[i] >> d) & 1) << (i & 63);
-        return {w[0], w[1]};
-    }
-    int emptyCount() const;
-    bool solved() const { return emptyCount() == 0; }
+    // kept up to date by every change: the finders ask for every digit at
+    // every step
+    TCellBits cellsWith(int d) const { return cellsWith_[std::size_t(d)]; }
+    // the empty cells of house h
+    int openIn(int h) const { return openIn_[std::size_t(h)]; }
+    int emptyCount() const { return empty_; }
+    bool solved() const { return empty_ == 0; }
 
     // d goes into cell i; the cell and its peers lose candidate d
     void place(int i, int d);
-    void remove(int i, int d) { candidates_[i] &= TOptionSet(~optionBit(d)); }
+    void remove(int i, int d)
+    {
+        candidates_[i] &= TOptionSet(~optionBit(d));
+        cellsWith_[std::size_t(d)].reset(i);
+    }
     // the board's digits, every empty cell with its candidates as options
     void writeTo(TBoard &board) const;
-    bool operator==(const TCandidateGrid &) const = default;
+    // the rest follows from the digits and candidates
+    bool operator==(const TCandidateGrid &o) const { return digits_ == o.digits_ && candidates_ == o.candidates_; }
 
 private:
+    // the cell sets and counts from the digits and candidates
+    void recount();
+
     std::array<TByte, cellCount> digits_{};
     std::array<TOptionSet, cellCount> candidates_{}; // 0 for placed cells
+    std::array<TCellBits, 10> cellsWith_{};          // by digit, 0 unused
+    // as an empty board: every house open
+    std::array<TByte, houseCount> openIn_ = [] {
+        std::array<TByte, houseCount> n{};
+        n.fill(9);
+        return n;
+    }();
+    int empty_ = cellCount;
 };
 
 // Places every naked and hidden single, and the singles they leave, until

@@ -7,18 +7,18 @@ namespace sudoku {
 bool findFullHouse(const TCandidateGrid &grid, TStep &step)
 {
     for (int h = 0; h < houseCount; ++h) {
-        int open = -1, count = 0;
+        if (grid.openIn(h) != 1)
+            continue;
+        int open = -1;
         TOptionSet present = 0;
         for (const TByte i : units.houses[h].cells) {
             if (grid.digit(i) != 0)
                 present |= optionBit(grid.digit(i));
-            else if (++count > 1)
-                break; // two open cells: no full house here
             else
                 open = i;
         }
         const TOptionSet missing = TOptionSet(allOptions & ~present);
-        if (count == 1 && singleBit(missing) && (grid.candidates(open) & missing)) {
+        if (singleBit(missing) && (grid.candidates(open) & missing)) {
             step.technique = tqFullHouse;
             step.placed = {{TByte(open), TByte(lowestBit(missing))}};
             step.baseHouses = {TByte(h)};
@@ -32,6 +32,8 @@ bool findHiddenSingle(const TCandidateGrid &grid, bool boxes, TStep &step)
 {
     // boxes first, as players look; then rows and columns
     for (int h = boxes ? 18 : 0; h < (boxes ? houseCount : 18); ++h) {
+        if (grid.openIn(h) == 0)
+            continue; // filled: no candidates
         TOptionSet once = 0, twice = 0;
         for (const TByte i : units.houses[h].cells) {
             twice |= TOptionSet(once & grid.candidates(i));

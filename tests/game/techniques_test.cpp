@@ -199,6 +199,44 @@ TEST(Techniques, RememberedPlacesNeverChangeAStep)
     }
 }
 
+// The grid keeps each digit's cells and each house's open cells as it
+// changes, rather than gathering them at every step: after every step of a
+// path, placements and removals alike, they agree with its cells.
+TEST(CandidateGrid, KeepsItsCellSetsAndCountsThroughAPath)
+{
+    const std::vector<std::string> puzzles = puzzlesOf("top.txt");
+    ASSERT_GE(puzzles.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(puzzles[k]);
+        TCandidateGrid grid = TCandidateGrid::fromDigits(*parsePuzzleText(puzzles[k]));
+        const auto check = [&grid] {
+            int empty = 0;
+            for (int i = 0; i < cellCount; ++i)
+                empty += grid.digit(i) == 0;
+            ASSERT_EQ(grid.emptyCount(), empty);
+            for (int d = 1; d <= 9; ++d) {
+                TCellBits with;
+                for (int i = 0; i < cellCount; ++i)
+                    if (grid.has(i, d))
+                        with.set(i);
+                ASSERT_EQ(grid.cellsWith(d), with) << "digit " << d;
+            }
+            for (int h = 0; h < houseCount; ++h) {
+                int open = 0;
+                for (const TByte i : units.houses[h].cells)
+                    open += grid.digit(i) == 0;
+                ASSERT_EQ(grid.openIn(h), open) << "house " << h;
+            }
+        };
+        check();
+        for (const TStep &taken : solvingPath(grid, true).steps) {
+            applyStep(grid, taken);
+            check();
+        }
+        EXPECT_TRUE(grid.solved());
+    }
+}
+
 TEST(SolvingPath, IsSoundAndEndsSolvedOnEveryPuzzleOfTheTestData)
 {
     int count = 0;

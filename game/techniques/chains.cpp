@@ -13,54 +13,149 @@
 #include "game/techniques/finders.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace sudoku {
 
 namespace {
 
+// The members of a set of up to 64, lowest first.
+template <class F> void forEachBit64(std::uint64_t set, F f)
+{
+    for (; set != 0; set &= set - 1)
+        f(std::countr_zero(set));
+}
+
+using THolders = std::array<TCellBits, 10>; // each digit's cells
+
 // One graph a thread, built again for each search: its lists keep their
 // room from one build to the next, so a walk's many searches allocate little.
+// Only the strong links are listed. A weak link joins two nodes of one digit
+// whose cells all see each other, or two digits of one cell; the search
+// takes them from bit sets (the cells each node sees) in the order a list
+// would hold them: the digit's single nodes by cell, its groups, then the
+// cell's other digits.
 struct TGraph {
-    std::vector<TNode> nodes;
+    std::vector<TNode> nodes; // the single nodes by cell and digit, then the groups by digit
     std::vector<TCellBits> cells, seen; // a node's cells, the cells seeing all of them
-    std::vector<std::vector<int>> strong, weak;
-    std::array<std::array<int, 10>, cellCount> single{}; // the node of (cell, digit), or -1
-    std::array<std::vector<int>, 10> byDigit;           // each digit's nodes, in order
+    std::array<std::array<int, 10>, cellCount> single; // the node of (cell, digit), or -1
+    std::array<TCellBits, 10> singles{};               // the cells of each digit's single nodes
+    // each digit's groups: nodes groupBase[d] .. groupBase[d] + groupCount[d] - 1
+    std::array<int, 10> groupBase{}, groupCount{};
+    int firstGroup = 0;
+    bool cellLinks = false; // weak links between the digits of a cell
+    // group k of digit d as bit k: the groups that lie in a house, the
+    // groups whose cells a single node's cell sees (by cell), and the groups
+    // linked weakly to a group (by group node - firstGroup)
+    std::array<std::array<std::uint64_t, 10>, houseCount> houseGroups{};
+    std::array<std::array<std::uint64_t, cellCount>, 10> groupsSeen{};
+    std::vector<std::uint64_t> groupLinks;
+    // node a's strong links: strongTo[strongAt[a]] .. strongTo[strongAt[a + 1] - 1]
+    std::vector<int> strongAt, strongTo;
+    std::vector<std::pair<int, int>> pending; // strong links in the order found
     std::vector<int> inside;
 
-    void clear()
+    TGraph()
     {
-        nodes.clear();
-        cells.clear();
-        seen.clear();
         for (auto &row : single)
             row.fill(-1);
     }
 
-    void linkLists(std::size_t count)
+    void clear()
     {
-        for (auto *lists : {&strong, &weak}) {
-            if (lists->size() < count)
-                lists->resize(count);
-            for (std::size_t k = 0; k < count; ++k)
-                (*lists)[k].clear();
-        }
-        for (auto &same : byDigit)
-            same.clear();
+        for (std::size_t v = 0; v < std::size_t(firstGroup); ++v)
+            single[nodes[v].cells[0]][nodes[v].digit] = -1;
+        nodes.clear();
+        cells.clear();
+        seen.clear();
+        singles.fill(TCellBits());
+        groupCount.fill(0);
+        pending.clear();
+        firstGroup = 0;
+        cellLinks = false;
     }
 
-    int add(const TNode &n)
+    void addSingle(int i, int d)
     {
+        single[i][d] = int(nodes.size());
+        nodes.push_back({TByte(d), 1, {TByte(i), 0, 0}});
         TCellBits c;
-        for (int k = 0; k < n.size; ++k)
-            c.set(n.cells[k]);
+        c.set(i);
+        cells.push_back(c);
+        seen.push_back(TCellBits::peersOf(i));
+        singles[d].set(i);
+    }
+
+    void addGroup(const TNode &n, TCellBits c)
+    {
         nodes.push_back(n);
         cells.push_back(c);
         seen.push_back(commonPeers(c));
-        return int(nodes.size()) - 1;
+    }
+
+    bool hasStrong(int v) const { return strongAt[v] != strongAt[v + 1]; }
+
+    // the pending links as lists a node, each in the order found
+    void listStrong()
+    {
+        const std::size_t n = nodes.size();
+        strongAt.assign(n + 1, 0);
+        for (const auto &[a, b] : pending) {
+            ++strongAt[a + 1];
+            ++strongAt[b + 1];
+        }
+        for (std::size_t v = 0; v < n; ++v)
+            strongAt[v + 1] += strongAt[v];
+        strongTo.resize(2 * pending.size());
+        inside.assign(strongAt.begin(), strongAt.end() - 1); // the next free place a node
+        for (const auto &[a, b] : pending) {
+            strongTo[std::size_t(inside[a]++)] = b;
+            strongTo[std::size_t(inside[b]++)] = a;
+        }
     }
 };
+
+void addGroups(const TCandidateGrid &grid, TGraph &g)
+{
+    g.firstGroup = int(g.nodes.size());
+    for (auto &h : g.houseGroups)
+        h.fill(0);
+    for (int d = 1; d <= 9; ++d) {
+        g.groupBase[d] = int(g.nodes.size());
+        for (int box = 0; box < 9; ++box)
+            for (const int line : linesThroughBox(box)) {
+                TNode n{TByte(d), 0, {}};
+                TCellBits c;
+                for (const TByte i : units.houses[line].cells)
+                    if (boxOf(i) == box && grid.has(i, d)) {
+                        n.cells[n.size++] = i;
+                        c.set(i);
+                    }
+                if (n.size < 2)
+                    continue;
+                const std::uint64_t bit = std::uint64_t(1) << g.groupCount[d]++;
+                g.houseGroups[line][d] |= bit;
+                g.houseGroups[18 + box][d] |= bit;
+                g.addGroup(n, c);
+            }
+    }
+    // a cell sees all of a group's cells when it is among the cells seeing all of them
+    g.groupLinks.assign(g.nodes.size() - std::size_t(g.firstGroup), 0);
+    for (int d = 1; d <= 9; ++d) {
+        g.singles[d].forEach([&](int i) { g.groupsSeen[d][i] = 0; });
+        for (int k = 0; k < g.groupCount[d]; ++k) {
+            const int a = g.groupBase[d] + k;
+            (g.seen[a] & g.singles[d]).forEach([&](int i) { g.groupsSeen[d][i] |= std::uint64_t(1) << k; });
+            for (int m = 0; m < g.groupCount[d]; ++m)
+                if (g.cells[g.groupBase[d] + m].without(g.seen[a]) == TCellBits())
+                    g.groupLinks[a - g.firstGroup] |= std::uint64_t(1) << m;
+        }
+    }
+}
 
 const TGraph &buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, TOptionSet onlyPair)
 {
@@ -71,113 +166,83 @@ const TGraph &buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyD
         const TOptionSet c = grid.candidates(i);
         if (xy && (optionCount(c) != 2 || (onlyPair != 0 && c != onlyPair)))
             continue;
-        forEachBit(c, [&](int d) {
-            if (onlyDigit == 0 || d == onlyDigit)
-                g.single[i][d] = g.add({TByte(d), 1, {TByte(i), 0, 0}});
-        });
+        if (onlyDigit != 0) {
+            if (c & optionBit(onlyDigit))
+                g.addSingle(i, onlyDigit);
+        } else {
+            forEachBit(c, [&](int d) { g.addSingle(i, d); });
+        }
     }
-    const int firstGroup = int(g.nodes.size());
-    if (which == tqAic)
-        for (int d = 1; d <= 9; ++d)
-            for (int box = 18; box < houseCount; ++box) {
-                for (const int line : linesThroughBox(box - 18)) {
-                    TNode n{TByte(d), 0, {}};
-                    for (const TByte i : units.houses[line].cells)
-                        if (boxOf(i) == box - 18 && grid.has(i, d))
-                            n.cells[n.size++] = i;
-                    if (n.size >= 2)
-                        g.add(n);
-                }
-            }
-    const int count = int(g.nodes.size());
-    g.linkLists(std::size_t(count));
-    auto &byDigit = g.byDigit;
-    for (int a = 0; a < count; ++a)
-        byDigit[g.nodes[a].digit].push_back(a);
+    g.firstGroup = int(g.nodes.size());
+    if (which == tqAic) {
+        addGroups(grid, g);
+        g.cellLinks = true;
+    }
     // strong links: a house whose places of the digit are the two nodes', or a cell with two candidates
     if (!xy)
         for (int h = 0; h < houseCount; ++h)
-            for (int d = 1; d <= 9; ++d) {
+            for (int d = onlyDigit == 0 ? 1 : onlyDigit; d <= (onlyDigit == 0 ? 9 : onlyDigit); ++d) {
                 const unsigned p = grid.places(h, d);
-                if (placeCount(p) < 2 || (which != tqAic && placeCount(p) != 2))
+                const int count = placeCount(p);
+                if (count < 2 || (which != tqAic && count != 2))
                     continue;
+                if (count == 2) {
+                    // a group of both cells shares a cell with each
+                    g.pending.emplace_back(g.single[units.houses[h].cells[lowestBit(p)]][d],
+                                           g.single[units.houses[h].cells[lowestBit(p & (p - 1))]][d]);
+                    continue;
+                }
                 TCellBits all;
                 forEachBit(p, [&](int k) { all.set(units.houses[h].cells[k]); });
                 // the nodes inside the places, in order: the cells' own (the
-                // single nodes come first, by cell), then the groups
+                // single nodes come first, by cell), then the groups, which
+                // lie in the house whenever their cells do
                 auto &inside = g.inside;
                 inside.clear();
-                all.forEach([&](int i) {
-                    if (g.single[i][d] >= 0)
-                        inside.push_back(g.single[i][d]);
-                });
-                const auto &same = byDigit[std::size_t(d)];
-                for (auto n = std::ranges::upper_bound(same, firstGroup - 1); n != same.end(); ++n)
-                    if (g.cells[*n].without(all) == TCellBits())
-                        inside.push_back(*n);
-                for (const int a : inside)
-                    for (const int b : inside)
-                        if (a < b && !(g.cells[a] & g.cells[b]).any() && (g.cells[a] | g.cells[b]) == all) {
-                            g.strong[a].push_back(b);
-                            g.strong[b].push_back(a);
-                        }
+                all.forEach([&](int i) { inside.push_back(g.single[i][d]); });
+                forEachBit64(g.houseGroups[h][d], [&](int k) { inside.push_back(g.groupBase[d] + k); });
+                for (std::size_t x = 0; x < inside.size(); ++x)
+                    for (std::size_t y = x + 1; y < inside.size(); ++y) {
+                        const int a = inside[x], b = inside[y];
+                        if (!(g.cells[a] & g.cells[b]).any() && (g.cells[a] | g.cells[b]) == all)
+                            g.pending.emplace_back(a, b);
+                    }
             }
     if (which != tqXChain)
         for (int i = 0; i < cellCount; ++i)
             if (optionCount(grid.candidates(i)) == 2) {
                 const int a = g.single[i][lowestBit(grid.candidates(i))];
                 const int b = g.single[i][31 - std::countl_zero(unsigned(grid.candidates(i)))];
-                if (a >= 0 && b >= 0) {
-                    g.strong[a].push_back(b);
-                    g.strong[b].push_back(a);
-                }
+                if (a >= 0 && b >= 0)
+                    g.pending.emplace_back(a, b);
             }
-    // weak links: the same digit in cells that all see each other; two digits of one cell
-    for (const auto &same : byDigit)
-        for (std::size_t x = 0; x < same.size(); ++x)
-            for (std::size_t y = x + 1; y < same.size(); ++y) {
-                const int a = same[x], b = same[y];
-                if (g.cells[b].without(g.seen[a]) == TCellBits()) {
-                    g.weak[a].push_back(b);
-                    g.weak[b].push_back(a);
-                }
-            }
-    // (one digit's graph has no two nodes in a cell)
-    if (!xy && onlyDigit == 0)
-        for (int i = 0; i < cellCount; ++i)
-            forEachBit(grid.candidates(i), [&](int d) {
-                forEachBit(TOptionSet(grid.candidates(i) >> (d + 1) << (d + 1)), [&](int e) {
-                    if (const int a = g.single[i][d], b = g.single[i][e]; a >= 0 && b >= 0) {
-                        g.weak[a].push_back(b);
-                        g.weak[b].push_back(a);
-                    }
-                });
-            });
+    g.listStrong();
     return g;
 }
-
 struct TFound {
     int length = 1 << 30;
     std::vector<int> path; // node indices, start first
     std::vector<TCandidate> removed;
 };
 
-using THolders = std::array<TCellBits, 10>; // each digit's cells
-
-// What a chain from `s` (false) to `e` (true) removes.
-std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const THolders &holders, const TGraph &g, int s, int e,
-                                  bool sameDigitOnly)
+// What a chain from `s` (false) to `e` (true) removes, into `removed`;
+// false when nothing.
+bool removedBy(const TCandidateGrid &grid, const THolders &holders, const TGraph &g, int s, int e, bool sameDigitOnly,
+               std::vector<TCandidate> &removed)
 {
-    std::vector<TCandidate> removed;
     const TNode &ns = g.nodes[s], &ne = g.nodes[e];
     if (ns.digit == ne.digit) {
         const TCellBits gone = (g.seen[s] & g.seen[e] & holders[ns.digit]).without(g.cells[s] | g.cells[e]);
+        if (!gone.any())
+            return false;
+        removed.clear();
         gone.forEach([&](int i) { removed.push_back({TByte(i), ns.digit}); });
-        return removed;
+        return true;
     }
     if (sameDigitOnly || ns.size != 1 || ne.size != 1)
-        return removed;
+        return false;
     const int cs = ns.cells[0], ce = ne.cells[0];
+    removed.clear();
     if (cs == ce) {
         forEachBit(grid.candidates(cs) & ~(optionBit(ns.digit) | optionBit(ne.digit)),
                    [&](int d) { removed.push_back({TByte(cs), TByte(d)}); });
@@ -187,45 +252,106 @@ std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const THolders &ho
         if (grid.has(ce, ns.digit))
             removed.push_back({TByte(ce), ns.digit});
     }
-    return removed;
+    return !removed.empty();
 }
 
-void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFound &best)
+// The states of a search, state 2v: v false, 2v+1: v true. The nodes whose
+// false state is reached are also kept as bit sets, so that a node's weak
+// links are taken a set at a time.
+class TChainStates {
+public:
+    void start(const TGraph &g, int s)
+    {
+        g_ = &g;
+        bfs_.start(2 * int(g.nodes.size()));
+        offSingles_.fill(TCellBits());
+        offGroups_.fill(0);
+        reach(2 * s, 0, 0);
+    }
+    bool queued() const { return bfs_.queued(); }
+    int next() { return bfs_.next(); }
+    int distance(int st) const { return bfs_.distance(st); }
+    int parent(int st) const { return bfs_.parent(st); }
+    // the next states of `st`, in the order of the node's link lists
+    void expand(const TCandidateGrid &grid, int st)
+    {
+        const int v = st / 2, here = bfs_.distance(st) + 1;
+        if (!(st & 1)) {
+            for (int k = g_->strongAt[v]; k < g_->strongAt[v + 1]; ++k)
+                if (const int next = 2 * g_->strongTo[k] + 1; !bfs_.reached(next))
+                    bfs_.reach(next, here, st);
+            return;
+        }
+        const int d = g_->nodes[v].digit;
+        (g_->seen[v] & g_->singles[d]).without(offSingles_[d]).forEach([&](int i) {
+            reach(2 * g_->single[i][d], here, st);
+        });
+        if (g_->groupCount[d] != 0) {
+            const std::uint64_t groups = v < g_->firstGroup ? g_->groupsSeen[d][g_->nodes[v].cells[0]]
+                                                           : g_->groupLinks[v - g_->firstGroup];
+            forEachBit64(groups & ~offGroups_[d], [&](int k) { reach(2 * (g_->groupBase[d] + k), here, st); });
+        }
+        if (g_->cellLinks && v < g_->firstGroup) {
+            const int i = g_->nodes[v].cells[0];
+            forEachBit(grid.candidates(i) & ~optionBit(d), [&](int e) {
+                if (!offSingles_[e].test(i))
+                    reach(2 * g_->single[i][e], here, st);
+            });
+        }
+    }
+
+private:
+    void reach(int st, int distance, int parent)
+    {
+        bfs_.reach(st, distance, parent);
+        if (st & 1)
+            return;
+        const int v = st / 2;
+        const TNode &n = g_->nodes[v];
+        if (v < g_->firstGroup)
+            offSingles_[n.digit].set(n.cells[0]);
+        else
+            offGroups_[n.digit] |= std::uint64_t(1) << (v - g_->groupBase[n.digit]);
+    }
+
+    const TGraph *g_ = nullptr;
+    TBreadthStates bfs_;
+    std::array<TCellBits, 10> offSingles_{};
+    std::array<std::uint64_t, 10> offGroups_{};
+};
+
+// A chain read backwards is a chain as long, from its end (false) to its
+// start (true), that removes the same candidates. So a chain from start s
+// ending at a node v < s that removes anything was met in the search from
+// v, whose bound was no tighter: the best length would already be at most
+// its length, and the search would have stopped before it. Only ends after
+// the start are looked at.
+void search(const TCandidateGrid &grid, const THolders &holders, const TGraph &g, bool sameDigitOnly, TFound &best)
 {
     const int n = int(g.nodes.size());
-    THolders holders;
-    for (int d = 1; d <= 9; ++d)
-        holders[std::size_t(d)] = grid.cellsWith(d);
-    // state 2v: v false, 2v+1: v true
-    thread_local TBreadthStates bfs;
+    thread_local std::vector<TCandidate> removed;
+    thread_local TChainStates states;
     for (int s = 0; s < n; ++s) {
-        if (g.strong[s].empty())
+        if (!g.hasStrong(s))
             continue;
-        bfs.start(2 * n);
-        bfs.reach(2 * s, 0, 0);
-        while (bfs.queued()) {
-            const int st = bfs.next();
+        states.start(g, s);
+        while (states.queued()) {
+            const int st = states.next();
             const int v = st / 2;
-            const bool on = st & 1;
-            const int here = bfs.distance(st);
+            const int here = states.distance(st);
             if (here + 1 >= best.length)
                 break;
-            if (on && v != s) {
-                auto removed = removedBy(grid, holders, g, s, v, sameDigitOnly);
-                if (!removed.empty() && here + 1 < best.length) {
-                    best.length = here + 1;
-                    best.removed = std::move(removed);
-                    best.path.clear();
-                    for (int x = st; x != 2 * s; x = bfs.parent(x))
-                        best.path.push_back(x / 2);
-                    best.path.push_back(s);
-                    std::reverse(best.path.begin(), best.path.end());
-                    break;
-                }
+            if ((st & 1) && v > s && removedBy(grid, holders, g, s, v, sameDigitOnly, removed)) {
+                best.length = here + 1;
+                best.removed = removed;
+                best.path.clear();
+                for (int x = st; x != 2 * s; x = states.parent(x))
+                    best.path.push_back(x / 2);
+                best.path.push_back(s);
+                std::reverse(best.path.begin(), best.path.end());
+                break;
             }
-            for (const int w : on ? g.weak[v] : g.strong[v])
-                if (const int next = 2 * w + (on ? 0 : 1); !bfs.reached(next))
-                    bfs.reach(next, here + 1, st);
+            states.expand(grid, st);
         }
     }
 }
@@ -239,16 +365,18 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
     int bestDigit = 0;
     TOptionSet bestPair = 0;
     const TGraph *whole = nullptr;
+    THolders holders;
     if (which == tqXChain) {
         for (int d = 1; d <= 9; ++d) {
             const TCellBits places = grid.cellsWith(d);
             if (knownToFindNothing(which, places))
                 continue;
+            holders[d] = places;
             // only a chain shorter than the best so far counts; a search cut
             // short by it proves nothing of the digit
             const bool unbounded = best.path.empty();
             TFound found{.length = best.length};
-            search(grid, buildGraph(grid, which, d, 0), true, found);
+            search(grid, holders, buildGraph(grid, which, d, 0), true, found);
             if (!found.path.empty()) {
                 best = std::move(found);
                 bestDigit = d;
@@ -256,26 +384,44 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
                 rememberFoundNothing(which, places);
             }
         }
-    } else if (which == tqRemotePair) {
+    } else {
+        for (int i = 0; i < cellCount; ++i)
+            forEachBit(grid.candidates(i), [&](int d) { holders[d].set(i); });
+    }
+    if (which == tqRemotePair) {
+        // the pairs in the order of their first cells, and the cells of each
+        std::array<TOptionSet, 36> pairs{};
+        std::array<TCellBits, 36> pairCells{};
+        int pairCount = 0;
         for (int i = 0; i < cellCount; ++i) {
             const TOptionSet pair = grid.candidates(i);
             if (optionCount(pair) != 2)
                 continue;
-            bool seenBefore = false;
-            for (int j = 0; j < i; ++j)
-                seenBefore = seenBefore || grid.candidates(j) == pair;
-            if (seenBefore)
+            int k = 0;
+            while (k < pairCount && pairs[k] != pair)
+                ++k;
+            if (k == pairCount)
+                pairs[pairCount++] = pair;
+            pairCells[k].set(i);
+        }
+        for (int k = 0; k < pairCount; ++k) {
+            // a chain that removes anything ends on the digit it starts with,
+            // in another cell: it has a weak link, two of the pair's cells
+            // that see each other
+            bool linked = false;
+            pairCells[k].forEach([&](int i) { linked = linked || (TCellBits::peersOf(i) & pairCells[k]).any(); });
+            if (!linked)
                 continue;
             TFound found{.length = best.length};
-            search(grid, buildGraph(grid, which, 0, pair), true, found);
+            search(grid, holders, buildGraph(grid, which, 0, pairs[k]), true, found);
             if (!found.path.empty()) {
                 best = std::move(found);
-                bestPair = pair;
+                bestPair = pairs[k];
             }
         }
-    } else {
+    } else if (which != tqXChain) {
         whole = &buildGraph(grid, which, 0, 0);
-        search(grid, *whole, which == tqXYChain, best);
+        search(grid, holders, *whole, which == tqXYChain, best);
     }
     if (best.path.empty())
         return false;

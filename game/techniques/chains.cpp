@@ -351,7 +351,11 @@ void search(const TCandidateGrid &grid, const THolders &holders, const TGraph &g
                 std::reverse(best.path.begin(), best.path.end());
                 break;
             }
-            states.expand(grid, st);
+            // a true node's next true nodes end chains two links longer, a
+            // false node's one link: none shorter than the best is left when
+            // those are no shorter (the best changes only as the search stops)
+            if (here + (st & 1 ? 3 : 2) < best.length)
+                states.expand(grid, st);
         }
     }
 }

@@ -119,6 +119,20 @@ struct TGraph {
     }
 };
 
+// The cells where each box meets each line through it (linesThroughBox's
+// order), in the line's order.
+constexpr auto boxLineCells = [] {
+    std::array<std::array<std::array<TByte, 3>, 6>, 9> cells{};
+    for (int box = 0; box < 9; ++box)
+        for (int k = 0; k < 6; ++k) {
+            int size = 0;
+            for (const TByte i : units.houses[linesThroughBox(box)[k]].cells)
+                if (boxOf(i) == box)
+                    cells[box][k][size++] = i;
+        }
+    return cells;
+}();
+
 void addGroups(const TCandidateGrid &grid, TGraph &g)
 {
     g.firstGroup = int(g.nodes.size());
@@ -127,18 +141,18 @@ void addGroups(const TCandidateGrid &grid, TGraph &g)
     for (int d = 1; d <= 9; ++d) {
         g.groupBase[d] = int(g.nodes.size());
         for (int box = 0; box < 9; ++box)
-            for (const int line : linesThroughBox(box)) {
+            for (int k = 0; k < 6; ++k) {
                 TNode n{TByte(d), 0, {}};
                 TCellBits c;
-                for (const TByte i : units.houses[line].cells)
-                    if (boxOf(i) == box && grid.has(i, d)) {
+                for (const TByte i : boxLineCells[box][k])
+                    if (grid.has(i, d)) {
                         n.cells[n.size++] = i;
                         c.set(i);
                     }
                 if (n.size < 2)
                     continue;
                 const std::uint64_t bit = std::uint64_t(1) << g.groupCount[d]++;
-                g.houseGroups[line][d] |= bit;
+                g.houseGroups[linesThroughBox(box)[k]][d] |= bit;
                 g.houseGroups[18 + box][d] |= bit;
                 g.addGroup(n, c);
             }

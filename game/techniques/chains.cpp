@@ -334,6 +334,18 @@ private:
     std::array<std::uint64_t, 10> offGroups_{};
 };
 
+// Whether a later node of the same digit shares with single node s a cell
+// seeing both that holds the digit: the only ends a chain of one digit
+// from s looks at (a graph of single nodes, by cell).
+bool mayEndAfter(const THolders &holders, const TGraph &g, int s)
+{
+    const int i = g.nodes[s].cells[0], d = g.nodes[s].digit;
+    const TCellBits near = g.seen[s] & holders[d];
+    bool may = false;
+    g.singles[d].forEach([&](int c) { may = may || (c > i && (near & TCellBits::peersOf(c)).any()); });
+    return may;
+}
+
 // A chain read backwards is a chain as long, from its end (false) to its
 // start (true), that removes the same candidates. So a chain from start s
 // ending at a node v < s that removes anything was met in the search from
@@ -346,7 +358,7 @@ void search(const TCandidateGrid &grid, const THolders &holders, const TGraph &g
     thread_local std::vector<TCandidate> removed;
     thread_local TChainStates states;
     for (int s = 0; s < n; ++s) {
-        if (!g.hasStrong(s))
+        if (!g.hasStrong(s) || (sameDigitOnly && !mayEndAfter(holders, g, s)))
             continue;
         states.start(g, s);
         while (states.queued()) {

@@ -286,16 +286,30 @@ public:
     int next() { return bfs_.next(); }
     int distance(int st) const { return bfs_.distance(st); }
     int parent(int st) const { return bfs_.parent(st); }
-    // the next states of `st`, in the order of the node's link lists
-    void expand(const TCandidateGrid &grid, int st)
+    // The true states one strong link on from false state `st`, in the
+    // order of its list: the first not yet reached that `isEnd` takes, or
+    // -1. The others are queued, or when `queue` is false only marked.
+    template <class F> int strongLinks(int st, bool queue, F isEnd)
     {
         const int v = st / 2, here = bfs_.distance(st) + 1;
-        if (!(st & 1)) {
-            for (int k = g_->strongAt[v]; k < g_->strongAt[v + 1]; ++k)
-                if (const int next = 2 * g_->strongTo[k] + 1; !bfs_.reached(next))
-                    bfs_.reach(next, here, st);
-            return;
+        for (int k = g_->strongAt[v]; k < g_->strongAt[v + 1]; ++k) {
+            const int w = g_->strongTo[k];
+            if (bfs_.reached(2 * w + 1))
+                continue;
+            if (isEnd(w))
+                return w;
+            if (queue)
+                bfs_.reach(2 * w + 1, here, st);
+            else
+                bfs_.mark(2 * w + 1);
         }
+        return -1;
+    }
+    // the false states one weak link on from true state `st`, in the order
+    // of the node's lists, queued
+    void weakLinks(const TCandidateGrid &grid, int st)
+    {
+        const int v = st / 2, here = bfs_.distance(st) + 1;
         const int d = g_->nodes[v].digit;
         (g_->seen[v] & g_->singles[d]).without(offSingles_[d]).forEach([&](int i) {
             reach(2 * g_->single[i][d], here, st);
@@ -363,25 +377,35 @@ void search(const TCandidateGrid &grid, const THolders &holders, const TGraph &g
         states.start(g, s);
         while (states.queued()) {
             const int st = states.next();
-            const int v = st / 2;
             const int here = states.distance(st);
-            if (here + 1 >= best.length)
+            // a false node's true neighbours end chains of here + 2 nodes, a
+            // true node's next true nodes chains of here + 3: none shorter
+            // than the best is left when those are no shorter
+            if (here + 2 >= best.length)
                 break;
-            if ((st & 1) && v > s && removedBy(grid, holders, g, s, v, sameDigitOnly, removed)) {
-                best.length = here + 1;
+            if (st & 1) {
+                if (here + 3 < best.length)
+                    states.weakLinks(grid, st);
+                continue;
+            }
+            // The chains end at true states, whose distances are odd, each
+            // distance's states queued while the even one before it is taken:
+            // the first one reached that removes anything is the first one
+            // taken, and ends the search. States whose own next true nodes
+            // could not end a chain shorter than the best are only marked.
+            const int end = states.strongLinks(st, here + 4 < best.length, [&](int w) {
+                return w > s && removedBy(grid, holders, g, s, w, sameDigitOnly, removed);
+            });
+            if (end >= 0) {
+                best.length = here + 2;
                 best.removed = removed;
-                best.path.clear();
+                best.path.assign(1, end);
                 for (int x = st; x != 2 * s; x = states.parent(x))
                     best.path.push_back(x / 2);
                 best.path.push_back(s);
                 std::reverse(best.path.begin(), best.path.end());
                 break;
             }
-            // a true node's next true nodes end chains two links longer, a
-            // false node's one link: none shorter than the best is left when
-            // those are no shorter (the best changes only as the search stops)
-            if (here + (st & 1 ? 3 : 2) < best.length)
-                states.expand(grid, st);
         }
     }
 }

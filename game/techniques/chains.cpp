@@ -171,22 +171,29 @@ void addGroups(const TCandidateGrid &grid, TGraph &g)
     }
 }
 
-const TGraph &buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, TOptionSet onlyPair)
+// Each house's cells.
+constexpr auto houseCells = [] {
+    std::array<TCellBits, houseCount> cells{};
+    for (int h = 0; h < houseCount; ++h)
+        for (const TByte i : units.houses[h].cells)
+            cells[h].set(i);
+    return cells;
+}();
+
+// The graph of the candidates of `cells` (only digit `onlyDigit` when not
+// 0), with the technique's links.
+const TGraph &buildGraph(const TCandidateGrid &grid, const THolders &holders, TTechnique which, int onlyDigit,
+                         TCellBits cells)
 {
     thread_local TGraph g;
     g.clear();
     const bool xy = which == tqXYChain || which == tqRemotePair;
-    for (int i = 0; i < cellCount; ++i) {
-        const TOptionSet c = grid.candidates(i);
-        if (xy && (optionCount(c) != 2 || (onlyPair != 0 && c != onlyPair)))
-            continue;
-        if (onlyDigit != 0) {
-            if (c & optionBit(onlyDigit))
-                g.addSingle(i, onlyDigit);
-        } else {
-            forEachBit(c, [&](int d) { g.addSingle(i, d); });
-        }
-    }
+    cells.forEach([&](int i) {
+        if (onlyDigit != 0)
+            g.addSingle(i, onlyDigit);
+        else
+            forEachBit(grid.candidates(i), [&](int d) { g.addSingle(i, d); });
+    });
     g.firstGroup = int(g.nodes.size());
     if (which == tqAic) {
         addGroups(grid, g);
@@ -196,18 +203,17 @@ const TGraph &buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyD
     if (!xy)
         for (int h = 0; h < houseCount; ++h)
             for (int d = onlyDigit == 0 ? 1 : onlyDigit; d <= (onlyDigit == 0 ? 9 : onlyDigit); ++d) {
-                const unsigned p = grid.places(h, d);
-                const int count = placeCount(p);
+                const TCellBits all = holders[d] & houseCells[h];
+                const int count = all.count();
                 if (count < 2 || (which != tqAic && count != 2))
                     continue;
                 if (count == 2) {
                     // a group of both cells shares a cell with each
-                    g.pending.emplace_back(g.single[units.houses[h].cells[lowestBit(p)]][d],
-                                           g.single[units.houses[h].cells[lowestBit(p & (p - 1))]][d]);
+                    TCellBits second = all;
+                    second.reset(all.first());
+                    g.pending.emplace_back(g.single[all.first()][d], g.single[second.first()][d]);
                     continue;
                 }
-                TCellBits all;
-                forEachBit(p, [&](int k) { all.set(units.houses[h].cells[k]); });
                 // the nodes inside the places, in order: the cells' own (the
                 // single nodes come first, by cell), then the groups, which
                 // lie in the house whenever their cells do
@@ -223,16 +229,17 @@ const TGraph &buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyD
                     }
             }
     if (which != tqXChain)
-        for (int i = 0; i < cellCount; ++i)
+        cells.forEach([&](int i) {
             if (optionCount(grid.candidates(i)) == 2) {
                 const int a = g.single[i][lowestBit(grid.candidates(i))];
                 const int b = g.single[i][31 - std::countl_zero(unsigned(grid.candidates(i)))];
-                if (a >= 0 && b >= 0)
-                    g.pending.emplace_back(a, b);
+                g.pending.emplace_back(a, b);
             }
+        });
     g.listStrong();
     return g;
 }
+
 struct TFound {
     int length = 1 << 30;
     std::vector<int> path; // node indices, start first
@@ -417,7 +424,7 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
     TFound best;
     // the graph of the best chain, built again at the end: one digit's, one pair's or the whole
     int bestDigit = 0;
-    TOptionSet bestPair = 0;
+    TCellBits bestCells; // the best graph's cells
     const TGraph *whole = nullptr;
     THolders holders;
     if (which == tqXChain) {
@@ -430,10 +437,11 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
             // short by it proves nothing of the digit
             const bool unbounded = best.path.empty();
             TFound found{.length = best.length};
-            search(grid, holders, buildGraph(grid, which, d, 0), true, found);
+            search(grid, holders, buildGraph(grid, holders, which, d, places), true, found);
             if (!found.path.empty()) {
                 best = std::move(found);
                 bestDigit = d;
+                bestCells = places;
             } else if (unbounded) {
                 rememberFoundNothing(which, places);
             }
@@ -467,19 +475,24 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
             if (!linked)
                 continue;
             TFound found{.length = best.length};
-            search(grid, holders, buildGraph(grid, which, 0, pairs[k]), true, found);
+            search(grid, holders, buildGraph(grid, holders, which, 0, pairCells[k]), true, found);
             if (!found.path.empty()) {
                 best = std::move(found);
-                bestPair = pairs[k];
+                bestCells = pairCells[k];
             }
         }
     } else if (which != tqXChain) {
-        whole = &buildGraph(grid, which, 0, 0);
+        // every cell with a candidate, or with two for the XY-chain
+        TCellBits cells;
+        for (int i = 0; i < cellCount; ++i)
+            if (which == tqXYChain ? optionCount(grid.candidates(i)) == 2 : grid.candidates(i) != 0)
+                cells.set(i);
+        whole = &buildGraph(grid, holders, which, 0, cells);
         search(grid, holders, *whole, which == tqXYChain, best);
     }
     if (best.path.empty())
         return false;
-    const TGraph &g = whole ? *whole : buildGraph(grid, which, bestDigit, bestPair);
+    const TGraph &g = whole ? *whole : buildGraph(grid, holders, which, bestDigit, bestCells);
     step.technique = which;
     step.difficulty = chainLengthBonus(int(best.path.size()));
     step.removed = std::move(best.removed);

@@ -9,6 +9,7 @@
 // cells with the same two candidates. AIC: any links, with grouped nodes
 // (two or three cells of a box and a line holding the digit).
 #include "game/techniques/breadth_states.h"
+#include "game/techniques/chain_graph.h"
 #include "game/techniques/digit_memo.h"
 #include "game/techniques/finders.h"
 
@@ -23,223 +24,6 @@ namespace sudoku {
 
 namespace {
 
-// The members of a set of up to 64, lowest first.
-template <class F> void forEachBit64(std::uint64_t set, F f)
-{
-    for (; set != 0; set &= set - 1)
-        f(std::countr_zero(set));
-}
-
-using THolders = std::array<TCellBits, 10>; // each digit's cells
-
-// One graph a thread, built again for each search: its lists keep their
-// room from one build to the next, so a walk's many searches allocate little.
-// Only the strong links are listed. A weak link joins two nodes of one digit
-// whose cells all see each other, or two digits of one cell; the search
-// takes them from bit sets (the cells each node sees) in the order a list
-// would hold them: the digit's single nodes by cell, its groups, then the
-// cell's other digits.
-struct TGraph {
-    std::vector<TNode> nodes; // the single nodes by cell and digit, then the groups by digit
-    std::vector<TCellBits> cells, seen; // a node's cells, the cells seeing all of them
-    std::array<std::array<int, 10>, cellCount> single; // the node of (cell, digit), or -1
-    std::array<TCellBits, 10> singles{};               // the cells of each digit's single nodes
-    // each digit's groups: nodes groupBase[d] .. groupBase[d] + groupCount[d] - 1
-    std::array<int, 10> groupBase{}, groupCount{};
-    int firstGroup = 0;
-    bool cellLinks = false; // weak links between the digits of a cell
-    // group k of digit d as bit k: the groups that lie in a house, the
-    // groups whose cells a single node's cell sees (by cell), and the groups
-    // linked weakly to a group (by group node - firstGroup)
-    std::array<std::array<std::uint64_t, 10>, houseCount> houseGroups{};
-    std::array<std::array<std::uint64_t, cellCount>, 10> groupsSeen{};
-    std::vector<std::uint64_t> groupLinks;
-    // node a's strong links: strongTo[strongAt[a]] .. strongTo[strongAt[a + 1] - 1]
-    std::vector<int> strongAt, strongTo;
-    std::vector<std::pair<int, int>> pending; // strong links in the order found
-    std::vector<int> inside;
-
-    TGraph()
-    {
-        for (auto &row : single)
-            row.fill(-1);
-    }
-
-    void clear()
-    {
-        for (std::size_t v = 0; v < std::size_t(firstGroup); ++v)
-            single[nodes[v].cells[0]][nodes[v].digit] = -1;
-        nodes.clear();
-        cells.clear();
-        seen.clear();
-        singles.fill(TCellBits());
-        groupCount.fill(0);
-        pending.clear();
-        firstGroup = 0;
-        cellLinks = false;
-    }
-
-    void addSingle(int i, int d)
-    {
-        single[i][d] = int(nodes.size());
-        nodes.push_back({TByte(d), 1, {TByte(i), 0, 0}});
-        TCellBits c;
-        c.set(i);
-        cells.push_back(c);
-        seen.push_back(TCellBits::peersOf(i));
-        singles[d].set(i);
-    }
-
-    void addGroup(const TNode &n, TCellBits c)
-    {
-        nodes.push_back(n);
-        cells.push_back(c);
-        seen.push_back(commonPeers(c));
-    }
-
-    bool hasStrong(int v) const { return strongAt[v] != strongAt[v + 1]; }
-
-    // the pending links as lists a node, each in the order found
-    void listStrong()
-    {
-        const std::size_t n = nodes.size();
-        strongAt.assign(n + 1, 0);
-        for (const auto &[a, b] : pending) {
-            ++strongAt[a + 1];
-            ++strongAt[b + 1];
-        }
-        for (std::size_t v = 0; v < n; ++v)
-            strongAt[v + 1] += strongAt[v];
-        strongTo.resize(2 * pending.size());
-        inside.assign(strongAt.begin(), strongAt.end() - 1); // the next free place a node
-        for (const auto &[a, b] : pending) {
-            strongTo[std::size_t(inside[a]++)] = b;
-            strongTo[std::size_t(inside[b]++)] = a;
-        }
-    }
-};
-
-// The cells where each box meets each line through it (linesThroughBox's
-// order), in the line's order.
-constexpr auto boxLineCells = [] {
-    std::array<std::array<std::array<TByte, 3>, 6>, 9> cells{};
-    for (int box = 0; box < 9; ++box)
-        for (int k = 0; k < 6; ++k) {
-            int size = 0;
-            for (const TByte i : units.houses[linesThroughBox(box)[k]].cells)
-                if (boxOf(i) == box)
-                    cells[box][k][size++] = i;
-        }
-    return cells;
-}();
-
-void addGroups(const TCandidateGrid &grid, TGraph &g)
-{
-    g.firstGroup = int(g.nodes.size());
-    for (auto &h : g.houseGroups)
-        h.fill(0);
-    for (int d = 1; d <= 9; ++d) {
-        g.groupBase[d] = int(g.nodes.size());
-        for (int box = 0; box < 9; ++box)
-            for (int k = 0; k < 6; ++k) {
-                TNode n{TByte(d), 0, {}};
-                TCellBits c;
-                for (const TByte i : boxLineCells[box][k])
-                    if (grid.has(i, d)) {
-                        n.cells[n.size++] = i;
-                        c.set(i);
-                    }
-                if (n.size < 2)
-                    continue;
-                const std::uint64_t bit = std::uint64_t(1) << g.groupCount[d]++;
-                g.houseGroups[linesThroughBox(box)[k]][d] |= bit;
-                g.houseGroups[18 + box][d] |= bit;
-                g.addGroup(n, c);
-            }
-    }
-    // a cell sees all of a group's cells when it is among the cells seeing all of them
-    g.groupLinks.assign(g.nodes.size() - std::size_t(g.firstGroup), 0);
-    for (int d = 1; d <= 9; ++d) {
-        g.singles[d].forEach([&](int i) { g.groupsSeen[d][i] = 0; });
-        for (int k = 0; k < g.groupCount[d]; ++k) {
-            const int a = g.groupBase[d] + k;
-            (g.seen[a] & g.singles[d]).forEach([&](int i) { g.groupsSeen[d][i] |= std::uint64_t(1) << k; });
-            for (int m = 0; m < g.groupCount[d]; ++m)
-                if (g.cells[g.groupBase[d] + m].without(g.seen[a]) == TCellBits())
-                    g.groupLinks[a - g.firstGroup] |= std::uint64_t(1) << m;
-        }
-    }
-}
-
-// Each house's cells.
-constexpr auto houseCells = [] {
-    std::array<TCellBits, houseCount> cells{};
-    for (int h = 0; h < houseCount; ++h)
-        for (const TByte i : units.houses[h].cells)
-            cells[h].set(i);
-    return cells;
-}();
-
-// The graph of the candidates of `cells` (only digit `onlyDigit` when not
-// 0), with the technique's links.
-const TGraph &buildGraph(const TCandidateGrid &grid, const THolders &holders, TTechnique which, int onlyDigit,
-                         TCellBits cells)
-{
-    thread_local TGraph g;
-    g.clear();
-    const bool xy = which == tqXYChain || which == tqRemotePair;
-    cells.forEach([&](int i) {
-        if (onlyDigit != 0)
-            g.addSingle(i, onlyDigit);
-        else
-            forEachBit(grid.candidates(i), [&](int d) { g.addSingle(i, d); });
-    });
-    g.firstGroup = int(g.nodes.size());
-    if (which == tqAic) {
-        addGroups(grid, g);
-        g.cellLinks = true;
-    }
-    // strong links: a house whose places of the digit are the two nodes', or a cell with two candidates
-    if (!xy)
-        for (int h = 0; h < houseCount; ++h)
-            for (int d = onlyDigit == 0 ? 1 : onlyDigit; d <= (onlyDigit == 0 ? 9 : onlyDigit); ++d) {
-                const TCellBits all = holders[d] & houseCells[h];
-                const int count = all.count();
-                if (count < 2 || (which != tqAic && count != 2))
-                    continue;
-                if (count == 2) {
-                    // a group of both cells shares a cell with each
-                    TCellBits second = all;
-                    second.reset(all.first());
-                    g.pending.emplace_back(g.single[all.first()][d], g.single[second.first()][d]);
-                    continue;
-                }
-                // the nodes inside the places, in order: the cells' own (the
-                // single nodes come first, by cell), then the groups, which
-                // lie in the house whenever their cells do
-                auto &inside = g.inside;
-                inside.clear();
-                all.forEach([&](int i) { inside.push_back(g.single[i][d]); });
-                forEachBit64(g.houseGroups[h][d], [&](int k) { inside.push_back(g.groupBase[d] + k); });
-                for (std::size_t x = 0; x < inside.size(); ++x)
-                    for (std::size_t y = x + 1; y < inside.size(); ++y) {
-                        const int a = inside[x], b = inside[y];
-                        if (!(g.cells[a] & g.cells[b]).any() && (g.cells[a] | g.cells[b]) == all)
-                            g.pending.emplace_back(a, b);
-                    }
-            }
-    if (which != tqXChain)
-        cells.forEach([&](int i) {
-            if (optionCount(grid.candidates(i)) == 2) {
-                const int a = g.single[i][lowestBit(grid.candidates(i))];
-                const int b = g.single[i][31 - std::countl_zero(unsigned(grid.candidates(i)))];
-                g.pending.emplace_back(a, b);
-            }
-        });
-    g.listStrong();
-    return g;
-}
-
 struct TFound {
     int length = 1 << 30;
     std::vector<int> path; // node indices, start first
@@ -248,7 +32,7 @@ struct TFound {
 
 // What a chain from `s` (false) to `e` (true) removes, into `removed`;
 // false when nothing.
-bool removedBy(const TCandidateGrid &grid, const THolders &holders, const TGraph &g, int s, int e, bool sameDigitOnly,
+bool removedBy(const TCandidateGrid &grid, const THolders &holders, const TChainGraph &g, int s, int e, bool sameDigitOnly,
                std::vector<TCandidate> &removed)
 {
     const TNode &ns = g.nodes[s], &ne = g.nodes[e];
@@ -281,7 +65,7 @@ bool removedBy(const TCandidateGrid &grid, const THolders &holders, const TGraph
 // links are taken a set at a time.
 class TChainStates {
 public:
-    void start(const TGraph &g, int s)
+    void start(const TChainGraph &g, int s)
     {
         g_ = &g;
         bfs_.start(2 * int(g.nodes.size()));
@@ -349,7 +133,7 @@ private:
             offGroups_[n.digit] |= std::uint64_t(1) << (v - g_->groupBase[n.digit]);
     }
 
-    const TGraph *g_ = nullptr;
+    const TChainGraph *g_ = nullptr;
     TBreadthStates bfs_;
     std::array<TCellBits, 10> offSingles_{};
     std::array<std::uint64_t, 10> offGroups_{};
@@ -358,7 +142,7 @@ private:
 // Whether a later node of the same digit shares with single node s a cell
 // seeing both that holds the digit: the only ends a chain of one digit
 // from s looks at (a graph of single nodes, by cell).
-bool mayEndAfter(const THolders &holders, const TGraph &g, int s)
+bool mayEndAfter(const THolders &holders, const TChainGraph &g, int s)
 {
     const int i = g.nodes[s].cells[0], d = g.nodes[s].digit;
     const TCellBits near = g.seen[s] & holders[d];
@@ -373,7 +157,7 @@ bool mayEndAfter(const THolders &holders, const TGraph &g, int s)
 // v, whose bound was no tighter: the best length would already be at most
 // its length, and the search would have stopped before it. Only ends after
 // the start are looked at.
-void search(const TCandidateGrid &grid, const THolders &holders, const TGraph &g, bool sameDigitOnly, TFound &best)
+void search(const TCandidateGrid &grid, const THolders &holders, const TChainGraph &g, bool sameDigitOnly, TFound &best)
 {
     const int n = int(g.nodes.size());
     thread_local std::vector<TCandidate> removed;
@@ -425,7 +209,7 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
     // the graph of the best chain, built again at the end: one digit's, one pair's or the whole
     int bestDigit = 0;
     TCellBits bestCells; // the best graph's cells
-    const TGraph *whole = nullptr;
+    const TChainGraph *whole = nullptr;
     THolders holders;
     if (which == tqXChain) {
         for (int d = 1; d <= 9; ++d) {
@@ -437,7 +221,7 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
             // short by it proves nothing of the digit
             const bool unbounded = best.path.empty();
             TFound found{.length = best.length};
-            search(grid, holders, buildGraph(grid, holders, which, d, places), true, found);
+            search(grid, holders, buildChainGraph(grid, holders, which, d, places), true, found);
             if (!found.path.empty()) {
                 best = std::move(found);
                 bestDigit = d;
@@ -475,7 +259,7 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
             if (!linked)
                 continue;
             TFound found{.length = best.length};
-            search(grid, holders, buildGraph(grid, holders, which, 0, pairCells[k]), true, found);
+            search(grid, holders, buildChainGraph(grid, holders, which, 0, pairCells[k]), true, found);
             if (!found.path.empty()) {
                 best = std::move(found);
                 bestCells = pairCells[k];
@@ -487,12 +271,12 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
         for (int i = 0; i < cellCount; ++i)
             if (which == tqXYChain ? optionCount(grid.candidates(i)) == 2 : grid.candidates(i) != 0)
                 cells.set(i);
-        whole = &buildGraph(grid, holders, which, 0, cells);
+        whole = &buildChainGraph(grid, holders, which, 0, cells);
         search(grid, holders, *whole, which == tqXYChain, best);
     }
     if (best.path.empty())
         return false;
-    const TGraph &g = whole ? *whole : buildGraph(grid, holders, which, bestDigit, bestCells);
+    const TChainGraph &g = whole ? *whole : buildChainGraph(grid, holders, which, bestDigit, bestCells);
     step.technique = which;
     step.difficulty = chainLengthBonus(int(best.path.size()));
     step.removed = std::move(best.removed);

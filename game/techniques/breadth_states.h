@@ -32,6 +32,8 @@ public:
         states_[std::size_t(st)] = {round_, distance, parent};
         queue_[std::size_t(tail_++)] = st;
     }
+    // reached, but neither queued nor to be taken from the queue
+    void mark(int st) { states_[std::size_t(st)].round = round_; }
     bool queued() const { return head_ < tail_; }
     int next() { return queue_[std::size_t(head_++)]; }
     int distance(int st) const { return states_[std::size_t(st)].distance; }

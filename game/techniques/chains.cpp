@@ -9,152 +9,20 @@
 // cells with the same two candidates. AIC: any links, with grouped nodes
 // (two or three cells of a box and a line holding the digit).
 #include "game/techniques/breadth_states.h"
+#include "game/techniques/chain_graph.h"
 #include "game/techniques/digit_memo.h"
 #include "game/techniques/finders.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace sudoku {
 
 namespace {
-
-// One graph a thread, built again for each search: its lists keep their
-// room from one build to the next, so a walk's many searches allocate little.
-struct TGraph {
-    std::vector<TNode> nodes;
-    std::vector<TCellBits> cells, seen; // a node's cells, the cells seeing all of them
-    std::vector<std::vector<int>> strong, weak;
-    std::array<std::array<int, 10>, cellCount> single{}; // the node of (cell, digit), or -1
-    std::array<std::vector<int>, 10> byDigit;           // each digit's nodes, in order
-    std::vector<int> inside;
-
-    void clear()
-    {
-        nodes.clear();
-        cells.clear();
-        seen.clear();
-        for (auto &row : single)
-            row.fill(-1);
-    }
-
-    void linkLists(std::size_t count)
-    {
-        for (auto *lists : {&strong, &weak}) {
-            if (lists->size() < count)
-                lists->resize(count);
-            for (std::size_t k = 0; k < count; ++k)
-                (*lists)[k].clear();
-        }
-        for (auto &same : byDigit)
-            same.clear();
-    }
-
-    int add(const TNode &n)
-    {
-        TCellBits c;
-        for (int k = 0; k < n.size; ++k)
-            c.set(n.cells[k]);
-        nodes.push_back(n);
-        cells.push_back(c);
-        seen.push_back(commonPeers(c));
-        return int(nodes.size()) - 1;
-    }
-};
-
-const TGraph &buildGraph(const TCandidateGrid &grid, TTechnique which, int onlyDigit, TOptionSet onlyPair)
-{
-    thread_local TGraph g;
-    g.clear();
-    const bool xy = which == tqXYChain || which == tqRemotePair;
-    for (int i = 0; i < cellCount; ++i) {
-        const TOptionSet c = grid.candidates(i);
-        if (xy && (optionCount(c) != 2 || (onlyPair != 0 && c != onlyPair)))
-            continue;
-        forEachBit(c, [&](int d) {
-            if (onlyDigit == 0 || d == onlyDigit)
-                g.single[i][d] = g.add({TByte(d), 1, {TByte(i), 0, 0}});
-        });
-    }
-    const int firstGroup = int(g.nodes.size());
-    if (which == tqAic)
-        for (int d = 1; d <= 9; ++d)
-            for (int box = 18; box < houseCount; ++box) {
-                for (const int line : linesThroughBox(box - 18)) {
-                    TNode n{TByte(d), 0, {}};
-                    for (const TByte i : units.houses[line].cells)
-                        if (boxOf(i) == box - 18 && grid.has(i, d))
-                            n.cells[n.size++] = i;
-                    if (n.size >= 2)
-                        g.add(n);
-                }
-            }
-    const int count = int(g.nodes.size());
-    g.linkLists(std::size_t(count));
-    auto &byDigit = g.byDigit;
-    for (int a = 0; a < count; ++a)
-        byDigit[g.nodes[a].digit].push_back(a);
-    // strong links: a house whose places of the digit are the two nodes', or a cell with two candidates
-    if (!xy)
-        for (int h = 0; h < houseCount; ++h)
-            for (int d = 1; d <= 9; ++d) {
-                const unsigned p = grid.places(h, d);
-                if (placeCount(p) < 2 || (which != tqAic && placeCount(p) != 2))
-                    continue;
-                TCellBits all;
-                forEachBit(p, [&](int k) { all.set(units.houses[h].cells[k]); });
-                // the nodes inside the places, in order: the cells' own (the
-                // single nodes come first, by cell), then the groups
-                auto &inside = g.inside;
-                inside.clear();
-                all.forEach([&](int i) {
-                    if (g.single[i][d] >= 0)
-                        inside.push_back(g.single[i][d]);
-                });
-                const auto &same = byDigit[std::size_t(d)];
-                for (auto n = std::ranges::upper_bound(same, firstGroup - 1); n != same.end(); ++n)
-                    if (g.cells[*n].without(all) == TCellBits())
-                        inside.push_back(*n);
-                for (const int a : inside)
-                    for (const int b : inside)
-                        if (a < b && !(g.cells[a] & g.cells[b]).any() && (g.cells[a] | g.cells[b]) == all) {
-                            g.strong[a].push_back(b);
-                            g.strong[b].push_back(a);
-                        }
-            }
-    if (which != tqXChain)
-        for (int i = 0; i < cellCount; ++i)
-            if (optionCount(grid.candidates(i)) == 2) {
-                const int a = g.single[i][lowestBit(grid.candidates(i))];
-                const int b = g.single[i][31 - std::countl_zero(unsigned(grid.candidates(i)))];
-                if (a >= 0 && b >= 0) {
-                    g.strong[a].push_back(b);
-                    g.strong[b].push_back(a);
-                }
-            }
-    // weak links: the same digit in cells that all see each other; two digits of one cell
-    for (const auto &same : byDigit)
-        for (std::size_t x = 0; x < same.size(); ++x)
-            for (std::size_t y = x + 1; y < same.size(); ++y) {
-                const int a = same[x], b = same[y];
-                if (g.cells[b].without(g.seen[a]) == TCellBits()) {
-                    g.weak[a].push_back(b);
-                    g.weak[b].push_back(a);
-                }
-            }
-    // (one digit's graph has no two nodes in a cell)
-    if (!xy && onlyDigit == 0)
-        for (int i = 0; i < cellCount; ++i)
-            forEachBit(grid.candidates(i), [&](int d) {
-                forEachBit(TOptionSet(grid.candidates(i) >> (d + 1) << (d + 1)), [&](int e) {
-                    if (const int a = g.single[i][d], b = g.single[i][e]; a >= 0 && b >= 0) {
-                        g.weak[a].push_back(b);
-                        g.weak[b].push_back(a);
-                    }
-                });
-            });
-    return g;
-}
 
 struct TFound {
     int length = 1 << 30;
@@ -162,22 +30,24 @@ struct TFound {
     std::vector<TCandidate> removed;
 };
 
-using THolders = std::array<TCellBits, 10>; // each digit's cells
-
-// What a chain from `s` (false) to `e` (true) removes.
-std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const THolders &holders, const TGraph &g, int s, int e,
-                                  bool sameDigitOnly)
+// What a chain from `s` (false) to `e` (true) removes, into `removed`;
+// false when nothing.
+bool removedBy(const TCandidateGrid &grid, const THolders &holders, const TChainGraph &g, int s, int e, bool sameDigitOnly,
+               std::vector<TCandidate> &removed)
 {
-    std::vector<TCandidate> removed;
     const TNode &ns = g.nodes[s], &ne = g.nodes[e];
     if (ns.digit == ne.digit) {
         const TCellBits gone = (g.seen[s] & g.seen[e] & holders[ns.digit]).without(g.cells[s] | g.cells[e]);
+        if (!gone.any())
+            return false;
+        removed.clear();
         gone.forEach([&](int i) { removed.push_back({TByte(i), ns.digit}); });
-        return removed;
+        return true;
     }
     if (sameDigitOnly || ns.size != 1 || ne.size != 1)
-        return removed;
+        return false;
     const int cs = ns.cells[0], ce = ne.cells[0];
+    removed.clear();
     if (cs == ce) {
         forEachBit(grid.candidates(cs) & ~(optionBit(ns.digit) | optionBit(ne.digit)),
                    [&](int d) { removed.push_back({TByte(cs), TByte(d)}); });
@@ -187,45 +57,146 @@ std::vector<TCandidate> removedBy(const TCandidateGrid &grid, const THolders &ho
         if (grid.has(ce, ns.digit))
             removed.push_back({TByte(ce), ns.digit});
     }
-    return removed;
+    return !removed.empty();
 }
 
-void search(const TCandidateGrid &grid, const TGraph &g, bool sameDigitOnly, TFound &best)
+// The states of a search, state 2v: v false, 2v+1: v true. The nodes whose
+// false state is reached are also kept as bit sets, so that a node's weak
+// links are taken a set at a time.
+class TChainStates {
+public:
+    void start(const TChainGraph &g, int s)
+    {
+        g_ = &g;
+        bfs_.start(2 * int(g.nodes.size()));
+        offSingles_.fill(TCellBits());
+        offGroups_.fill(0);
+        reach(2 * s, 0, 0);
+    }
+    bool queued() const { return bfs_.queued(); }
+    int next() { return bfs_.next(); }
+    int distance(int st) const { return bfs_.distance(st); }
+    int parent(int st) const { return bfs_.parent(st); }
+    // The true states one strong link on from false state `st`, in the
+    // order of its list: the first not yet reached that `isEnd` takes, or
+    // -1. The others are queued, or when `queue` is false only marked.
+    template <class F> int strongLinks(int st, bool queue, F isEnd)
+    {
+        const int v = st / 2, here = bfs_.distance(st) + 1;
+        for (int k = g_->strongAt[v]; k < g_->strongAt[v + 1]; ++k) {
+            const int w = g_->strongTo[k];
+            if (bfs_.reached(2 * w + 1))
+                continue;
+            if (isEnd(w))
+                return w;
+            if (queue)
+                bfs_.reach(2 * w + 1, here, st);
+            else
+                bfs_.mark(2 * w + 1);
+        }
+        return -1;
+    }
+    // the false states one weak link on from true state `st`, in the order
+    // of the node's lists, queued
+    void weakLinks(const TCandidateGrid &grid, int st)
+    {
+        const int v = st / 2, here = bfs_.distance(st) + 1;
+        const int d = g_->nodes[v].digit;
+        (g_->seen[v] & g_->singles[d]).without(offSingles_[d]).forEach([&](int i) {
+            reach(2 * g_->single[i][d], here, st);
+        });
+        if (g_->groupCount[d] != 0) {
+            const std::uint64_t groups = v < g_->firstGroup ? g_->groupsSeen[d][g_->nodes[v].cells[0]]
+                                                           : g_->groupLinks[v - g_->firstGroup];
+            forEachBit64(groups & ~offGroups_[d], [&](int k) { reach(2 * (g_->groupBase[d] + k), here, st); });
+        }
+        if (g_->cellLinks && v < g_->firstGroup) {
+            const int i = g_->nodes[v].cells[0];
+            forEachBit(grid.candidates(i) & ~optionBit(d), [&](int e) {
+                if (!offSingles_[e].test(i))
+                    reach(2 * g_->single[i][e], here, st);
+            });
+        }
+    }
+
+private:
+    void reach(int st, int distance, int parent)
+    {
+        bfs_.reach(st, distance, parent);
+        if (st & 1)
+            return;
+        const int v = st / 2;
+        const TNode &n = g_->nodes[v];
+        if (v < g_->firstGroup)
+            offSingles_[n.digit].set(n.cells[0]);
+        else
+            offGroups_[n.digit] |= std::uint64_t(1) << (v - g_->groupBase[n.digit]);
+    }
+
+    const TChainGraph *g_ = nullptr;
+    TBreadthStates bfs_;
+    std::array<TCellBits, 10> offSingles_{};
+    std::array<std::uint64_t, 10> offGroups_{};
+};
+
+// Whether a later node of the same digit shares with single node s a cell
+// seeing both that holds the digit: the only ends a chain of one digit
+// from s looks at (a graph of single nodes, by cell).
+bool mayEndAfter(const THolders &holders, const TChainGraph &g, int s)
+{
+    const int i = g.nodes[s].cells[0], d = g.nodes[s].digit;
+    const TCellBits near = g.seen[s] & holders[d];
+    bool may = false;
+    g.singles[d].forEach([&](int c) { may = may || (c > i && (near & TCellBits::peersOf(c)).any()); });
+    return may;
+}
+
+// A chain read backwards is a chain as long, from its end (false) to its
+// start (true), that removes the same candidates. So a chain from start s
+// ending at a node v < s that removes anything was met in the search from
+// v, whose bound was no tighter: the best length would already be at most
+// its length, and the search would have stopped before it. Only ends after
+// the start are looked at.
+void search(const TCandidateGrid &grid, const THolders &holders, const TChainGraph &g, bool sameDigitOnly, TFound &best)
 {
     const int n = int(g.nodes.size());
-    THolders holders;
-    for (int d = 1; d <= 9; ++d)
-        holders[std::size_t(d)] = grid.cellsWith(d);
-    // state 2v: v false, 2v+1: v true
-    thread_local TBreadthStates bfs;
+    thread_local std::vector<TCandidate> removed;
+    thread_local TChainStates states;
     for (int s = 0; s < n; ++s) {
-        if (g.strong[s].empty())
+        if (!g.hasStrong(s) || (sameDigitOnly && !mayEndAfter(holders, g, s)))
             continue;
-        bfs.start(2 * n);
-        bfs.reach(2 * s, 0, 0);
-        while (bfs.queued()) {
-            const int st = bfs.next();
-            const int v = st / 2;
-            const bool on = st & 1;
-            const int here = bfs.distance(st);
-            if (here + 1 >= best.length)
+        states.start(g, s);
+        while (states.queued()) {
+            const int st = states.next();
+            const int here = states.distance(st);
+            // a false node's true neighbours end chains of here + 2 nodes, a
+            // true node's next true nodes chains of here + 3: none shorter
+            // than the best is left when those are no shorter
+            if (here + 2 >= best.length)
                 break;
-            if (on && v != s) {
-                auto removed = removedBy(grid, holders, g, s, v, sameDigitOnly);
-                if (!removed.empty() && here + 1 < best.length) {
-                    best.length = here + 1;
-                    best.removed = std::move(removed);
-                    best.path.clear();
-                    for (int x = st; x != 2 * s; x = bfs.parent(x))
-                        best.path.push_back(x / 2);
-                    best.path.push_back(s);
-                    std::reverse(best.path.begin(), best.path.end());
-                    break;
-                }
+            if (st & 1) {
+                if (here + 3 < best.length)
+                    states.weakLinks(grid, st);
+                continue;
             }
-            for (const int w : on ? g.weak[v] : g.strong[v])
-                if (const int next = 2 * w + (on ? 0 : 1); !bfs.reached(next))
-                    bfs.reach(next, here + 1, st);
+            // The chains end at true states, whose distances are odd, each
+            // distance's states queued while the even one before it is taken:
+            // the first one reached that removes anything is the first one
+            // taken, and ends the search. States whose own next true nodes
+            // could not end a chain shorter than the best are only marked.
+            const int end = states.strongLinks(st, here + 4 < best.length, [&](int w) {
+                return w > s && removedBy(grid, holders, g, s, w, sameDigitOnly, removed);
+            });
+            if (end >= 0) {
+                best.length = here + 2;
+                best.removed = removed;
+                best.path.assign(1, end);
+                for (int x = st; x != 2 * s; x = states.parent(x))
+                    best.path.push_back(x / 2);
+                best.path.push_back(s);
+                std::reverse(best.path.begin(), best.path.end());
+                break;
+            }
         }
     }
 }
@@ -237,49 +208,75 @@ bool findChain(const TCandidateGrid &grid, TTechnique which, TStep &step)
     TFound best;
     // the graph of the best chain, built again at the end: one digit's, one pair's or the whole
     int bestDigit = 0;
-    TOptionSet bestPair = 0;
-    const TGraph *whole = nullptr;
+    TCellBits bestCells; // the best graph's cells
+    const TChainGraph *whole = nullptr;
+    THolders holders;
     if (which == tqXChain) {
         for (int d = 1; d <= 9; ++d) {
             const TCellBits places = grid.cellsWith(d);
             if (knownToFindNothing(which, places))
                 continue;
+            holders[d] = places;
             // only a chain shorter than the best so far counts; a search cut
             // short by it proves nothing of the digit
             const bool unbounded = best.path.empty();
             TFound found{.length = best.length};
-            search(grid, buildGraph(grid, which, d, 0), true, found);
+            search(grid, holders, buildChainGraph(grid, holders, which, d, places), true, found);
             if (!found.path.empty()) {
                 best = std::move(found);
                 bestDigit = d;
+                bestCells = places;
             } else if (unbounded) {
                 rememberFoundNothing(which, places);
             }
         }
-    } else if (which == tqRemotePair) {
+    } else {
+        for (int i = 0; i < cellCount; ++i)
+            forEachBit(grid.candidates(i), [&](int d) { holders[d].set(i); });
+    }
+    if (which == tqRemotePair) {
+        // the pairs in the order of their first cells, and the cells of each
+        std::array<TOptionSet, 36> pairs{};
+        std::array<TCellBits, 36> pairCells{};
+        int pairCount = 0;
         for (int i = 0; i < cellCount; ++i) {
             const TOptionSet pair = grid.candidates(i);
             if (optionCount(pair) != 2)
                 continue;
-            bool seenBefore = false;
-            for (int j = 0; j < i; ++j)
-                seenBefore = seenBefore || grid.candidates(j) == pair;
-            if (seenBefore)
+            int k = 0;
+            while (k < pairCount && pairs[k] != pair)
+                ++k;
+            if (k == pairCount)
+                pairs[pairCount++] = pair;
+            pairCells[k].set(i);
+        }
+        for (int k = 0; k < pairCount; ++k) {
+            // a chain that removes anything ends on the digit it starts with,
+            // in another cell: it has a weak link, two of the pair's cells
+            // that see each other
+            bool linked = false;
+            pairCells[k].forEach([&](int i) { linked = linked || (TCellBits::peersOf(i) & pairCells[k]).any(); });
+            if (!linked)
                 continue;
             TFound found{.length = best.length};
-            search(grid, buildGraph(grid, which, 0, pair), true, found);
+            search(grid, holders, buildChainGraph(grid, holders, which, 0, pairCells[k]), true, found);
             if (!found.path.empty()) {
                 best = std::move(found);
-                bestPair = pair;
+                bestCells = pairCells[k];
             }
         }
-    } else {
-        whole = &buildGraph(grid, which, 0, 0);
-        search(grid, *whole, which == tqXYChain, best);
+    } else if (which != tqXChain) {
+        // every cell with a candidate, or with two for the XY-chain
+        TCellBits cells;
+        for (int i = 0; i < cellCount; ++i)
+            if (which == tqXYChain ? optionCount(grid.candidates(i)) == 2 : grid.candidates(i) != 0)
+                cells.set(i);
+        whole = &buildChainGraph(grid, holders, which, 0, cells);
+        search(grid, holders, *whole, which == tqXYChain, best);
     }
     if (best.path.empty())
         return false;
-    const TGraph &g = whole ? *whole : buildGraph(grid, which, bestDigit, bestPair);
+    const TChainGraph &g = whole ? *whole : buildChainGraph(grid, holders, which, bestDigit, bestCells);
     step.technique = which;
     step.difficulty = chainLengthBonus(int(best.path.size()));
     step.removed = std::move(best.removed);

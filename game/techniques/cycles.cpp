@@ -15,45 +15,40 @@
 #include "game/techniques/finders.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace sudoku {
 
 namespace {
 
+// The nodes are the cells holding the digit, known by their cell numbers,
+// so that the search takes a node's weak links (the cells it sees among
+// them) as a bit set, in the order of the cells.
 struct TLoopGraph {
-    std::vector<TByte> cells; // the nodes: the cells holding the digit
-    std::vector<std::vector<int>> strong, weak;
+    TCellBits places;
+    // a cell's strong links, by house, each once: a pair in a box and a line is one link, not two
+    std::array<std::array<TByte, 3>, cellCount> strong;
+    std::array<TByte, cellCount> strongCount;
 };
 
-TLoopGraph loopGraph(const TCandidateGrid &grid, int d)
+const TLoopGraph &loopGraph(const TCandidateGrid &grid, int d)
 {
-    TLoopGraph g;
-    grid.cellsWith(d).forEach([&](int i) { g.cells.push_back(TByte(i)); });
-    const int n = int(g.cells.size());
-    g.strong.assign(std::size_t(n), {});
-    g.weak.assign(std::size_t(n), {});
-    std::array<int, cellCount> node{};
-    for (int k = 0; k < n; ++k)
-        node[g.cells[k]] = k;
+    thread_local TLoopGraph g;
+    g.places = grid.cellsWith(d);
+    g.places.forEach([&](int i) { g.strongCount[i] = 0; });
     for (int h = 0; h < houseCount; ++h) {
         const unsigned p = grid.places(h, d);
         if (placeCount(p) != 2)
             continue;
-        const int a = node[units.houses[h].cells[lowestBit(p)]];
-        const int b = node[units.houses[h].cells[31 - std::countl_zero(p)]];
-        // a pair in a box and a line is one link, not two
-        if (std::find(g.strong[a].begin(), g.strong[a].end(), b) == g.strong[a].end()) {
-            g.strong[a].push_back(b);
-            g.strong[b].push_back(a);
+        const TByte a = units.houses[h].cells[lowestBit(p)];
+        const TByte b = units.houses[h].cells[lowestBit(p & (p - 1))];
+        const auto begin = g.strong[a].begin(), end = begin + g.strongCount[a];
+        if (std::find(begin, end, b) == end) {
+            g.strong[a][g.strongCount[a]++] = b;
+            g.strong[b][g.strongCount[b]++] = a;
         }
     }
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            if (sees(g.cells[a], g.cells[b])) {
-                g.weak[a].push_back(b);
-                g.weak[b].push_back(a);
-            }
     return g;
 }
 
@@ -62,14 +57,14 @@ TLoopGraph loopGraph(const TCandidateGrid &grid, int d)
 enum TLoopKind : TByte { lkContinuous, lkPlaces, lkRemoves };
 
 struct TLoop {
-    std::vector<int> nodes; // states 2v (v false) and 2v+1 (v true), the start first and last
+    std::vector<int> nodes; // states 2i (cell i false) and 2i+1 (true), the start first and last
     TLoopKind kind = lkContinuous;
 };
 
 // What the loop places or removes, into `step`; false when nothing.
-bool outcomeOf(const TCandidateGrid &grid, const TLoopGraph &g, int d, const TLoop &loop, TStep &step)
+bool outcomeOf(const TCandidateGrid &grid, int d, const TLoop &loop, TStep &step)
 {
-    const int start = g.cells[loop.nodes.front() / 2];
+    const int start = loop.nodes.front() / 2;
     if (loop.kind == lkPlaces) {
         step.placed = {{TByte(start), TByte(d)}};
         return true;
@@ -80,13 +75,13 @@ bool outcomeOf(const TCandidateGrid &grid, const TLoopGraph &g, int d, const TLo
     }
     TCellBits on, gone;
     for (const int s : loop.nodes)
-        on.set(g.cells[s / 2]);
+        on.set(s / 2);
     // the weak links: from a node taken as true to the next, taken as false
     for (std::size_t k = 0; k + 1 < loop.nodes.size(); ++k)
         if (loop.nodes[k] & 1) {
             TCellBits ends;
-            ends.set(g.cells[loop.nodes[k] / 2]);
-            ends.set(g.cells[loop.nodes[k + 1] / 2]);
+            ends.set(loop.nodes[k] / 2);
+            ends.set(loop.nodes[k + 1] / 2);
             gone = gone | commonPeers(ends);
         }
     gone = (gone & grid.cellsWith(d)).without(on);
@@ -100,63 +95,90 @@ bool outcomeOf(const TCandidateGrid &grid, const TLoopGraph &g, int d, const TLo
 // from it taken as true (back to it false: two weak links meet there).
 bool searchLoops(const TCandidateGrid &grid, const TLoopGraph &g, int d, int &bestLength, TStep &best)
 {
-    const int n = int(g.cells.size());
     thread_local TBreadthStates bfs;
+    thread_local TLoop loop;
     bool found = false;
-    for (int s = 0; s < n; ++s)
+    g.places.forEach([&](int s) {
         for (const int startState : {2 * s, 2 * s + 1}) {
-            bfs.start(2 * n);
+            bfs.start(2 * cellCount);
             bfs.reach(startState, 0, 0);
+            TCellBits offReached; // the cells whose false state is reached
+            if (!(startState & 1))
+                offReached.set(s);
             bool done = false;
+            // the loop closed by the link from state st back to the start
+            // (states next) of here + 1 links; true when it does something
+            const auto close = [&](int st, int here, int next) {
+                if (here + 1 < 3)
+                    return false;
+                loop.kind = startState & 1 ? lkRemoves : next == startState ? lkContinuous : lkPlaces;
+                if ((startState & 1) && next != 2 * s)
+                    return false;
+                loop.nodes.clear();
+                loop.nodes.push_back(next);
+                for (int x = st; x != startState; x = bfs.parent(x))
+                    loop.nodes.push_back(x);
+                loop.nodes.push_back(startState);
+                std::reverse(loop.nodes.begin(), loop.nodes.end());
+                // a nice loop passes each cell once
+                TCellBits passed;
+                for (std::size_t k = 0; k + 1 < loop.nodes.size(); ++k) {
+                    if (passed.test(loop.nodes[k] / 2))
+                        return false;
+                    passed.set(loop.nodes[k] / 2);
+                }
+                TStep step;
+                if (!outcomeOf(grid, d, loop, step))
+                    return false;
+                for (std::size_t k = 0; k + 1 < loop.nodes.size(); ++k) {
+                    const TNode from{TByte(d), 1, {TByte(loop.nodes[k] / 2), 0, 0}};
+                    const TNode to{TByte(d), 1, {TByte(loop.nodes[k + 1] / 2), 0, 0}};
+                    // from a false node the link is strong, from a true one weak
+                    step.links.push_back({from, to, !(loop.nodes[k] & 1)});
+                }
+                bestLength = here + 1;
+                best = std::move(step);
+                return true;
+            };
             while (bfs.queued() && !done) {
                 const int st = bfs.next();
                 const int v = st / 2;
-                const bool on = st & 1;
                 const int here = bfs.distance(st);
                 // a loop closed from here has here + 1 links
                 if (here + 1 >= bestLength)
                     break;
-                for (const int w : on ? g.weak[v] : g.strong[v]) {
-                    const int next = 2 * w + (on ? 0 : 1);
-                    if (w == s) {
-                        // the loop closes: 2s false again, 2s true from false, or 2s false from true
-                        if (here + 1 < 3)
-                            continue;
-                        TLoop loop;
-                        loop.kind = startState & 1 ? lkRemoves : next == startState ? lkContinuous : lkPlaces;
-                        if ((startState & 1) && next != 2 * s)
-                            continue;
-                        loop.nodes.push_back(next);
-                        for (int x = st; x != startState; x = bfs.parent(x))
-                            loop.nodes.push_back(x);
-                        loop.nodes.push_back(startState);
-                        std::reverse(loop.nodes.begin(), loop.nodes.end());
-                        // a nice loop passes each cell once
-                        std::vector<int> cells;
-                        for (std::size_t k = 0; k + 1 < loop.nodes.size(); ++k)
-                            cells.push_back(loop.nodes[k] / 2);
-                        std::sort(cells.begin(), cells.end());
-                        if (std::adjacent_find(cells.begin(), cells.end()) != cells.end())
-                            continue;
-                        TStep step;
-                        if (!outcomeOf(grid, g, d, loop, step))
-                            continue;
-                        for (std::size_t k = 0; k + 1 < loop.nodes.size(); ++k) {
-                            const TNode from{TByte(d), 1, {g.cells[loop.nodes[k] / 2], 0, 0}};
-                            const TNode to{TByte(d), 1, {g.cells[loop.nodes[k + 1] / 2], 0, 0}};
-                            // from a false node the link is strong, from a true one weak
-                            step.links.push_back({from, to, !(loop.nodes[k] & 1)});
+                // the states reached from here close loops no shorter than
+                // the best: only the loops closed from here are looked at
+                const bool deeper = here + 2 < bestLength;
+                if (st & 1) {
+                    // the weak links, in the order of the cells
+                    TCellBits sCell;
+                    sCell.set(s);
+                    const TCellBits seen = TCellBits::peersOf(v) & g.places;
+                    const TCellBits next = deeper ? seen.without(offReached) | (seen & sCell) : seen & sCell;
+                    next.forEach([&](int w) {
+                        if (done)
+                            return;
+                        if (w == s) {
+                            done = close(st, here, 2 * w);
+                        } else {
+                            offReached.set(w);
+                            bfs.reach(2 * w, here + 1, st);
                         }
-                        bestLength = here + 1;
-                        best = std::move(step);
-                        found = done = true;
-                        break;
+                    });
+                } else {
+                    for (int k = 0; k < g.strongCount[v] && !done; ++k) {
+                        const int w = g.strong[v][k];
+                        if (w == s)
+                            done = close(st, here, 2 * w + 1);
+                        else if (deeper && !bfs.reached(2 * w + 1))
+                            bfs.reach(2 * w + 1, here + 1, st);
                     }
-                    if (!bfs.reached(next))
-                        bfs.reach(next, here + 1, st);
                 }
             }
+            found = found || done;
         }
+    });
     return found;
 }
 

@@ -3,7 +3,9 @@
 // over every puzzle of tests/data, checked against the solution; the hint.
 #include "game/path.h"
 #include "game/puzzle_text.h"
+#include "game/random_draw.h"
 #include "game/techniques/finders.h"
+#include "game/transform.h"
 #include "tests/game/candidate_text.h"
 #include "tests/game/path_check.h"
 
@@ -235,6 +237,37 @@ TEST(CandidateGrid, KeepsItsCellSetsAndCountsThroughAPath)
         }
         EXPECT_TRUE(grid.solved());
     }
+}
+
+// The chain searches pass over starts, ends and states that cannot give a
+// chain shorter than the best one: the shortest chain is the same length
+// however the grid is written, so one passed over wrongly shows as a longer
+// chain, or none, on a moved grid.
+TEST(Techniques, ChainsAreAsLongOnAMovedGrid)
+{
+    const std::vector<std::string> puzzles = puzzlesOf("top.txt");
+    ASSERT_GE(puzzles.size(), 3u);
+    TDraw draw(11);
+    int compared = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(puzzles[k]);
+        TCandidateGrid grid = TCandidateGrid::fromDigits(*parsePuzzleText(puzzles[k]));
+        for (const TStep &taken : solvingPath(grid, true).steps) {
+            TBoard board;
+            grid.writeTo(board);
+            const TCandidateGrid moved = TCandidateGrid::fromBoard(TTransform::random(draw).apply(board));
+            for (const TTechnique t : {tqRemotePair, tqXChain, tqXYChain, tqAic}) {
+                const auto here = findTechnique(grid, t), there = findTechnique(moved, t);
+                ASSERT_EQ(here.has_value(), there.has_value()) << techniqueName(t);
+                if (here) {
+                    EXPECT_EQ(here->links.size(), there->links.size()) << techniqueName(t);
+                    ++compared;
+                }
+            }
+            applyStep(grid, taken);
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 TEST(SolvingPath, IsSoundAndEndsSolvedOnEveryPuzzleOfTheTestData)

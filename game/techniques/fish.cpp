@@ -9,6 +9,7 @@
 // base line, as 9 bits over the cross lines. Most grids hold no fish, so
 // the tests that reject a choice come first and cost a few bit operations.
 #include "game/techniques/digit_memo.h"
+#include "game/techniques/digit_places.h"
 #include "game/techniques/finders.h"
 
 #include <algorithm>
@@ -24,15 +25,6 @@ constexpr TTechnique fishOf[3][5] = {
 };
 
 constexpr unsigned thirdOf(int line) { return 7u << (line / 3 * 3); }
-
-// the 9 bits of `places` from bit `first` on: the places of one row
-unsigned rowBits(const TCellBits &places, int first)
-{
-    const std::uint64_t low = places.word(0), high = places.word(1);
-    const std::uint64_t bits = first >= 64 ? high >> (first - 64)
-                                           : low >> first | (first > 55 ? high << (64 - first) : 0);
-    return unsigned(bits & 511);
-}
 
 struct TFishSearch {
     const TCandidateGrid &grid;
@@ -170,19 +162,15 @@ struct TFishSearch {
     {
         const TTechnique own = fishOf[shape][size];
         const TTechnique other = shape == fsBasic ? tqCount : fishOf[shape == fsFinned ? fsSashimi : fsFinned][size];
+        const TDigitPlaces &known = digitPlaces(grid);
         for (d = 1; d <= 9; ++d) {
-            const TCellBits places = grid.cellsWith(d);
+            const TCellBits &places = known.cells[d];
             if (knownToFindNothing(own, places))
                 continue;
-            std::array<unsigned, 9> byRow{}, byColumn{};
-            for (int r = 0; r < 9; ++r) {
-                byRow[r] = rowBits(places, r * 9);
-                forEachBit(byRow[r], [&](int c) { byColumn[c] |= 1u << r; });
-            }
             otherShapeSeen = false;
             for (const bool r : {true, false}) {
                 rows = r;
-                lines = rows ? byRow : byColumn;
+                std::copy_n(known.places[d].begin() + (rows ? 0 : 9), 9, lines.begin());
                 n = 0;
                 const int fewest = shape == fsBasic ? 2 : 1, most = shape == fsBasic ? size : size + 3;
                 for (int b = 0; b < 9; ++b)

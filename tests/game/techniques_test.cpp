@@ -199,6 +199,34 @@ TEST(Techniques, RememberedPlacesNeverChangeAStep)
     }
 }
 
+// The finders of one family tell each other what they found nothing for
+// (finned and sashimi fish, the skyscraper, kite and turbot fish): asked
+// the other way round, each must still find its own step.
+TEST(Techniques, RememberedPlacesHoldInEitherOrder)
+{
+    const std::vector<std::string> puzzles = puzzlesOf("top.txt");
+    ASSERT_GE(puzzles.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(puzzles[k]);
+        TCandidateGrid grid = TCandidateGrid::fromDigits(*parsePuzzleText(puzzles[k]));
+        const auto allSteps = [&grid](bool backwards) {
+            std::vector<std::optional<TStep>> steps(tqCellForcingChain);
+            for (int n = 0; n < tqCellForcingChain; ++n) {
+                const int t = backwards ? tqCellForcingChain - 1 - n : n;
+                steps[std::size_t(t)] = findTechnique(grid, TTechnique(t));
+            }
+            return steps;
+        };
+        for (const TStep &taken : solvingPath(grid, true).steps) {
+            std::vector<std::optional<TStep>> forwards, backwards;
+            std::thread([&] { forwards = allSteps(false); }).join();
+            std::thread([&] { backwards = allSteps(true); }).join();
+            ASSERT_EQ(forwards, backwards);
+            applyStep(grid, taken);
+        }
+    }
+}
+
 TEST(SolvingPath, IsSoundAndEndsSolvedOnEveryPuzzleOfTheTestData)
 {
     int count = 0;

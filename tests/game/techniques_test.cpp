@@ -170,6 +170,35 @@ std::vector<std::string> puzzlesOf(const std::string &name)
     return puzzles;
 }
 
+// The step each technique finds on a grid, asked in the path's order or
+// backwards; the forcing chains and the trial remember nothing.
+std::vector<std::optional<TStep>> allSteps(const TCandidateGrid &grid, bool backwards)
+{
+    std::vector<std::optional<TStep>> steps(tqCellForcingChain);
+    for (int n = 0; n < tqCellForcingChain; ++n) {
+        const int t = backwards ? tqCellForcingChain - 1 - n : n;
+        steps[std::size_t(t)] = findTechnique(grid, TTechnique(t));
+    }
+    return steps;
+}
+
+// f(grid) at every point of the paths of three hard puzzles
+template <class F> void alongHardPaths(F f)
+{
+    const std::vector<std::string> puzzles = puzzlesOf("top.txt");
+    ASSERT_GE(puzzles.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(puzzles[k]);
+        TCandidateGrid grid = TCandidateGrid::fromDigits(*parsePuzzleText(puzzles[k]));
+        for (const TStep &taken : solvingPath(grid, true).steps) {
+            f(grid);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            applyStep(grid, taken);
+        }
+    }
+}
+
 // A single-digit technique remembers, per thread, the places where it found
 // nothing, and the chains and loops keep their graphs and search lists: at
 // every point of a path, a thread that has seen many grids finds the same
@@ -177,26 +206,12 @@ std::vector<std::string> puzzlesOf(const std::string &name)
 // found nothing, claiming on the same places still looks).
 TEST(Techniques, RememberedPlacesNeverChangeAStep)
 {
-    const std::vector<std::string> puzzles = puzzlesOf("top.txt");
-    ASSERT_GE(puzzles.size(), 3u);
-    for (std::size_t k = 0; k < 3; ++k) {
-        SCOPED_TRACE(puzzles[k]);
-        TCandidateGrid grid = TCandidateGrid::fromDigits(*parsePuzzleText(puzzles[k]));
-        const auto allSteps = [&grid] {
-            std::vector<std::optional<TStep>> steps;
-            // the forcing chains and the trial remember nothing
-            for (int t = 0; t < tqCellForcingChain; ++t)
-                steps.push_back(findTechnique(grid, TTechnique(t)));
-            return steps;
-        };
-        for (const TStep &taken : solvingPath(grid, true).steps) {
-            const auto seen = allSteps();
-            std::vector<std::optional<TStep>> fresh;
-            std::thread([&] { fresh = allSteps(); }).join();
-            ASSERT_EQ(seen, fresh);
-            applyStep(grid, taken);
-        }
-    }
+    alongHardPaths([](const TCandidateGrid &grid) {
+        const auto seen = allSteps(grid, false);
+        std::vector<std::optional<TStep>> fresh;
+        std::thread([&] { fresh = allSteps(grid, false); }).join();
+        ASSERT_EQ(seen, fresh);
+    });
 }
 
 // The finders of one family tell each other what they found nothing for
@@ -204,27 +219,12 @@ TEST(Techniques, RememberedPlacesNeverChangeAStep)
 // the other way round, each must still find its own step.
 TEST(Techniques, RememberedPlacesHoldInEitherOrder)
 {
-    const std::vector<std::string> puzzles = puzzlesOf("top.txt");
-    ASSERT_GE(puzzles.size(), 3u);
-    for (std::size_t k = 0; k < 3; ++k) {
-        SCOPED_TRACE(puzzles[k]);
-        TCandidateGrid grid = TCandidateGrid::fromDigits(*parsePuzzleText(puzzles[k]));
-        const auto allSteps = [&grid](bool backwards) {
-            std::vector<std::optional<TStep>> steps(tqCellForcingChain);
-            for (int n = 0; n < tqCellForcingChain; ++n) {
-                const int t = backwards ? tqCellForcingChain - 1 - n : n;
-                steps[std::size_t(t)] = findTechnique(grid, TTechnique(t));
-            }
-            return steps;
-        };
-        for (const TStep &taken : solvingPath(grid, true).steps) {
-            std::vector<std::optional<TStep>> forwards, backwards;
-            std::thread([&] { forwards = allSteps(false); }).join();
-            std::thread([&] { backwards = allSteps(true); }).join();
-            ASSERT_EQ(forwards, backwards);
-            applyStep(grid, taken);
-        }
-    }
+    alongHardPaths([](const TCandidateGrid &grid) {
+        std::vector<std::optional<TStep>> forwards, backwards;
+        std::thread([&] { forwards = allSteps(grid, false); }).join();
+        std::thread([&] { backwards = allSteps(grid, true); }).join();
+        ASSERT_EQ(forwards, backwards);
+    });
 }
 
 TEST(SolvingPath, IsSoundAndEndsSolvedOnEveryPuzzleOfTheTestData)

@@ -6,6 +6,9 @@
 // each house).
 #include "game/techniques/finders.h"
 
+#include <utility>
+#include <vector>
+
 namespace sudoku {
 
 namespace {
@@ -15,37 +18,73 @@ struct TRectangle {
     TOptionSet pair;
 };
 
-// calls f(rectangle) for every rectangle of empty cells in two boxes whose
-// cells all hold two common digits, until f returns true
-template <class F> bool forEachRectangle(const TCandidateGrid &grid, F &&f)
+// The rectangles of empty cells in two boxes whose cells all hold two
+// common digits, two or more of them nothing else: every unique rectangle
+// has at most two cells with more than its pair. The pair alone in a cell
+// is what a rectangle is looked for by, so most are passed over at once.
+std::vector<TRectangle> pairRectangles(const TCandidateGrid &grid)
 {
+    std::vector<TRectangle> found;
     for (int r1 = 0; r1 < 9; ++r1)
         for (int r2 = r1 + 1; r2 < 9; ++r2) {
-            // each column's candidates common to both rows (none where a digit stands)
+            // each column's candidates common to both rows (none where a
+            // digit stands), and how many of its two cells hold two alone
             std::array<TOptionSet, 9> both{};
-            for (int c = 0; c < 9; ++c)
-                both[std::size_t(c)] = grid.digit(r1 * 9 + c) == 0 && grid.digit(r2 * 9 + c) == 0
-                                           ? TOptionSet(grid.candidates(r1 * 9 + c) & grid.candidates(r2 * 9 + c))
-                                           : TOptionSet(0);
+            std::array<int, 9> alone{};
+            for (int c = 0; c < 9; ++c) {
+                const TOptionSet a = grid.candidates(r1 * 9 + c), b = grid.candidates(r2 * 9 + c);
+                both[std::size_t(c)] = TOptionSet(a & b);
+                alone[std::size_t(c)] = (optionCount(a) == 2) + (optionCount(b) == 2);
+            }
             for (int c1 = 0; c1 < 9; ++c1)
                 for (int c2 = c1 + 1; c2 < 9; ++c2) {
                     // two boxes: the rows in one band or the columns in one stack, not both
-                    if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
+                    if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3) || alone[std::size_t(c1)] + alone[std::size_t(c2)] < 2)
                         continue;
                     const TOptionSet common = both[std::size_t(c1)] & both[std::size_t(c2)];
                     if (optionCount(common) < 2)
                         continue;
                     const std::array<int, 4> cells{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2};
-                    bool stop = false;
-                    forEachBit(common, [&](int a) {
-                        forEachBit(common & ~((2u << a) - 1), [&](int b) {
-                            stop = stop || f(TRectangle{cells, TOptionSet(optionBit(a) | optionBit(b))});
-                        });
-                    });
-                    if (stop)
-                        return true;
+                    // the pairs held alone by two of the cells: at most two
+                    std::array<TOptionSet, 2> pairs{};
+                    int n = 0;
+                    for (int k = 0; k < 4; ++k)
+                        for (int l = k + 1; l < 4; ++l) {
+                            const TOptionSet p = grid.candidates(cells[k]);
+                            if (p == grid.candidates(cells[l]) && optionCount(p) == 2 && !(p & ~common)
+                                && (n == 0 || pairs[0] != p) && (n < 2 || pairs[1] != p))
+                                pairs[std::size_t(n++)] = p;
+                        }
+                    // in the order of their lower digit, then their higher
+                    if (n == 2 && (lowestBit(pairs[1]) < lowestBit(pairs[0])
+                                   || (lowestBit(pairs[1]) == lowestBit(pairs[0]) && pairs[1] < pairs[0])))
+                        std::swap(pairs[0], pairs[1]);
+                    for (int k = 0; k < n; ++k)
+                        found.push_back({cells, pairs[std::size_t(k)]});
                 }
         }
+    return found;
+}
+
+// calls f(rectangle) for every rectangle of pairRectangles in turn, until f
+// returns true; the rectangles of the latest grid are kept (per thread), as
+// the four types are looked for one after the other on the same grid
+template <class F> bool forEachRectangle(const TCandidateGrid &grid, F &&f)
+{
+    struct TKept {
+        bool valid = false;
+        TCandidateGrid grid;
+        std::vector<TRectangle> rectangles;
+    };
+    thread_local TKept kept;
+    if (!kept.valid || !(kept.grid == grid)) {
+        kept.rectangles = pairRectangles(grid);
+        kept.grid = grid;
+        kept.valid = true;
+    }
+    for (const TRectangle &r : kept.rectangles)
+        if (f(r))
+            return true;
     return false;
 }
 

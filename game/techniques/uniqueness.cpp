@@ -6,6 +6,7 @@
 // each house).
 #include "game/techniques/finders.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -19,50 +20,52 @@ struct TRectangle {
 };
 
 // The rectangles of empty cells in two boxes whose cells all hold two
-// common digits, two or more of them nothing else: every unique rectangle
-// has at most two cells with more than its pair. The pair alone in a cell
-// is what a rectangle is looked for by, so most are passed over at once.
+// common digits, two of them in one row or column nothing else: a unique
+// rectangle has at most two cells with more than its pair, and two that
+// see each other. Gathered from those two cells, as few cells hold two
+// candidates alone, and put in the order of their rows, their columns,
+// then their pair's lower and higher digit.
 std::vector<TRectangle> pairRectangles(const TCandidateGrid &grid)
 {
+    std::vector<int> keys;
+    const auto consider = [&](int r1, int r2, int c1, int c2, TOptionSet pair) {
+        if (r1 > r2)
+            std::swap(r1, r2);
+        if (c1 > c2)
+            std::swap(c1, c2);
+        // two boxes: the rows in one band or the columns in one stack, not both
+        if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
+            return;
+        for (const int i : {r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2})
+            if ((grid.candidates(i) & pair) != pair)
+                return;
+        keys.push_back((((r1 * 9 + r2) * 9 + c1) * 9 + c2) * 100 + lowestBit(pair) * 10 + 31 - std::countl_zero(unsigned(pair)));
+    };
+    for (int i = 0; i < cellCount; ++i) {
+        const TOptionSet pair = grid.candidates(i);
+        if (optionCount(pair) != 2)
+            continue;
+        const int r = rowOf(i), c = columnOf(i);
+        for (int c2 = c + 1; c2 < 9; ++c2)
+            if (grid.candidates(r * 9 + c2) == pair)
+                for (int r2 = 0; r2 < 9; ++r2)
+                    if (r2 != r)
+                        consider(r, r2, c, c2, pair);
+        for (int r2 = r + 1; r2 < 9; ++r2)
+            if (grid.candidates(r2 * 9 + c) == pair)
+                for (int c2 = 0; c2 < 9; ++c2)
+                    if (c2 != c)
+                        consider(r, r2, c, c2, pair);
+    }
+    std::ranges::sort(keys);
     std::vector<TRectangle> found;
-    for (int r1 = 0; r1 < 9; ++r1)
-        for (int r2 = r1 + 1; r2 < 9; ++r2) {
-            // each column's candidates common to both rows (none where a
-            // digit stands), and how many of its two cells hold two alone
-            std::array<TOptionSet, 9> both{};
-            std::array<int, 9> alone{};
-            for (int c = 0; c < 9; ++c) {
-                const TOptionSet a = grid.candidates(r1 * 9 + c), b = grid.candidates(r2 * 9 + c);
-                both[std::size_t(c)] = TOptionSet(a & b);
-                alone[std::size_t(c)] = (optionCount(a) == 2) + (optionCount(b) == 2);
-            }
-            for (int c1 = 0; c1 < 9; ++c1)
-                for (int c2 = c1 + 1; c2 < 9; ++c2) {
-                    // two boxes: the rows in one band or the columns in one stack, not both
-                    if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3) || alone[std::size_t(c1)] + alone[std::size_t(c2)] < 2)
-                        continue;
-                    const TOptionSet common = both[std::size_t(c1)] & both[std::size_t(c2)];
-                    if (optionCount(common) < 2)
-                        continue;
-                    const std::array<int, 4> cells{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2};
-                    // the pairs held alone by two of the cells: at most two
-                    std::array<TOptionSet, 2> pairs{};
-                    int n = 0;
-                    for (int k = 0; k < 4; ++k)
-                        for (int l = k + 1; l < 4; ++l) {
-                            const TOptionSet p = grid.candidates(cells[k]);
-                            if (p == grid.candidates(cells[l]) && optionCount(p) == 2 && !(p & ~common)
-                                && (n == 0 || pairs[0] != p) && (n < 2 || pairs[1] != p))
-                                pairs[std::size_t(n++)] = p;
-                        }
-                    // in the order of their lower digit, then their higher
-                    if (n == 2 && (lowestBit(pairs[1]) < lowestBit(pairs[0])
-                                   || (lowestBit(pairs[1]) == lowestBit(pairs[0]) && pairs[1] < pairs[0])))
-                        std::swap(pairs[0], pairs[1]);
-                    for (int k = 0; k < n; ++k)
-                        found.push_back({cells, pairs[std::size_t(k)]});
-                }
-        }
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k > 0 && keys[k] == keys[k - 1])
+            continue;
+        const int key = keys[k] / 100, r1 = key / 729, r2 = key / 81 % 9, c1 = key / 9 % 9, c2 = key % 9;
+        const TOptionSet pair = TOptionSet(optionBit(keys[k] / 10 % 10) | optionBit(keys[k] % 10));
+        found.push_back({{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2}, pair});
+    }
     return found;
 }
 

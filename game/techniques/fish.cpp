@@ -26,6 +26,14 @@ constexpr TTechnique fishOf[3][5] = {
 
 constexpr unsigned thirdOf(int line) { return 7u << (line / 3 * 3); }
 
+// for a set of cross lines: the fewest of them outside one third
+constexpr auto fewestOutsideAThird = [] {
+    std::array<TByte, 512> table{};
+    for (unsigned all = 0; all < 512; ++all)
+        table[all] = TByte(placeCount(all) - std::max({placeCount(all & 7u), placeCount(all & 56u), placeCount(all & 448u)}));
+    return table;
+}();
+
 struct TFishSearch {
     const TCandidateGrid &grid;
     int size;
@@ -111,7 +119,10 @@ struct TFishSearch {
     bool tryFinned(unsigned base, unsigned all)
     {
         // the fins lie in one box, so the cover holds every place outside
-        // one third of the crosses, and some but not all inside it
+        // one third of the crosses, and some but not all inside it: there
+        // are more places than covers
+        if (placeCount(all) <= size)
+            return false;
         for (int third = 0; third < 3; ++third) {
             const unsigned inside = all & (7u << (third * 3)), required = all & ~inside;
             const int missing = size - placeCount(required);
@@ -139,8 +150,7 @@ struct TFishSearch {
         if (shape == fsBasic)
             return placeCount(all) <= size;
         // the places outside the fins' third need fewer than `size` covers
-        const int most = std::max({placeCount(all & 7u), placeCount(all & 56u), placeCount(all & 448u)});
-        return placeCount(all) - most < size;
+        return fewestOutsideAThird[all] < size;
     }
 
     // The choices of k more base lines among pool[0..below), in the order

@@ -227,6 +227,59 @@ TEST(Techniques, RememberedPlacesHoldInEitherOrder)
     });
 }
 
+// The first unique rectangle of type 1 by a plain walk over every two rows,
+// two columns and two digits: its cells and pair, or nothing.
+std::optional<std::pair<std::vector<TByte>, TOptionSet>> plainUniqueRectangle1(const TCandidateGrid &grid)
+{
+    for (int r1 = 0; r1 < 9; ++r1)
+        for (int r2 = r1 + 1; r2 < 9; ++r2)
+            for (int c1 = 0; c1 < 9; ++c1)
+                for (int c2 = c1 + 1; c2 < 9; ++c2)
+                    for (int a = 1; a <= 9; ++a)
+                        for (int b = a + 1; b <= 9; ++b) {
+                            if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
+                                continue;
+                            const TOptionSet pair = TOptionSet(optionBit(a) | optionBit(b));
+                            const std::vector<TByte> cells{TByte(r1 * 9 + c1), TByte(r1 * 9 + c2), TByte(r2 * 9 + c1),
+                                                           TByte(r2 * 9 + c2)};
+                            int alone = 0, holding = 0;
+                            for (const TByte i : cells) {
+                                holding += (grid.candidates(i) & pair) == pair;
+                                alone += grid.candidates(i) == pair;
+                            }
+                            if (holding == 4 && alone == 3)
+                                return std::pair{cells, pair};
+                        }
+    return std::nullopt;
+}
+
+// Unique rectangles are gathered from the cells that hold a pair alone, not
+// by a walk over every rectangle; on grids with many such cells (every
+// other empty cell cut down to its two lowest candidates) the first one
+// found must still be the first of the walk.
+TEST(Techniques, UniqueRectangleIsTheFirstInTheBoardsOrder)
+{
+    int found = 0;
+    alongHardPaths([&](const TCandidateGrid &path) {
+        TCandidateGrid grid = path;
+        for (int i = 0; i < cellCount; i += 2)
+            for (int d = 9, kept = optionCount(grid.candidates(i)); d >= 1 && kept > 2; --d)
+                if (grid.has(i, d)) {
+                    grid.remove(i, d);
+                    --kept;
+                }
+        const auto plain = plainUniqueRectangle1(grid);
+        const auto step = findTechnique(grid, tqUniqueRectangle1);
+        ASSERT_EQ(plain.has_value(), step.has_value());
+        if (!step)
+            return;
+        ++found;
+        EXPECT_EQ(step->cells, plain->first);
+        EXPECT_EQ(step->digits, plain->second);
+    });
+    EXPECT_GT(found, 10);
+}
+
 TEST(SolvingPath, IsSoundAndEndsSolvedOnEveryPuzzleOfTheTestData)
 {
     int count = 0;

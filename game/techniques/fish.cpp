@@ -4,8 +4,15 @@
 // lie outside the cover lines; then only the cells of the cover lines that
 // also see the fins lose the digit. Sashimi: a finned fish that would be
 // degenerate without its fins (a base line with one place in the cover).
+//
+// The search works on bit sets of lines: the places of the digit on each
+// base line, as 9 bits over the cross lines. Most grids hold no fish, so
+// the tests that reject a choice come first and cost a few bit operations.
 #include "game/techniques/digit_memo.h"
+#include "game/techniques/digit_places.h"
 #include "game/techniques/finders.h"
+
+#include <algorithm>
 
 namespace sudoku {
 
@@ -17,64 +24,50 @@ constexpr TTechnique fishOf[3][5] = {
     {tqCount, tqCount, tqSashimiXWing, tqSashimiSwordfish, tqSashimiJellyfish},
 };
 
+constexpr unsigned thirdOf(int line) { return 7u << (line / 3 * 3); }
+
+// for a set of cross lines: the fewest of them outside one third
+constexpr auto fewestOutsideAThird = [] {
+    std::array<TByte, 512> table{};
+    for (unsigned all = 0; all < 512; ++all)
+        table[all] = TByte(placeCount(all) - std::max({placeCount(all & 7u), placeCount(all & 56u), placeCount(all & 448u)}));
+    return table;
+}();
+
 struct TFishSearch {
     const TCandidateGrid &grid;
     int size;
     TFishShape shape;
     TStep &step;
 
+    int d = 0;
+    bool rows = true;
+    std::array<unsigned, 9> lines{}; // base line -> the cross lines holding d
+    std::array<int, 9> pool{};       // the base lines that may take part
+    int n = 0;
+    // a finned search met a fish of the other finned shape (sashimi for a
+    // finned search, finned for a sashimi one) on this digit
+    bool otherShapeSeen = false;
+
     // cell at base line b, cross line c
     static int cellOf(bool rows, int b, int c) { return rows ? b * 9 + c : c * 9 + b; }
 
-    bool tryCover(int d, bool rows, unsigned base, const std::array<unsigned, 9> &lines, unsigned cover)
+    // Fills the step of the fish on these base and cover lines, known to be one.
+    void fill(unsigned base, unsigned cover)
     {
-        // fins: base places outside the cover, all in one box; checked on
-        // the bits first, as most covers fail here
-        unsigned finCrosses = 0, finBases = 0;
-        forEachBit(base, [&](int b) {
-            if (lines[b] & ~cover) {
-                finCrosses |= lines[b] & ~cover;
-                finBases |= 1u << b;
-            }
-        });
-        if ((finCrosses != 0) != (shape != fsBasic))
-            return false;
-        if (finCrosses != 0) {
-            const unsigned crossThird = 7u << (lowestBit(finCrosses) / 3 * 3);
-            const unsigned baseThird = 7u << (lowestBit(finBases) / 3 * 3);
-            if ((finCrosses & ~crossThird) || (finBases & ~baseThird) || !(cover & crossThird))
-                return false;
-        }
         TCellBits fins;
-        bool degenerate = false;
-        forEachBit(base, [&](int b) {
-            forEachBit(lines[b] & ~cover, [&](int c) { fins.set(cellOf(rows, b, c)); });
-            degenerate = degenerate || placeCount(lines[b] & cover) < 2;
-        });
-        if (fins.any() != (shape != fsBasic) || (shape != fsBasic && degenerate != (shape == fsSashimi)))
-            return false;
-        int finBox = -1;
-        bool oneBox = true;
-        fins.forEach([&](int i) {
-            oneBox = oneBox && (finBox < 0 || boxOf(i) == finBox);
-            finBox = boxOf(i);
-        });
-        if (!oneBox)
-            return false;
-        std::vector<TCandidate> removed;
+        forEachBit(base, [&](int b) { forEachBit(lines[b] & ~cover, [&](int c) { fins.set(cellOf(rows, b, c)); }); });
+        const int finBox = fins.any() ? boxOf(fins.first()) : -1;
         forEachBit(cover, [&](int c) {
             for (int b = 0; b < 9; ++b) {
                 const int i = cellOf(rows, b, c);
-                if ((base >> b & 1) || !grid.has(i, d) || (finBox >= 0 && boxOf(i) != finBox))
+                if ((base >> b & 1) || !(lines[b] >> c & 1) || (finBox >= 0 && boxOf(i) != finBox))
                     continue;
-                removed.push_back({TByte(i), TByte(d)});
+                step.removed.push_back({TByte(i), TByte(d)});
             }
         });
-        if (removed.empty())
-            return false;
         step.technique = fishOf[shape][size];
         step.digits = optionBit(d);
-        step.removed = std::move(removed);
         const int baseFirst = rows ? 0 : 9, coverFirst = rows ? 9 : 0;
         forEachBit(base, [&](int b) {
             step.baseHouses.push_back(TByte(baseFirst + b));
@@ -82,59 +75,125 @@ struct TFishSearch {
         });
         forEachBit(cover, [&](int c) { step.coverHouses.push_back(TByte(coverFirst + c)); });
         fins.forEach([&](int i) { step.fins.push_back(TByte(i)); });
-        return true;
+    }
+
+    // A basic fish: the base lines' places lie in exactly `size` cross
+    // lines, and some other base line has a place in them to lose.
+    bool tryBasic(unsigned base, unsigned all)
+    {
+        if (placeCount(all) != size)
+            return false;
+        for (int b = 0; b < 9; ++b)
+            if (!(base >> b & 1) && (lines[b] & all)) {
+                fill(base, all);
+                return true;
+            }
+        return false;
+    }
+
+    // The shape of the fish whose cover is every place of the base outside
+    // one third of the cross lines (`inside` holds the places in it) and the
+    // cross lines `pick` of that third; fsBasic when it is none. The fins,
+    // the places in `inside` off the pick, must lie in one third of the
+    // base lines too, and a line of that third off the base must have a
+    // place in a picked cross line: the cells that see the fins.
+    TFishShape shapeOf(unsigned base, unsigned required, unsigned inside, unsigned pick) const
+    {
+        const unsigned finCrosses = inside & ~pick, cover = required | pick;
+        unsigned finBases = 0;
+        bool degenerate = false;
+        forEachBit(base, [&](int b) {
+            finBases |= (lines[b] & finCrosses) ? 1u << b : 0;
+            degenerate = degenerate || placeCount(lines[b] & cover) < 2;
+        });
+        const unsigned baseThird = thirdOf(lowestBit(finBases));
+        if (finBases & ~baseThird)
+            return fsBasic;
+        bool removes = false;
+        forEachBit(baseThird & ~base, [&](int b) { removes = removes || (lines[b] & pick); });
+        if (!removes)
+            return fsBasic;
+        return degenerate ? fsSashimi : fsFinned;
+    }
+
+    bool tryFinned(unsigned base, unsigned all)
+    {
+        // the fins lie in one box, so the cover holds every place outside
+        // one third of the crosses, and some but not all inside it: there
+        // are more places than covers
+        if (placeCount(all) <= size)
+            return false;
+        for (int third = 0; third < 3; ++third) {
+            const unsigned inside = all & (7u << (third * 3)), required = all & ~inside;
+            const int missing = size - placeCount(required);
+            if (missing < 1 || placeCount(inside) <= missing)
+                continue;
+            // the picks of `missing` crosses of the third, in increasing order
+            for (unsigned pick = (0u - inside) & inside; pick != 0; pick = (pick - inside) & inside) {
+                if (placeCount(pick) != missing)
+                    continue;
+                const TFishShape s = shapeOf(base, required, inside, pick);
+                if (s == shape) {
+                    fill(base, required | pick);
+                    return true;
+                }
+                otherShapeSeen = otherShapeSeen || s != fsBasic;
+            }
+        }
+        return false;
+    }
+
+    // Can lines whose places fill the cross lines `all` take part in a fish?
+    // More lines only add places.
+    bool mayHold(unsigned all) const
+    {
+        if (shape == fsBasic)
+            return placeCount(all) <= size;
+        // the places outside the fins' third need fewer than `size` covers
+        return fewestOutsideAThird[all] < size;
+    }
+
+    // The choices of k more base lines among pool[0..below), in the order
+    // of their bit sets (the last line chosen first), pruned where the
+    // lines chosen cannot be part of a fish.
+    bool choose(int k, int below, unsigned base, unsigned all)
+    {
+        if (k == 0)
+            return shape == fsBasic ? tryBasic(base, all) : tryFinned(base, all);
+        for (int e = k - 1; e < below; ++e) {
+            const unsigned more = all | lines[pool[e]];
+            if (mayHold(more) && choose(k - 1, e, base | 1u << pool[e], more))
+                return true;
+        }
+        return false;
     }
 
     bool run()
     {
-        for (int d = 1; d <= 9; ++d) {
-            const TCellBits places = grid.cellsWith(d);
-            if (knownToFindNothing(fishOf[shape][size], places))
+        const TTechnique own = fishOf[shape][size];
+        const TTechnique other = shape == fsBasic ? tqCount : fishOf[shape == fsFinned ? fsSashimi : fsFinned][size];
+        const TDigitPlaces &known = digitPlaces(grid);
+        for (d = 1; d <= 9; ++d) {
+            const TCellBits &places = known.cells[d];
+            if (knownToFindNothing(own, places))
                 continue;
-            for (const bool rows : {true, false}) {
-                std::array<unsigned, 9> lines{};
-                std::array<int, 9> pool{};
-                int n = 0;
-                const int most = shape == fsBasic ? size : size + 3;
-                for (int b = 0; b < 9; ++b) {
-                    lines[b] = grid.places(rows ? b : 9 + b, d);
-                    if (placeCount(lines[b]) >= (shape == fsBasic ? 2 : 1) && placeCount(lines[b]) <= most)
+            otherShapeSeen = false;
+            for (const bool r : {true, false}) {
+                rows = r;
+                std::copy_n(known.places[d].begin() + (rows ? 0 : 9), 9, lines.begin());
+                n = 0;
+                const int fewest = shape == fsBasic ? 2 : 1, most = shape == fsBasic ? size : size + 3;
+                for (int b = 0; b < 9; ++b)
+                    if (placeCount(lines[b]) >= fewest && placeCount(lines[b]) <= most)
                         pool[n++] = b;
-                }
-                bool found = false;
-                forEachCombination(n, size, [&](unsigned chosen) {
-                    if (found)
-                        return;
-                    unsigned base = 0, all = 0;
-                    forEachBit(chosen, [&](int k) {
-                        base |= 1u << pool[k];
-                        all |= lines[pool[k]];
-                    });
-                    if (shape == fsBasic) {
-                        found = placeCount(all) == size && tryCover(d, rows, base, lines, all);
-                        return;
-                    }
-                    // the fins lie in one box, so the cover holds every place
-                    // outside one third of the crosses, and some inside it
-                    for (int third = 0; third < 3 && !found; ++third) {
-                        const unsigned inside = all & (7u << (third * 3)), required = all & ~inside;
-                        const int missing = size - placeCount(required);
-                        if (missing < 0 || inside == 0)
-                            continue;
-                        std::array<int, 3> crosses{};
-                        int m = 0;
-                        forEachBit(inside, [&](int c) { crosses[m++] = c; });
-                        forEachCombination(m, missing, [&](unsigned pick) {
-                            unsigned cover = required;
-                            forEachBit(pick, [&](int k) { cover |= 1u << crosses[k]; });
-                            found = found || tryCover(d, rows, base, lines, cover);
-                        });
-                    }
-                });
-                if (found)
+                if (choose(size, n, 0, 0))
                     return true;
             }
-            rememberFoundNothing(fishOf[shape][size], places);
+            rememberFoundNothing(own, places);
+            // both finned shapes go through the same covers: this digit's
+            // places hold neither
+            if (other != tqCount && !otherShapeSeen)
+                rememberFoundNothing(other, places);
         }
         return false;
     }

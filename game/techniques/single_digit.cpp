@@ -6,6 +6,7 @@
 // Empty rectangle: a box whose places lie on one row and one column of it,
 // with a strong link outside.
 #include "game/techniques/digit_memo.h"
+#include "game/techniques/digit_places.h"
 #include "game/techniques/finders.h"
 
 namespace sudoku {
@@ -16,11 +17,11 @@ struct TStrongLink {
     TByte a, b, house;
 };
 
-int strongLinks(const TCandidateGrid &grid, int d, std::array<TStrongLink, houseCount> &links)
+int strongLinks(const TDigitPlaces &known, int d, std::array<TStrongLink, houseCount> &links)
 {
     int n = 0;
     for (int h = 0; h < houseCount; ++h) {
-        const unsigned p = grid.places(h, d);
+        const unsigned p = known.places[d][h];
         if (placeCount(p) == 2)
             links[n++] = {units.houses[h].cells[lowestBit(p)], units.houses[h].cells[31 - std::countl_zero(p)],
                           TByte(h)};
@@ -44,21 +45,34 @@ TTechnique shapeOf(const TStrongLink &l1, int a1, const TStrongLink &l2, int b1)
 
 bool findTurbotShape(const TCandidateGrid &grid, TTechnique which, TStep &step)
 {
+    constexpr std::array<TTechnique, 3> shapes{tqSkyscraper, tqTwoStringKite, tqTurbotFish};
+    const TDigitPlaces &known = digitPlaces(grid);
     std::array<TStrongLink, houseCount> links{};
     for (int d = 1; d <= 9; ++d) {
-        const TCellBits holders = grid.cellsWith(d);
+        const TCellBits &holders = known.cells[d];
         if (knownToFindNothing(which, holders))
             continue;
-        const int n = strongLinks(grid, d, links);
+        const int n = strongLinks(known, d, links);
+        // the houses of each link's ends: links whose ends share none cannot meet
+        std::array<THouseSet, houseCount> reach{};
         for (int x = 0; x < n; ++x)
-            for (int y = x + 1; y < n; ++y)
+            reach[x] = units.houseSetOf[links[x].a] | units.houseSetOf[links[x].b];
+        // the three shapes go through the same pairs of links: the shapes
+        // met on the way, so that a digit that has none of them is known
+        unsigned met = 0;
+        for (int x = 0; x < n; ++x)
+            for (int y = x + 1; y < n; ++y) {
+                if (!(reach[x] & reach[y]))
+                    continue;
                 for (int e = 0; e < 4; ++e) {
                     const TStrongLink &l1 = links[x], &l2 = links[y];
                     const int a1 = e & 1 ? l1.b : l1.a, a2 = e & 1 ? l1.a : l1.b;
                     const int b1 = e & 2 ? l2.b : l2.a, b2 = e & 2 ? l2.a : l2.b;
                     if (a1 == b1 || a1 == b2 || a2 == b1 || a2 == b2 || !sees(a1, b1) || sees(a2, b2))
                         continue;
-                    if (shapeOf(l1, a1, l2, b1) != which)
+                    const TTechnique shape = shapeOf(l1, a1, l2, b1);
+                    const unsigned shapeBit = shape == tqSkyscraper ? 1u : shape == tqTwoStringKite ? 2u : 4u;
+                    if (shape != which && (met & shapeBit))
                         continue;
                     TCellBits ends;
                     ends.set(a2);
@@ -68,6 +82,10 @@ bool findTurbotShape(const TCandidateGrid &grid, TTechnique which, TStep &step)
                     gone.reset(b1);
                     if (!gone.any())
                         continue;
+                    if (shape != which) {
+                        met |= shapeBit;
+                        continue;
+                    }
                     step.technique = which;
                     step.digits = optionBit(d);
                     gone.forEach([&](int i) { step.removed.push_back({TByte(i), TByte(d)}); });
@@ -78,21 +96,25 @@ bool findTurbotShape(const TCandidateGrid &grid, TTechnique which, TStep &step)
                                   {node(b1, d), node(b2, d), true}};
                     return true;
                 }
-        rememberFoundNothing(which, holders);
+            }
+        for (int k = 0; k < 3; ++k)
+            if (shapes[k] == which || !(met >> k & 1))
+                rememberFoundNothing(shapes[k], holders);
     }
     return false;
 }
 
 bool findEmptyRectangle(const TCandidateGrid &grid, TStep &step)
 {
+    const TDigitPlaces &known = digitPlaces(grid);
     std::array<TStrongLink, houseCount> links{};
     for (int d = 1; d <= 9; ++d) {
-        const TCellBits holders = grid.cellsWith(d);
+        const TCellBits &holders = known.cells[d];
         if (knownToFindNothing(tqEmptyRectangle, holders))
             continue;
-        const int n = strongLinks(grid, d, links);
+        const int n = strongLinks(known, d, links);
         for (int box = 0; box < 9; ++box) {
-            const unsigned p = grid.places(18 + box, d);
+            const unsigned p = known.places[d][18 + box];
             if (placeCount(p) < 2)
                 continue;
             for (int lr = 0; lr < 3; ++lr)
@@ -117,7 +139,7 @@ bool findEmptyRectangle(const TCandidateGrid &grid, TStep &step)
                             if (column ? rowOf(near) != r : columnOf(near) != c)
                                 continue;
                             const int target = column ? rowOf(far) * 9 + c : r * 9 + columnOf(far);
-                            if (boxOf(target) == box || !grid.has(target, d) || target == far)
+                            if (boxOf(target) == box || !holders.test(target) || target == far)
                                 continue;
                             step.technique = tqEmptyRectangle;
                             step.digits = optionBit(d);

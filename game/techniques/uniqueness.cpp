@@ -6,6 +6,10 @@
 // each house).
 #include "game/techniques/finders.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace sudoku {
 
 namespace {
@@ -15,37 +19,75 @@ struct TRectangle {
     TOptionSet pair;
 };
 
-// calls f(rectangle) for every rectangle of empty cells in two boxes whose
-// cells all hold two common digits, until f returns true
+// The rectangles of empty cells in two boxes whose cells all hold two
+// common digits, two of them in one row or column nothing else: a unique
+// rectangle has at most two cells with more than its pair, and two that
+// see each other. Gathered from those two cells, as few cells hold two
+// candidates alone, and put in the order of their rows, their columns,
+// then their pair's lower and higher digit.
+std::vector<TRectangle> pairRectangles(const TCandidateGrid &grid)
+{
+    std::vector<int> keys;
+    const auto consider = [&](int r1, int r2, int c1, int c2, TOptionSet pair) {
+        if (r1 > r2)
+            std::swap(r1, r2);
+        if (c1 > c2)
+            std::swap(c1, c2);
+        // two boxes: the rows in one band or the columns in one stack, not both
+        if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
+            return;
+        for (const int i : {r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2})
+            if ((grid.candidates(i) & pair) != pair)
+                return;
+        keys.push_back((((r1 * 9 + r2) * 9 + c1) * 9 + c2) * 100 + lowestBit(pair) * 10 + 31 - std::countl_zero(unsigned(pair)));
+    };
+    for (int i = 0; i < cellCount; ++i) {
+        const TOptionSet pair = grid.candidates(i);
+        if (optionCount(pair) != 2)
+            continue;
+        const int r = rowOf(i), c = columnOf(i);
+        for (int c2 = c + 1; c2 < 9; ++c2)
+            if (grid.candidates(r * 9 + c2) == pair)
+                for (int r2 = 0; r2 < 9; ++r2)
+                    if (r2 != r)
+                        consider(r, r2, c, c2, pair);
+        for (int r2 = r + 1; r2 < 9; ++r2)
+            if (grid.candidates(r2 * 9 + c) == pair)
+                for (int c2 = 0; c2 < 9; ++c2)
+                    if (c2 != c)
+                        consider(r, r2, c, c2, pair);
+    }
+    std::ranges::sort(keys);
+    std::vector<TRectangle> found;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k > 0 && keys[k] == keys[k - 1])
+            continue;
+        const int key = keys[k] / 100, r1 = key / 729, r2 = key / 81 % 9, c1 = key / 9 % 9, c2 = key % 9;
+        const TOptionSet pair = TOptionSet(optionBit(keys[k] / 10 % 10) | optionBit(keys[k] % 10));
+        found.push_back({{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2}, pair});
+    }
+    return found;
+}
+
+// calls f(rectangle) for every rectangle of pairRectangles in turn, until f
+// returns true; the rectangles of the latest grid are kept (per thread), as
+// the four types are looked for one after the other on the same grid
 template <class F> bool forEachRectangle(const TCandidateGrid &grid, F &&f)
 {
-    for (int r1 = 0; r1 < 9; ++r1)
-        for (int r2 = r1 + 1; r2 < 9; ++r2) {
-            // each column's candidates common to both rows (none where a digit stands)
-            std::array<TOptionSet, 9> both{};
-            for (int c = 0; c < 9; ++c)
-                both[std::size_t(c)] = grid.digit(r1 * 9 + c) == 0 && grid.digit(r2 * 9 + c) == 0
-                                           ? TOptionSet(grid.candidates(r1 * 9 + c) & grid.candidates(r2 * 9 + c))
-                                           : TOptionSet(0);
-            for (int c1 = 0; c1 < 9; ++c1)
-                for (int c2 = c1 + 1; c2 < 9; ++c2) {
-                    // two boxes: the rows in one band or the columns in one stack, not both
-                    if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
-                        continue;
-                    const TOptionSet common = both[std::size_t(c1)] & both[std::size_t(c2)];
-                    if (optionCount(common) < 2)
-                        continue;
-                    const std::array<int, 4> cells{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2};
-                    bool stop = false;
-                    forEachBit(common, [&](int a) {
-                        forEachBit(common & ~((2u << a) - 1), [&](int b) {
-                            stop = stop || f(TRectangle{cells, TOptionSet(optionBit(a) | optionBit(b))});
-                        });
-                    });
-                    if (stop)
-                        return true;
-                }
-        }
+    struct TKept {
+        bool valid = false;
+        TCandidateGrid grid;
+        std::vector<TRectangle> rectangles;
+    };
+    thread_local TKept kept;
+    if (!kept.valid || !(kept.grid == grid)) {
+        kept.rectangles = pairRectangles(grid);
+        kept.grid = grid;
+        kept.valid = true;
+    }
+    for (const TRectangle &r : kept.rectangles)
+        if (f(r))
+            return true;
     return false;
 }
 

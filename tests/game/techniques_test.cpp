@@ -172,6 +172,35 @@ std::vector<std::string> puzzlesOf(const std::string &name)
     return puzzles;
 }
 
+// The step each technique finds on a grid, asked in the path's order or
+// backwards; the forcing chains and the trial remember nothing.
+std::vector<std::optional<TStep>> allSteps(const TCandidateGrid &grid, bool backwards)
+{
+    std::vector<std::optional<TStep>> steps(tqCellForcingChain);
+    for (int n = 0; n < tqCellForcingChain; ++n) {
+        const int t = backwards ? tqCellForcingChain - 1 - n : n;
+        steps[std::size_t(t)] = findTechnique(grid, TTechnique(t));
+    }
+    return steps;
+}
+
+// f(grid) at every point of the paths of three hard puzzles
+template <class F> void alongHardPaths(F f)
+{
+    const std::vector<std::string> puzzles = puzzlesOf("top.txt");
+    ASSERT_GE(puzzles.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(puzzles[k]);
+        TCandidateGrid grid = TCandidateGrid::fromDigits(*parsePuzzleText(puzzles[k]));
+        for (const TStep &taken : solvingPath(grid, true).steps) {
+            f(grid);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            applyStep(grid, taken);
+        }
+    }
+}
+
 // A single-digit technique remembers, per thread, the places where it found
 // nothing, and the chains and loops keep their graphs and search lists: at
 // every point of a path, a thread that has seen many grids finds the same
@@ -179,26 +208,78 @@ std::vector<std::string> puzzlesOf(const std::string &name)
 // found nothing, claiming on the same places still looks).
 TEST(Techniques, RememberedPlacesNeverChangeAStep)
 {
-    const std::vector<std::string> puzzles = puzzlesOf("top.txt");
-    ASSERT_GE(puzzles.size(), 3u);
-    for (std::size_t k = 0; k < 3; ++k) {
-        SCOPED_TRACE(puzzles[k]);
-        TCandidateGrid grid = TCandidateGrid::fromDigits(*parsePuzzleText(puzzles[k]));
-        const auto allSteps = [&grid] {
-            std::vector<std::optional<TStep>> steps;
-            // the forcing chains and the trial remember nothing
-            for (int t = 0; t < tqCellForcingChain; ++t)
-                steps.push_back(findTechnique(grid, TTechnique(t)));
-            return steps;
-        };
-        for (const TStep &taken : solvingPath(grid, true).steps) {
-            const auto seen = allSteps();
-            std::vector<std::optional<TStep>> fresh;
-            std::thread([&] { fresh = allSteps(); }).join();
-            ASSERT_EQ(seen, fresh);
-            applyStep(grid, taken);
-        }
-    }
+    alongHardPaths([](const TCandidateGrid &grid) {
+        const auto seen = allSteps(grid, false);
+        std::vector<std::optional<TStep>> fresh;
+        std::thread([&] { fresh = allSteps(grid, false); }).join();
+        ASSERT_EQ(seen, fresh);
+    });
+}
+
+// The finders of one family tell each other what they found nothing for
+// (finned and sashimi fish, the skyscraper, kite and turbot fish): asked
+// the other way round, each must still find its own step.
+TEST(Techniques, RememberedPlacesHoldInEitherOrder)
+{
+    alongHardPaths([](const TCandidateGrid &grid) {
+        std::vector<std::optional<TStep>> forwards, backwards;
+        std::thread([&] { forwards = allSteps(grid, false); }).join();
+        std::thread([&] { backwards = allSteps(grid, true); }).join();
+        ASSERT_EQ(forwards, backwards);
+    });
+}
+
+// The first unique rectangle of type 1 by a plain walk over every two rows,
+// two columns and two digits: its cells and pair, or nothing.
+std::optional<std::pair<std::vector<TByte>, TOptionSet>> plainUniqueRectangle1(const TCandidateGrid &grid)
+{
+    for (int r1 = 0; r1 < 9; ++r1)
+        for (int r2 = r1 + 1; r2 < 9; ++r2)
+            for (int c1 = 0; c1 < 9; ++c1)
+                for (int c2 = c1 + 1; c2 < 9; ++c2)
+                    for (int a = 1; a <= 9; ++a)
+                        for (int b = a + 1; b <= 9; ++b) {
+                            if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
+                                continue;
+                            const TOptionSet pair = TOptionSet(optionBit(a) | optionBit(b));
+                            const std::vector<TByte> cells{TByte(r1 * 9 + c1), TByte(r1 * 9 + c2), TByte(r2 * 9 + c1),
+                                                           TByte(r2 * 9 + c2)};
+                            int alone = 0, holding = 0;
+                            for (const TByte i : cells) {
+                                holding += (grid.candidates(i) & pair) == pair;
+                                alone += grid.candidates(i) == pair;
+                            }
+                            if (holding == 4 && alone == 3)
+                                return std::pair{cells, pair};
+                        }
+    return std::nullopt;
+}
+
+// Unique rectangles are gathered from the cells that hold a pair alone, not
+// by a walk over every rectangle; on grids with many such cells (every
+// other empty cell cut down to its two lowest candidates) the first one
+// found must still be the first of the walk.
+TEST(Techniques, UniqueRectangleIsTheFirstInTheBoardsOrder)
+{
+    int found = 0;
+    alongHardPaths([&](const TCandidateGrid &path) {
+        TCandidateGrid grid = path;
+        for (int i = 0; i < cellCount; i += 2)
+            for (int d = 9, kept = optionCount(grid.candidates(i)); d >= 1 && kept > 2; --d)
+                if (grid.has(i, d)) {
+                    grid.remove(i, d);
+                    --kept;
+                }
+        const auto plain = plainUniqueRectangle1(grid);
+        const auto step = findTechnique(grid, tqUniqueRectangle1);
+        ASSERT_EQ(plain.has_value(), step.has_value());
+        if (!step)
+            return;
+        ++found;
+        EXPECT_EQ(step->cells, plain->first);
+        EXPECT_EQ(step->digits, plain->second);
+    });
+    EXPECT_GT(found, 10);
 }
 
 // The grid keeps each digit's cells and each house's open cells as it

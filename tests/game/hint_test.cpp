@@ -184,8 +184,8 @@ TEST_F(HintTest, NothingToDeduce)
 // reasoning from them (two alike in a row; a cell left without a digit).
 TEST_F(HintTest, NoSolutionGivesNoStep)
 {
-    const std::string empty(72, '.');
-    for (const std::string line : {"11......." + empty, "12345678.........9" + std::string(63, '.')}) {
+    for (const char *line : {"11...............................................................................",
+                             "12345678.........9..............................................................."}) {
         start(boardOf(line));
         const THint hint = hintFor(game.board());
         EXPECT_FALSE(hint.step) << line;

@@ -22,18 +22,14 @@ const TDigitPlaces &digitPlaces(const TCandidateGrid &grid)
     kept.grid = grid;
     TDigitPlaces &p = kept.places;
     p = {};
-    std::array<std::array<std::uint64_t, 2>, 10> words{};
     for (int i = 0; i < cellCount; ++i) {
         const int r = rowOf(i), c = columnOf(i), b = boxOf(i), inBox = r % 3 * 3 + c % 3;
         forEachBit(grid.candidates(i), [&](int d) {
             p.places[d][r] |= 1u << c;
             p.places[d][9 + c] |= 1u << r;
             p.places[d][18 + b] |= 1u << inBox;
-            words[d][std::size_t(i >> 6)] |= std::uint64_t(1) << (i & 63);
         });
     }
-    for (int d = 1; d <= 9; ++d)
-        p.cells[d] = {words[d][0], words[d][1]};
     return p;
 }
 

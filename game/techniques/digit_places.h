@@ -1,5 +1,5 @@
-// Where each digit can go, as the single-digit finders read it: in every
-// house and as a set of cells. The path asks a dozen of these finders in a
+// Where each digit can go in every house, as the single-digit finders read
+// it (its cells the grid keeps itself). The path asks a dozen of these finders in a
 // row about the same grid, so the places are worked out once, in one pass
 // over the cells, and kept (per thread) until a different grid comes.
 #pragma once
@@ -12,8 +12,6 @@ struct TDigitPlaces {
     // places[d][h]: the positions 0..8 of house h's cells holding d, as
     // TCandidateGrid::places(h, d)
     std::array<std::array<unsigned, houseCount>, 10> places{};
-    // cells[d]: as TCandidateGrid::cellsWith(d)
-    std::array<TCellBits, 10> cells{};
 };
 
 // The places of the grid's digits; the answer holds until the next call

@@ -174,7 +174,7 @@ struct TFishSearch {
         const TTechnique other = shape == fsBasic ? tqCount : fishOf[shape == fsFinned ? fsSashimi : fsFinned][size];
         const TDigitPlaces &known = digitPlaces(grid);
         for (d = 1; d <= 9; ++d) {
-            const TCellBits &places = known.cells[d];
+            const TCellBits places = grid.cellsWith(d);
             if (knownToFindNothing(own, places))
                 continue;
             otherShapeSeen = false;

@@ -49,7 +49,7 @@ bool findTurbotShape(const TCandidateGrid &grid, TTechnique which, TStep &step)
     const TDigitPlaces &known = digitPlaces(grid);
     std::array<TStrongLink, houseCount> links{};
     for (int d = 1; d <= 9; ++d) {
-        const TCellBits &holders = known.cells[d];
+        const TCellBits holders = grid.cellsWith(d);
         if (knownToFindNothing(which, holders))
             continue;
         const int n = strongLinks(known, d, links);
@@ -109,7 +109,7 @@ bool findEmptyRectangle(const TCandidateGrid &grid, TStep &step)
     const TDigitPlaces &known = digitPlaces(grid);
     std::array<TStrongLink, houseCount> links{};
     for (int d = 1; d <= 9; ++d) {
-        const TCellBits &holders = known.cells[d];
+        const TCellBits holders = grid.cellsWith(d);
         if (knownToFindNothing(tqEmptyRectangle, holders))
             continue;
         const int n = strongLinks(known, d, links);

@@ -24,7 +24,6 @@ TCellBits cellsWithTwo(const TCandidateGrid &grid)
 bool wing(const TCandidateGrid &grid, bool xyz, TStep &step)
 {
     const TCellBits twoCandidates = cellsWithTwo(grid);
-    const TDigitPlaces &known = digitPlaces(grid);
     for (int p = 0; p < cellCount; ++p) {
         const TOptionSet pivot = grid.candidates(p);
         if (optionCount(pivot) != (xyz ? 3 : 2))
@@ -52,7 +51,7 @@ bool wing(const TCandidateGrid &grid, bool xyz, TStep &step)
                     continue;
                 const int d = lowestBit(z);
                 // the cells that see the pincers (and the pivot), none of them one
-                TCellBits g = TCellBits::peersOf(a) & TCellBits::peersOf(b) & known.cells[d];
+                TCellBits g = TCellBits::peersOf(a) & TCellBits::peersOf(b) & grid.cellsWith(d);
                 if (xyz)
                     g = g & TCellBits::peersOf(p);
                 g.reset(p);
@@ -93,7 +92,7 @@ bool findWWing(const TCandidateGrid &grid, TStep &step)
                 TCellBits ends;
                 ends.set(a);
                 ends.set(b);
-                const TCellBits gone = commonPeers(ends) & known.cells[y];
+                const TCellBits gone = commonPeers(ends) & grid.cellsWith(y);
                 if (!gone.any())
                     continue;
                 for (int h = 0; h < houseCount; ++h) {

@@ -1,27 +1,14 @@
 #include "game/techniques/digit_places.h"
 
+#include "game/techniques/kept_per_grid.h"
+
 namespace sudoku {
 
 namespace {
 
-struct TKept {
-    bool valid = false;
-    TCandidateGrid grid;
-    TDigitPlaces places;
-};
-
-} // namespace
-
-const TDigitPlaces &digitPlaces(const TCandidateGrid &grid)
+TDigitPlaces placesOf(const TCandidateGrid &grid)
 {
-    thread_local TKept kept;
-    // the whole grid is compared: a kept answer is never a stale one
-    if (kept.valid && kept.grid == grid)
-        return kept.places;
-    kept.valid = true;
-    kept.grid = grid;
-    TDigitPlaces &p = kept.places;
-    p = {};
+    TDigitPlaces p;
     for (int i = 0; i < cellCount; ++i) {
         const int r = rowOf(i), c = columnOf(i), b = boxOf(i), inBox = r % 3 * 3 + c % 3;
         forEachBit(grid.candidates(i), [&](int d) {
@@ -31,6 +18,13 @@ const TDigitPlaces &digitPlaces(const TCandidateGrid &grid)
         });
     }
     return p;
+}
+
+} // namespace
+
+const TDigitPlaces &digitPlaces(const TCandidateGrid &grid)
+{
+    return keptForGrid(grid, [](const TCandidateGrid &g) { return placesOf(g); });
 }
 
 } // namespace sudoku

@@ -5,6 +5,7 @@
 // becoming one (every empty cell with two candidates, every digit twice in
 // each house).
 #include "game/techniques/finders.h"
+#include "game/techniques/kept_per_grid.h"
 
 #include <algorithm>
 #include <utility>
@@ -74,18 +75,7 @@ std::vector<TRectangle> pairRectangles(const TCandidateGrid &grid)
 // the four types are looked for one after the other on the same grid
 template <class F> bool forEachRectangle(const TCandidateGrid &grid, F &&f)
 {
-    struct TKept {
-        bool valid = false;
-        TCandidateGrid grid;
-        std::vector<TRectangle> rectangles;
-    };
-    thread_local TKept kept;
-    if (!kept.valid || !(kept.grid == grid)) {
-        kept.rectangles = pairRectangles(grid);
-        kept.grid = grid;
-        kept.valid = true;
-    }
-    for (const TRectangle &r : kept.rectangles)
+    for (const TRectangle &r : keptForGrid(grid, [](const TCandidateGrid &g) { return pairRectangles(g); }))
         if (f(r))
             return true;
     return false;
